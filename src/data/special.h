@@ -1,0 +1,39 @@
+// Demons that normal fusion cannot make: their fusion kind, six-line recipe and,
+// for a "変化" recipe, the one demon it names.
+#pragma once
+
+#include "compendium.h"
+#include "level_index.h"
+
+#include <span>
+#include <string_view>
+
+namespace zephalon {
+
+inline constexpr int kRecipeCount = 40;
+inline constexpr int kRecipeLines = 6;
+
+// Per (race index * 9 + slot): "0" normal fusion, "1" special, "x" special with a linked demon.
+extern const std::string_view g_FusionKind[kRaceCount * kSlotCount];
+
+// Six lines per recipe; recipe number n (1..40) starts at line (n - 1) * 6.
+extern const std::string_view g_SpecialRecipes[kRecipeCount * kRecipeLines];
+
+// Per (race index * 9 + slot): the recipe number 1..40, 0 for normal fusion.
+extern const int g_RecipeIndex[kRaceCount * kSlotCount];
+
+// Per (race index * 9 + slot): the demon a "変化" recipe names, {0, 0} elsewhere.
+extern const DemonRef g_SpecialLink[kRaceCount * kSlotCount];
+
+std::string_view FusionKind(int raceIndex, int slot);
+
+// Normal fusion makes this demon: its kind is "0".
+bool IsNormalFusion(int raceIndex, int slot);
+
+// The six lines of a special demon's recipe.
+std::span<const std::string_view, kRecipeLines> SpecialRecipe(int raceIndex, int slot);
+
+// The demon that a kind "x" demon's recipe names.
+DemonRef SpecialLink(int raceIndex, int slot);
+
+} // namespace zephalon

@@ -1,0 +1,252 @@
+#include "headless_form.h"
+
+#include "compendium.h"
+#include "control_ids.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+#include <utility>
+
+namespace zephalon {
+
+std::string_view Describe(ActionStatus status)
+{
+    switch (status) {
+    case ActionStatus::Done:
+        return "done";
+    case ActionStatus::NoSuchControl:
+        return "no control has this id";
+    case ActionStatus::Hidden:
+        return "the control is hidden";
+    case ActionStatus::Disabled:
+        return "the control is disabled";
+    case ActionStatus::WrongKind:
+        return "the control cannot take this action";
+    case ActionStatus::NoSuchEntry:
+        return "the control has no such entry";
+    }
+    return "unknown";
+}
+
+HeadlessForm::HeadlessForm()
+{
+    for (const ControlDescriptor& c : NavigatorTemplate()) {
+        if (c.id == IDC_STATIC)
+            continue;
+        ControlState& state = m_controls.at(static_cast<std::size_t>(c.id - kFirstId));
+        state.descriptor = &c;
+        if (c.kind == ControlKind::PushButton)
+            state.text = c.caption;
+    }
+}
+
+const ControlState* HeadlessForm::Control(int id) const
+{
+    if (id < kFirstId || id > kLastId)
+        return nullptr;
+    const ControlState& state = m_controls[static_cast<std::size_t>(id - kFirstId)];
+    return state.descriptor ? &state : nullptr;
+}
+
+ControlState& HeadlessForm::At(int id)
+{
+    return const_cast<ControlState&>(std::as_const(*this).At(id));
+}
+
+const ControlState& HeadlessForm::At(int id) const
+{
+    const ControlState* state = Control(id);
+    // The controller addresses only controls of the template.
+    if (!state)
+        throw std::logic_error("no control with id " + std::to_string(id));
+    return *state;
+}
+
+void HeadlessForm::Notify(int id, int code)
+{
+    if (m_sink)
+        m_sink(id, code);
+}
+
+ActionStatus HeadlessForm::Usable(int id) const
+{
+    const ControlState* state = Control(id);
+    if (!state)
+        return ActionStatus::NoSuchControl;
+    if (!state->visible())
+        return ActionStatus::Hidden;
+    if (!state->enabled)
+        return ActionStatus::Disabled;
+    return ActionStatus::Done;
+}
+
+ActionStatus HeadlessForm::Pick(int id, int index)
+{
+    if (const ActionStatus status = Usable(id); status != ActionStatus::Done)
+        return status;
+    ControlState& c = At(id);
+    if (c.kind() != ControlKind::List && c.kind() != ControlKind::Combo)
+        return ActionStatus::WrongKind;
+    if (index < 0 || index >= static_cast<int>(c.lines.size()))
+        return ActionStatus::NoSuchEntry;
+    if (c.kind() == ControlKind::List) {
+        // A list reports a change of its selection only.
+        if (c.selected == index)
+            return ActionStatus::Done;
+        c.selected = index;
+        Notify(id, LBN_SELCHANGE);
+    } else {
+        c.selected = index;
+        c.text = c.lines[static_cast<std::size_t>(index)];
+        Notify(id, CBN_SELCHANGE);
+    }
+    return ActionStatus::Done;
+}
+
+ActionStatus HeadlessForm::Click(int id)
+{
+    if (const ActionStatus status = Usable(id); status != ActionStatus::Done)
+        return status;
+    ControlState& c = At(id);
+    switch (c.kind()) {
+    case ControlKind::PushButton:
+        Notify(id, BN_CLICKED);
+        return ActionStatus::Done;
+    case ControlKind::CheckBox:
+        c.checked = !c.checked;
+        Notify(id, BN_CLICKED);
+        return ActionStatus::Done;
+    case ControlKind::Label:
+        if ((c.descriptor->style & kNotify) == 0)
+            return ActionStatus::WrongKind;
+        Notify(id, STN_CLICKED);
+        return ActionStatus::Done;
+    default:
+        return ActionStatus::WrongKind;
+    }
+}
+
+ActionStatus HeadlessForm::Type(int id, std::string_view text)
+{
+    if (const ActionStatus status = Usable(id); status != ActionStatus::Done)
+        return status;
+    ControlState& c = At(id);
+    if (c.kind() == ControlKind::Edit) {
+        c.text = text;
+        Notify(id, EN_CHANGE);
+    } else if (c.kind() == ControlKind::Combo) {
+        c.text = text;
+        Notify(id, CBN_EDITCHANGE);
+    } else {
+        return ActionStatus::WrongKind;
+    }
+    return ActionStatus::Done;
+}
+
+ActionStatus HeadlessForm::Spin(int id, bool up)
+{
+    if (const ActionStatus status = Usable(id); status != ActionStatus::Done)
+        return status;
+    ControlState& c = At(id);
+    if (c.kind() != ControlKind::UpDown)
+        return ActionStatus::WrongKind;
+    // The arrows start from the number in the buddy and wrap around at the ends.
+    const int current = std::clamp(ReadNumber(At(IDC_LEVEL_CAP_VALUE).text), c.lower, c.upper);
+    int next = current + (up ? 1 : -1);
+    if (next > c.upper)
+        next = c.lower;
+    if (next < c.lower)
+        next = c.upper;
+    SetPos(id, next);
+    return ActionStatus::Done;
+}
+
+void HeadlessForm::ResetContent(int id)
+{
+    ControlState& c = At(id);
+    assert(c.kind() == ControlKind::List || c.kind() == ControlKind::Combo);
+    c.lines.clear();
+    c.selected = -1;
+    if (c.kind() == ControlKind::Combo)
+        c.text.clear();
+}
+
+void HeadlessForm::AddString(int id, std::string_view text)
+{
+    ControlState& c = At(id);
+    assert(c.kind() == ControlKind::List || c.kind() == ControlKind::Combo);
+    c.lines.emplace_back(text);
+}
+
+void HeadlessForm::SetCurSel(int id, int index)
+{
+    ControlState& c = At(id);
+    assert(c.kind() == ControlKind::List || c.kind() == ControlKind::Combo);
+    c.selected = index >= 0 && index < static_cast<int>(c.lines.size()) ? index : -1;
+    if (c.kind() == ControlKind::Combo)
+        c.text = c.selected >= 0 ? c.lines[static_cast<std::size_t>(c.selected)] : std::string();
+}
+
+int HeadlessForm::GetCurSel(int id) const
+{
+    return At(id).selected;
+}
+
+int HeadlessForm::GetCount(int id) const
+{
+    return static_cast<int>(At(id).lines.size());
+}
+
+std::string HeadlessForm::GetLineText(int id, int index) const
+{
+    const ControlState& c = At(id);
+    if (index < 0 || index >= static_cast<int>(c.lines.size()))
+        return {};
+    return c.lines[static_cast<std::size_t>(index)];
+}
+
+void HeadlessForm::SetCheck(int id, bool checked)
+{
+    At(id).checked = checked;
+}
+
+bool HeadlessForm::GetCheck(int id) const
+{
+    return At(id).checked;
+}
+
+void HeadlessForm::SetRange(int id, int lower, int upper)
+{
+    ControlState& c = At(id);
+    c.lower = lower;
+    c.upper = upper;
+}
+
+void HeadlessForm::SetPos(int id, int pos)
+{
+    ControlState& c = At(id);
+    c.pos = std::clamp(pos, c.lower, c.upper);
+    // The up-down control writes its position into its buddy, the level-cap edit.
+    SetText(IDC_LEVEL_CAP_VALUE, std::to_string(c.pos));
+}
+
+void HeadlessForm::SetText(int id, std::string_view text)
+{
+    ControlState& c = At(id);
+    c.text = text;
+    if (c.kind() == ControlKind::Edit)
+        Notify(id, EN_CHANGE);
+}
+
+std::string HeadlessForm::GetText(int id) const
+{
+    return At(id).text;
+}
+
+void HeadlessForm::Enable(int id, bool enabled)
+{
+    At(id).enabled = enabled;
+}
+
+} // namespace zephalon

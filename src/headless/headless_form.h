@@ -1,0 +1,82 @@
+// An in-memory navigator form: every control of the form template, driven by the
+// controller through ControlOps and by a simulated user through the actions
+// below. Only user actions (and changes of an edit's text) raise notifications.
+#pragma once
+
+#include "control_ops.h"
+#include "form_template.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zephalon {
+
+struct ControlState {
+    const ControlDescriptor* descriptor = nullptr; // nullptr: no control has this id
+    std::string text; // edit text, button caption, or a combo box's text field
+    std::vector<std::string> lines; // entries of a list or combo box
+    int selected = -1;
+    bool checked = false;
+    bool enabled = true;
+    int lower = 0; // up-down range and position
+    int upper = 100;
+    int pos = 0;
+
+    ControlKind kind() const { return descriptor->kind; }
+    bool visible() const { return (descriptor->style & kHidden) == 0; }
+};
+
+// Why a user action was refused.
+enum class ActionStatus { Done, NoSuchControl, Hidden, Disabled, WrongKind, NoSuchEntry };
+std::string_view Describe(ActionStatus status);
+
+class HeadlessForm final : public ControlOps {
+public:
+    using NotificationSink = std::function<void(int id, int code)>;
+
+    HeadlessForm();
+
+    // Where notifications go; the navigator routes them through its event map.
+    void SetNotificationSink(NotificationSink sink) { m_sink = std::move(sink); }
+
+    // The state of a control, or nullptr when no control has this id.
+    const ControlState* Control(int id) const;
+
+    // User actions. Hidden or disabled controls take none.
+    ActionStatus Pick(int id, int index); // an entry of a list or combo box
+    ActionStatus Click(int id); // button, check box, or a caption that reports clicks
+    ActionStatus Type(int id, std::string_view text); // an edit's new text, or a combo's text field
+    ActionStatus Spin(int id, bool up); // an arrow of the up-down control
+
+    // ControlOps
+    void ResetContent(int id) override;
+    void AddString(int id, std::string_view text) override;
+    void SetCurSel(int id, int index) override;
+    int GetCurSel(int id) const override;
+    int GetCount(int id) const override;
+    std::string GetLineText(int id, int index) const override;
+    void SetCheck(int id, bool checked) override;
+    bool GetCheck(int id) const override;
+    void SetRange(int id, int lower, int upper) override;
+    void SetPos(int id, int pos) override;
+    void SetText(int id, std::string_view text) override;
+    std::string GetText(int id) const override;
+    void Enable(int id, bool enabled) override;
+
+private:
+    static constexpr int kFirstId = 1000;
+    static constexpr int kLastId = 1130;
+
+    ControlState& At(int id);
+    const ControlState& At(int id) const;
+    ActionStatus Usable(int id) const;
+    void Notify(int id, int code);
+
+    std::array<ControlState, kLastId - kFirstId + 1> m_controls;
+    NotificationSink m_sink;
+};
+
+} // namespace zephalon

@@ -1,0 +1,50 @@
+#include "event_map.h"
+
+#include "control_ids.h"
+
+namespace zephalon {
+
+namespace {
+
+const EventMapEntry kEventMap[] = {
+    {IDC_NEUTRAL, BN_CLICKED, &CKorvoView::OnNeutral},
+    {IDC_NEUTRAL_RACE_SEARCH, BN_CLICKED, &CKorvoView::OnNeutralRaceSearch},
+    {IDC_RACE_PAIRS, LBN_SELCHANGE, &CKorvoView::OnSelchangeRacePairs},
+    {IDC_RACE_MEMBERS, LBN_SELCHANGE, &CKorvoView::OnSelchangeRaceMembers},
+    {IDC_RACE, CBN_SELCHANGE, &CKorvoView::OnSelchangeRace},
+    {IDC_REVERSE, BN_CLICKED, &CKorvoView::OnReverse},
+    {IDC_AUTO_LEVEL, BN_CLICKED, &CKorvoView::OnAutoLevel},
+    {IDC_LEVEL_CAP, BN_CLICKED, &CKorvoView::OnLevelCap},
+    {IDC_LEVEL_CAP_VALUE, EN_CHANGE, &CKorvoView::OnChangeLevelCap},
+    {IDC_LEVEL_LIST, CBN_SELCHANGE, &CKorvoView::OnSelchangeLevelList},
+    {IDC_RACE, CBN_EDITCHANGE, &CKorvoView::OnEditchangeRace},
+    {IDC_AUTO_LEVEL_LABEL, STN_CLICKED, &CKorvoView::OnAutoLevelLabel},
+    {IDC_LEVEL_CAP_LABEL, STN_CLICKED, &CKorvoView::OnLevelCapLabel},
+    {IDC_LEVEL_CAP_LABEL2, STN_CLICKED, &CKorvoView::OnLevelCapLabel2},
+    {IDC_MATERIAL_RACE, CBN_EDITCHANGE, &CKorvoView::OnEditchangeMaterialRace},
+    {IDC_MATERIAL_RACE, CBN_SELCHANGE, &CKorvoView::OnSelchangeMaterialRace},
+    {IDC_MATERIAL_A, LBN_SELCHANGE, &CKorvoView::OnSelchangeMaterialA},
+    {IDC_MATERIAL_B, LBN_SELCHANGE, &CKorvoView::OnSelchangeMaterialB},
+    {IDC_LEVEL_LIST, CBN_EDITCHANGE, &CKorvoView::OnEditchangeLevelList},
+    {IDC_RESULTS, LBN_SELCHANGE, &CKorvoView::OnSelchangeResults},
+};
+
+} // namespace
+
+std::span<const EventMapEntry> NavigatorEventMap()
+{
+    return kEventMap;
+}
+
+bool DispatchNotification(CKorvoView& view, int id, int code)
+{
+    for (const EventMapEntry& entry : kEventMap) {
+        if (entry.id == id && entry.code == code) {
+            (view.*entry.handler)();
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace zephalon

@@ -1,0 +1,22 @@
+// The navigator form's event map: which notification runs which handler.
+#pragma once
+
+#include "navigator.h"
+
+#include <span>
+
+namespace zephalon {
+
+struct EventMapEntry {
+    int id;
+    int code;
+    void (CKorvoView::*handler)();
+};
+
+// The 20 routed notifications, in map order.
+std::span<const EventMapEntry> NavigatorEventMap();
+
+// Runs the handler that the map names for (id, code); returns false when none does.
+bool DispatchNotification(CKorvoView& view, int id, int code);
+
+} // namespace zephalon

@@ -1,0 +1,105 @@
+// Material-pair search: the concrete demons of a race pair whose levels fuse
+// into the target, under the level cap.
+#include "control_ids.h"
+#include "level_index.h"
+#include "level_window.h"
+#include "navigator.h"
+
+namespace zephalon {
+
+void CKorvoView::SetCurrentPair(int raceA, int raceB)
+{
+    m_state.g_nRaceA = raceA;
+    m_state.g_nRaceB = raceB;
+    m_form.SetText(IDC_RACE_A_TEXT, Cell(raceA, 0, DF_RACE));
+    m_form.SetText(IDC_RACE_B_TEXT, Cell(raceB, 0, DF_RACE));
+}
+
+void CKorvoView::ShowPairMembers()
+{
+    SearchState& s = m_state;
+    const int n = m_form.GetCurSel(IDC_RACE_PAIRS);
+    if (!s.g_bKeepPair) {
+        if (n >= 0 && n < s.g_nPairCount) {
+            SetCurrentPair(s.g_RacePairs[n].raceA, s.g_RacePairs[n].raceB);
+        } else {
+            // The list was rebuilt with no entry selected: the current pair stays, and
+            // its entry is selected again when the new list still holds it.
+            for (int i = 0; i < s.g_nPairCount; ++i) {
+                if (s.g_RacePairs[i].raceA == s.g_nRaceA && s.g_RacePairs[i].raceB == s.g_nRaceB) {
+                    m_form.SetCurSel(IDC_RACE_PAIRS, i);
+                    break;
+                }
+            }
+        }
+    }
+    SetFlag(&SearchState::g_bKeepPair, false);
+    m_form.ResetContent(IDC_MATERIAL_A);
+    m_form.ResetContent(IDC_MATERIAL_B);
+    if (s.g_nPairCount == 0)
+        return;
+    EnableFusionControls();
+    if (s.g_bNoNormalFusion) {
+        ShowNoNormalFusion();
+    } else {
+        m_form.SetText(IDC_RACE_A_NAME, RaceName(s.g_nRaceA));
+        m_form.SetText(IDC_RACE_B_NAME, RaceName(s.g_nRaceB));
+        for (int i = 0; i < g_RaceCount[s.g_nRaceA]; ++i)
+            m_form.AddString(IDC_MATERIAL_A, MemberLabel(s.g_nRaceA, i));
+        for (int j = 0; j < g_RaceCount[s.g_nRaceB]; ++j)
+            m_form.AddString(IDC_MATERIAL_B, MemberLabel(s.g_nRaceB, j));
+    }
+    if (s.g_bTargetFusable && !s.g_bSkipComboSearch)
+        SearchCombos();
+    SetFlag(&SearchState::g_bSkipComboSearch, false);
+}
+
+void CKorvoView::SearchCombos()
+{
+    const SearchState& s = m_state;
+    if (s.g_nSlot < 0)
+        return;
+    const LevelWindow window = TargetWindow(s.g_nRace, s.g_nSlot);
+    const bool capped = m_form.GetCheck(IDC_AUTO_LEVEL) || m_form.GetCheck(IDC_LEVEL_CAP);
+    for (int i = 0; i < g_RaceCount[s.g_nRaceA]; ++i) {
+        const int x = LevelOf(s.g_nRaceA, i);
+        for (int j = 0; j < g_RaceCount[s.g_nRaceB]; ++j) {
+            const int y = LevelOf(s.g_nRaceB, j);
+            if (capped && (x > s.g_nLevelCap || y > s.g_nLevelCap))
+                continue;
+            if (window.Contains(x, y))
+                AddCombo(i, j);
+        }
+    }
+}
+
+void CKorvoView::AddCombo(int slotA, int slotB)
+{
+    SearchState& s = m_state;
+    // No target reaches the capacity; a full table takes no more, list and table stay in step.
+    if (s.g_nComboCount >= kComboCapacity)
+        return;
+    s.g_Combos[s.g_nComboCount++] = {s.g_nRaceA, slotA, s.g_nRaceB, slotB};
+    m_form.AddString(IDC_RESULTS, LevelLabel(s.g_nRaceA, slotA));
+    m_form.AddString(IDC_RESULTS, LevelLabel(s.g_nRaceB, slotB));
+    m_form.AddString(IDC_RESULTS, "");
+}
+
+void CKorvoView::SearchAllCombos()
+{
+    SearchState& s = m_state;
+    s.g_nComboCount = 0;
+    for (int i = 0; i < s.g_nPairCount; ++i) {
+        m_form.SetCurSel(IDC_RACE_PAIRS, i);
+        SetCurrentPair(s.g_RacePairs[i].raceA, s.g_RacePairs[i].raceB);
+        SearchCombos();
+    }
+    m_form.SetCurSel(IDC_RACE_PAIRS, -1);
+    m_form.SetText(IDC_RACE_A_NAME, "");
+    m_form.SetText(IDC_RACE_B_NAME, "");
+    m_form.ResetContent(IDC_MATERIAL_A);
+    SetFlag(&SearchState::g_bComboSelected, false);
+    m_form.ResetContent(IDC_MATERIAL_B);
+}
+
+} // namespace zephalon

@@ -1,0 +1,99 @@
+// The navigator controller: the search state, the race-pair and material-pair
+// searches, and the handler of every notification of the navigator form.
+//
+// It reaches the form only through ControlOps. A front end creates one form and
+// one CKorvoView over it, routes every notification through DispatchNotification
+// (event_map.h), and calls OnInitialUpdate whenever the form is (re)initialised.
+#pragma once
+
+#include "control_ops.h"
+#include "search_state.h"
+
+namespace zephalon {
+
+class CKorvoView {
+public:
+    explicit CKorvoView(ControlOps& form);
+    virtual ~CKorvoView() = default;
+    CKorvoView(const CKorvoView&) = delete;
+    CKorvoView& operator=(const CKorvoView&) = delete;
+
+    const SearchState& State() const { return m_state; }
+    ControlOps& Form() const { return m_form; }
+
+    // The form's first update. Run again (a new or opened document), it first puts
+    // the form and the search state back as they were created, so that every list
+    // holds the entries of one filling and no control disagrees with the state.
+    void OnInitialUpdate();
+
+    // Notification handlers
+    void OnNeutral();
+    void OnNeutralRaceSearch();
+    void OnSelchangeRacePairs();
+    void OnSelchangeRaceMembers();
+    void OnSelchangeRace();
+    void OnReverse();
+    void OnAutoLevel();
+    void OnLevelCap();
+    void OnChangeLevelCap();
+    void OnSelchangeLevelList();
+    void OnEditchangeRace();
+    void OnAutoLevelLabel();
+    void OnLevelCapLabel();
+    void OnLevelCapLabel2();
+    void OnEditchangeMaterialRace();
+    void OnSelchangeMaterialRace();
+    void OnSelchangeMaterialA();
+    void OnSelchangeMaterialB();
+    void OnEditchangeLevelList();
+    void OnSelchangeResults();
+
+    // Race-pair search
+    virtual void ShowRacePair(int a, int b);
+    virtual void SearchRacePairs(int t);
+    void TestRacePair(int a, int b, int t);
+    void TestNeutralPair(int a, int b);
+    void TestPairLevel(int a, int b);
+    bool PairCanReachTarget(int a, int b) const;
+    void AddRacePair(int a, int b);
+
+    // Material-pair search
+    void ShowPairMembers();
+    void SearchCombos();
+    void AddCombo(int slotA, int slotB);
+    void SearchAllCombos();
+
+    // Controller operations
+    void ResetSearch();
+    void FillRaceMembers(int raceIndex);
+    void ShowSpecialRecipe();
+    void RefreshSearch();
+
+    // Status panes
+    void ShowTargetStatus(int raceIndex, int slot);
+    void ShowMaterialA(int raceIndex, int slot);
+    void ShowMaterialB(int raceIndex, int slot);
+    void ClearMaterialPanes();
+    void EnableFusionControls();
+    void EnterNormalMode();
+    void ShowNoNormalFusion();
+
+private:
+    void StartUpFilling();
+    void RestoreCreatedForm();
+    void SetFlag(bool SearchState::*flag, bool value);
+    void EchoFlag(bool SearchState::*flag);
+    void SetCurrentPair(int raceA, int raceB);
+    bool SpecialInfoIsEmpty() const;
+    int TargetLevel() const;
+
+    ControlOps& m_form;
+    SearchState m_state;
+    bool m_filled = false;
+};
+
+// The two race sets the controller keeps as fixed lists (they follow from the chart).
+bool IsProducedByNeutralPair(int raceIndex); // enables the hidden NEUTRAL race search button
+bool IsProducedByChart(int raceIndex); // false: normal fusion never makes this race
+
+} // namespace zephalon

@@ -1,0 +1,86 @@
+// Race-pair search: every pair of chart races that fuses into the target race,
+// narrowed by the material-race filter, the NEUTRAL restriction and, with a
+// fusable target demon, the level window.
+#include "control_ids.h"
+#include "level_index.h"
+#include "level_window.h"
+#include "navigator.h"
+#include "races.h"
+
+#include <string>
+
+namespace zephalon {
+
+void CKorvoView::SearchRacePairs(int t)
+{
+    m_state.g_nPairCount = 0;
+    m_form.ResetContent(IDC_RACE_PAIRS);
+    // Forward: smaller index as material A, ascending. Reverse: larger index as A, descending.
+    if (!m_state.g_bReverse) {
+        for (int a = 0; a < kChartRaceCount; ++a) {
+            for (int b = a; b < kChartRaceCount; ++b)
+                TestRacePair(a, b, t);
+        }
+    } else {
+        for (int a = kChartRaceCount - 1; a >= 0; --a) {
+            for (int b = a; b >= 0; --b)
+                TestRacePair(a, b, t);
+        }
+    }
+}
+
+void CKorvoView::TestRacePair(int a, int b, int t)
+{
+    const int material = m_state.g_nMaterialRace;
+    if (material != 0 && material != a + 1 && material != b + 1)
+        return;
+    if (FuseRaces(a, b) != t + 1)
+        return;
+    if (m_state.g_bNeutral)
+        TestNeutralPair(a, b);
+    else
+        TestPairLevel(a, b);
+}
+
+void CKorvoView::TestNeutralPair(int a, int b)
+{
+    if (IsNeutralRace(a) && IsNeutralRace(b))
+        TestPairLevel(a, b);
+}
+
+void CKorvoView::TestPairLevel(int a, int b)
+{
+    if (!m_state.g_bTargetFusable || PairCanReachTarget(a, b))
+        AddRacePair(a, b);
+}
+
+bool CKorvoView::PairCanReachTarget(int a, int b) const
+{
+    const LevelWindow window = TargetWindow(m_state.g_nRace, m_state.g_nSlot);
+    for (int j = 0; j < g_RaceCount[a]; ++j) {
+        for (int k = 0; k < g_RaceCount[b]; ++k) {
+            if (window.Contains(LevelOf(a, j), LevelOf(b, k)))
+                return true;
+        }
+    }
+    return false;
+}
+
+void CKorvoView::AddRacePair(int a, int b)
+{
+    // The chart gives at most 32 pairs; a full table takes no more, list and table stay in step.
+    if (m_state.g_nPairCount >= kRacePairCapacity)
+        return;
+    m_state.g_RacePairs[m_state.g_nPairCount++] = {a, b};
+    ShowRacePair(a, b);
+}
+
+void CKorvoView::ShowRacePair(int a, int b)
+{
+    std::string label(RaceName(a));
+    label += " x ";
+    label += RaceName(b);
+    m_form.AddString(IDC_RACE_PAIRS, label);
+}
+
+} // namespace zephalon

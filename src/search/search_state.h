@@ -1,0 +1,63 @@
+// The navigator's search state, under the names the controller's rules use.
+// One object per navigator; the running program has exactly one.
+#pragma once
+
+#include <span>
+
+namespace zephalon {
+
+// A race pair found by the race-pair search (race indices 0..28).
+struct RacePair {
+    int raceA;
+    int raceB;
+};
+
+// A pair of concrete material demons (race index and slot of each).
+struct Combo {
+    int raceA;
+    int slotA;
+    int raceB;
+    int slotB;
+};
+
+inline constexpr int kRacePairCapacity = 99;
+inline constexpr int kComboCapacity = 500;
+
+// Spacing of the result list: each combo takes these many lines.
+inline constexpr int kLinesPerCombo = 3;
+
+struct SearchState {
+    int g_nRace = 0; // target race index: the entry of the race selector
+    int g_nSlot = 0; // target slot; -1 while no target demon is selected
+    int g_nRaceA = 0; // current race pair
+    int g_nRaceB = 0;
+    int g_nMaterialRace = 0; // 0 = no filter, else the race number one material must have
+    int g_nLevelEntry = 0; // level-list entry last chosen
+    int g_nLevelCap = 50; // 99 stands for the cap switched off
+
+    RacePair g_RacePairs[kRacePairCapacity] = {};
+    int g_nPairCount = 0;
+    Combo g_Combos[kComboCapacity] = {};
+    int g_nComboCount = 0;
+
+    // Flags, each mirrored into a hidden edit whenever it changes
+    bool g_bNoNormalFusion = false; // the target race is one the chart never produces
+    bool g_bReverse = false;
+    bool g_bNeutral = false;
+    bool g_bMaterialFilter = false;
+    bool g_bComboSelected = false;
+    bool g_bTargetFusable = false; // a target of fusion kind "0" is chosen
+    bool g_bPairSelected = false;
+    bool g_bKeepPair = false; // ShowPairMembers keeps the pair its caller set
+    bool g_bSkipComboSearch = false; // ShowPairMembers leaves the result list alone
+};
+
+// Each flag and the hidden edit that echoes it, in the order the first update echoes them.
+struct FlagEcho {
+    bool SearchState::*flag;
+    int echoId;
+};
+
+std::span<const FlagEcho> FlagEchoes();
+
+} // namespace zephalon

@@ -1,0 +1,102 @@
+#include "compendium.h"
+#include "races.h"
+#include "special.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zephalon {
+namespace {
+
+std::vector<std::string> Lines(int race, int slot)
+{
+    std::vector<std::string> lines;
+    for (std::string_view line : SpecialRecipe(race, slot))
+        lines.emplace_back(line);
+    return lines;
+}
+
+TEST(FusionKind, CountsAndVacantSlots)
+{
+    std::map<std::string, int> members, vacant;
+    for (int r = 0; r < kRaceCount; ++r) {
+        for (int s = 0; s < kSlotCount; ++s)
+            ++(s < g_RaceCount[r] ? members : vacant)[std::string(FusionKind(r, s))];
+    }
+    EXPECT_EQ(members, (std::map<std::string, int> {{"0", 128}, {"1", 17}, {"x", 23}}));
+    EXPECT_EQ(vacant, (std::map<std::string, int> {{"0", 111}}));
+}
+
+TEST(FusionKind, AgreesWithRecipesAndLinks)
+{
+    int expectedRecipe = 1;
+    for (int r = 0; r < kRaceCount; ++r) {
+        for (int s = 0; s < kSlotCount; ++s) {
+            const int cell = r * kSlotCount + s;
+            const std::string_view kind = FusionKind(r, s);
+            const bool linked = g_SpecialLink[cell].race != 0 || g_SpecialLink[cell].slot != 0;
+            EXPECT_EQ(kind == "0", g_RecipeIndex[cell] == 0) << r << "," << s;
+            EXPECT_EQ(kind == "x", linked) << r << "," << s;
+            if (kind != "0") {
+                // Recipe numbers rise in grid order.
+                EXPECT_EQ(g_RecipeIndex[cell], expectedRecipe++);
+                EXPECT_EQ(SpecialRecipe(r, s)[0] == "変化", kind == "x") << r << "," << s;
+            }
+            if (linked) {
+                const DemonRef link = SpecialLink(r, s);
+                ASSERT_LE(link.slot, g_RaceCount[link.race - 1]);
+                // Line 2 of the recipe names the linked demon's race (from the record) and name,
+                // but for the spelling that recipe 22 keeps of 7.2.
+                const std::string_view line = SpecialRecipe(r, s)[1];
+                EXPECT_NE(line.find(Cell(link.race - 1, 0, DF_RACE)), std::string_view::npos) << line;
+                if (g_RecipeIndex[cell] != 22) {
+                    EXPECT_NE(line.find(Cell(link.race - 1, link.slot - 1, DF_NAME)), std::string_view::npos) << line;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(expectedRecipe, kRecipeCount + 1);
+}
+
+TEST(FusionKind, NormalMembersExactlyInTheRacesTheChartProduces)
+{
+    for (int r = 0; r < kRaceCount; ++r) {
+        bool produced = false;
+        for (int a = 0; a < kChartRaceCount; ++a) {
+            for (int b = 0; b < kChartRaceCount; ++b)
+                produced |= FuseRaces(a, b) == r + 1;
+        }
+        bool normalMember = false;
+        for (int s = 0; s < g_RaceCount[r]; ++s)
+            normalMember |= IsNormalFusion(r, s);
+        EXPECT_EQ(produced, normalMember) << r;
+    }
+}
+
+TEST(SpecialRecipe, LinesAreKeptExactly)
+{
+    using L = std::vector<std::string>;
+    EXPECT_EQ(Lines(0, 3), (L {"特殊合体", "LV45 鬼神タケミカヅチ", "LV46 神獣ヤタガラス", "", "イケニエ", "LV18 女神アメノウズメ"}));
+    EXPECT_EQ(Lines(2, 2), (L {"変化", "LV46 幻魔ハヌマーン", "", "", "", ""}));
+    EXPECT_EQ(Lines(16, 3), (L {"特殊合体", "LV48 妖魔プルシキ", "になる組み合わせ", "", "イケニエ", "邪神のいずれか"}));
+    EXPECT_EQ(Lines(22, 0), (L {"変化", "LV48 妖魔プルシキ", "", "", "", ""}));
+    EXPECT_EQ(Lines(30, 0), (L {"造御霊合体", "LV20 精霊フレイミーズ", " x LV15 精霊アクアンズ", "", "LV15 アクアンズ", " x LV11 エアロス"}));
+    EXPECT_EQ(Lines(29, 0), (L {"同種族合体", "", "聖獣", "大天使", "", ""}));
+    EXPECT_EQ(Cell(6, 1, DF_NAME), "プルキシ");
+}
+
+TEST(SpecialLink, IsTheDirectLinkOnly)
+{
+    // クイーンメイプ links to ハイピクシー, itself kind "x", and no further.
+    const DemonRef link = SpecialLink(8, 2);
+    EXPECT_EQ(link.race, 8);
+    EXPECT_EQ(link.slot, 7);
+    EXPECT_EQ(FusionKind(7, 6), "x");
+}
+
+} // namespace
+} // namespace zephalon
