@@ -154,7 +154,7 @@ void CKorvoView::ResetSearch()
     m_form.ResetContent(IDC_MATERIAL_A);
     SetFlag(&SearchState::g_bComboSelected, false);
     m_form.ResetContent(IDC_MATERIAL_B);
-    m_form.ResetContent(IDC_RESULTS);
+    ResetResults();
     m_form.SetText(IDC_RACE_A_NAME, "");
     m_form.SetText(IDC_RACE_B_NAME, "");
     m_form.ResetContent(IDC_SPECIAL_INFO);
@@ -236,7 +236,7 @@ void CKorvoView::OnSelchangeRaceMembers()
         EnterNormalMode();
         SetFlag(&SearchState::g_bTargetFusable, true);
         SearchRacePairs(s.g_nRace);
-        m_form.ResetContent(IDC_RESULTS);
+        ResetResults();
         SearchAllCombos();
     } else {
         ShowSpecialRecipe();
@@ -258,16 +258,15 @@ void CKorvoView::ShowSpecialRecipe()
     m_form.ResetContent(IDC_MATERIAL_A);
     SetFlag(&SearchState::g_bComboSelected, false);
     m_form.ResetContent(IDC_MATERIAL_B);
-    m_form.ResetContent(IDC_RESULTS);
+    ResetResults();
     ShowNoNormalFusion();
 }
 
 void CKorvoView::OnSelchangeRacePairs()
 {
-    m_form.ResetContent(IDC_RESULTS);
+    ResetResults();
     SetFlag(&SearchState::g_bPairSelected, true);
     SetFlag(&SearchState::g_bKeepPair, false);
-    m_state.g_nComboCount = 0;
     ShowPairMembers();
 }
 

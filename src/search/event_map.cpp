@@ -40,6 +40,10 @@ bool DispatchNotification(CKorvoView& view, int id, int code)
 {
     for (const EventMapEntry& entry : kEventMap) {
         if (entry.id == id && entry.code == code) {
+            // A user's selection change always leaves an entry selected; one that
+            // reports none is not acted on.
+            if (code == LBN_SELCHANGE && view.Form().GetCurSel(id) < 0)
+                return true;
             (view.*entry.handler)();
             return true;
         }

@@ -15,6 +15,14 @@ void CKorvoView::SetCurrentPair(int raceA, int raceB)
     m_form.SetText(IDC_RACE_B_TEXT, Cell(raceB, 0, DF_RACE));
 }
 
+// The result list and the combo table are emptied together, so that line n always
+// belongs to combo n / 3.
+void CKorvoView::ResetResults()
+{
+    m_form.ResetContent(IDC_RESULTS);
+    m_state.g_nComboCount = 0;
+}
+
 void CKorvoView::ShowPairMembers()
 {
     SearchState& s = m_state;

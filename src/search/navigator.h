@@ -84,6 +84,7 @@ private:
     void SetFlag(bool SearchState::*flag, bool value);
     void EchoFlag(bool SearchState::*flag);
     void SetCurrentPair(int raceA, int raceB);
+    void ResetResults();
     bool SpecialInfoIsEmpty() const;
     int TargetLevel() const;
 

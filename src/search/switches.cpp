@@ -16,7 +16,7 @@ void CKorvoView::OnNeutral()
     m_form.SetText(IDC_NEUTRAL, on ? "戻す" : "NEUTRAL");
     if (SpecialInfoIsEmpty()) {
         SearchRacePairs(m_state.g_nRace);
-        m_form.ResetContent(IDC_RESULTS);
+        ResetResults();
         SearchAllCombos();
     }
 }
@@ -32,14 +32,13 @@ void CKorvoView::OnReverse()
     if (SpecialInfoIsEmpty()) {
         m_form.ResetContent(IDC_RACE_PAIRS);
         SearchRacePairs(s.g_nRace);
-        m_form.ResetContent(IDC_RESULTS);
+        ResetResults();
         // The new order puts the other race of every pair in material A.
         SetCurrentPair(s.g_nRaceB, s.g_nRaceA);
         const int exchangedA = s.g_nRaceA;
         const int exchangedB = s.g_nRaceB;
         SetFlag(&SearchState::g_bKeepPair, true);
         if (s.g_bPairSelected) {
-            s.g_nComboCount = 0;
             ShowPairMembers();
         } else {
             SearchAllCombos();
