@@ -1,0 +1,367 @@
+#include "cli.h"
+
+#include "bad_input.h"
+#include "drive.h"
+#include "json_writer.h"
+#include "names.h"
+#include "queries.h"
+#include "utf8.h"
+
+#include "form_template.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+namespace zephalon::cli {
+
+namespace {
+
+constexpr std::string_view kProgramHelp = R"(Usage: zephalon-cli COMMAND [ARGUMENTS] [OPTIONS]
+
+Prints the lines that the navigator window shows.
+
+Commands:
+  races                 the 31 races: number, name, members, normal fusion (yes/no)
+  demons [RACE]         every demon in level order, or one race's members
+  show DEMON            a demon's record, fusion kind, recipe and linked demon
+  pairs RACE|DEMON      the race pairs that fuse into a race or a demon
+  combos DEMON          the material pairs that fuse into a demon
+  drive [FILE]          applies user actions from FILE or standard input
+
+A DEMON is its exact name (ジン) or race number.slot number (7.3), numbered as in
+the level index; a RACE is its name (妖魔) or its race number (7).
+
+Every command but drive takes --json: one JSON document instead of text.
+  --help                this help, or a command's own after the command
+  --version             the version
+
+Exit status: 0 on success, 2 on bad input (one line on standard error).
+)";
+
+struct Parsed {
+    std::vector<std::string> positional;
+    std::map<std::string, std::optional<std::string>, std::less<>> options;
+
+    bool Has(std::string_view option) const { return options.contains(option); }
+    std::optional<std::string> Value(std::string_view option) const
+    {
+        const auto it = options.find(option);
+        return it == options.end() ? std::nullopt : it->second;
+    }
+};
+
+struct Command {
+    std::string_view name;
+    std::string_view help;
+    std::vector<std::string_view> flags;
+    std::vector<std::string_view> valued; // options that take a value
+    std::size_t minArgs, maxArgs;
+    bool streams; // prints as it goes instead of all at the end
+    int (*run)(const Parsed& args, std::istream& in, std::ostream& out, std::ostream& err);
+};
+
+std::string Join(const Lines& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + '\n';
+    return text;
+}
+
+void PrintLines(const Parsed& args, const Lines& lines, std::ostream& out)
+{
+    if (args.Has("--json")) {
+        JsonWriter json;
+        json.BeginObject().Key("lines").Strings(lines).EndObject();
+        out << json.Text() << '\n';
+    } else {
+        out << Join(lines);
+    }
+}
+
+SearchOptions SearchOptionsOf(const Parsed& args)
+{
+    SearchOptions options;
+    options.neutral = args.Has("--neutral");
+    options.reverse = args.Has("--reverse");
+    if (const auto race = args.Value("--material"))
+        options.materialRace = ResolveRace(*race);
+    return options;
+}
+
+int RunRaces(const Parsed& args, std::istream&, std::ostream& out, std::ostream&)
+{
+    const std::vector<RaceRow> rows = ListRaces();
+    if (args.Has("--json")) {
+        JsonWriter json;
+        json.BeginObject().Key("races").BeginArray();
+        for (const RaceRow& row : rows) {
+            json.BeginObject();
+            json.Key("number").Number(row.number);
+            json.Key("name").String(row.name);
+            json.Key("members").Number(row.members);
+            json.Key("normalFusion").Bool(row.normalFusion);
+            json.EndObject();
+        }
+        json.EndArray().EndObject();
+        out << json.Text() << '\n';
+        return 0;
+    }
+    for (const RaceRow& row : rows)
+        out << row.number << '\t' << row.name << '\t' << row.members << '\t' << (row.normalFusion ? "yes" : "no") << '\n';
+    return 0;
+}
+
+int RunDemons(const Parsed& args, std::istream&, std::ostream& out, std::ostream&)
+{
+    std::optional<int> race;
+    if (!args.positional.empty())
+        race = ResolveRace(args.positional[0]);
+    const std::vector<DemonRow> rows = ListDemons(race);
+    Lines labels;
+    for (const DemonRow& row : rows)
+        labels.push_back(row.label);
+    if (!args.Has("--json")) {
+        out << Join(labels);
+        return 0;
+    }
+    JsonWriter json;
+    json.BeginObject().Key("lines").Strings(labels).Key("demons").BeginArray();
+    for (const DemonRow& row : rows)
+        json.String(DemonRefText(row.demon));
+    json.EndArray().EndObject();
+    out << json.Text() << '\n';
+    return 0;
+}
+
+int RunShow(const Parsed& args, std::istream&, std::ostream& out, std::ostream&)
+{
+    const DemonSheet sheet = ShowDemon(ResolveDemon(args.positional[0]));
+    if (args.Has("--json")) {
+        JsonWriter json;
+        json.BeginObject();
+        json.Key("demon").String(DemonRefText(sheet.row.demon));
+        json.Key("label").String(sheet.row.label);
+        json.Key("captions").Strings({sheet.captions.begin(), sheet.captions.end()});
+        json.Key("cells").Strings({sheet.cells.begin(), sheet.cells.end()});
+        json.Key("kind").String(sheet.kind);
+        json.Key("recipe").Strings(sheet.recipe);
+        json.Key("link");
+        if (sheet.link)
+            json.BeginObject().Key("demon").String(DemonRefText(sheet.link->demon)).Key("label").String(sheet.link->label).EndObject();
+        else
+            json.Null();
+        json.EndObject();
+        out << json.Text() << '\n';
+        return 0;
+    }
+    out << sheet.row.label << '\n';
+    for (int f = 0; f < DF_COUNT; ++f)
+        out << f << '\t' << sheet.captions[f] << '\t' << sheet.cells[f] << '\n';
+    out << "kind\t" << sheet.kind << '\n';
+    for (const std::string& line : sheet.recipe)
+        out << "recipe\t" << line << '\n';
+    if (sheet.link)
+        out << "link\t" << DemonRefText(sheet.link->demon) << '\t' << sheet.link->label << '\n';
+    return 0;
+}
+
+int RunPairs(const Parsed& args, std::istream&, std::ostream& out, std::ostream&)
+{
+    const Target target = ResolveTarget(args.positional[0]);
+    PrintLines(args, RacePairLines(target, SearchOptionsOf(args)), out);
+    return 0;
+}
+
+int RunCombos(const Parsed& args, std::istream&, std::ostream& out, std::ostream&)
+{
+    const DemonId demon = ResolveDemon(args.positional[0]);
+    ComboOptions options;
+    options.search = SearchOptionsOf(args);
+    options.autoCap = args.Has("--auto-cap");
+    if (const auto cap = args.Value("--cap"))
+        options.cap = ParseNumber(*cap);
+    if (options.autoCap && options.cap)
+        throw BadInput("--auto-cap and --cap exclude each other");
+    if (const auto pair = args.Value("--pair"))
+        options.pair = ParseNumber(*pair);
+    PrintLines(args, ComboLines(demon, options), out);
+    return 0;
+}
+
+int RunDriveCommand(const Parsed& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    if (args.positional.empty())
+        return RunDrive(in, out, err);
+    const std::string& name = args.positional[0];
+    const std::u8string utf8(name.begin(), name.end());
+    std::ifstream file(std::filesystem::path(utf8), std::ios::binary);
+    if (!file)
+        throw BadInput("cannot open " + Quoted(name));
+    return RunDrive(file, out, err);
+}
+
+const Command kCommands[] = {
+    {"races", R"(Usage: zephalon-cli races [--json]
+
+The 31 races in race-index order, one a line: race number, display name with its
+padding, number of members, and whether normal fusion can make the race (yes/no),
+separated by tabs.
+)",
+        {"--json"}, {}, 0, 0, false, RunRaces},
+    {"demons", R"(Usage: zephalon-cli demons [RACE] [--json]
+
+Every demon as its level-list entry, in level-list order; with RACE, that race's
+members in slot order. --json adds each demon's race number.slot number.
+)",
+        {"--json"}, {}, 0, 1, false, RunDemons},
+    {"show", R"(Usage: zephalon-cli show DEMON [--json]
+
+The demon's level-list entry, then its 32 cells, one a line as field number,
+caption and cell (the caption the status pane shows beside it, empty where it
+shows none), then "kind" and its fusion kind (0, 1 or x), for a special demon
+its six recipe lines after "recipe", and for a kind x demon the linked demon
+after "link".
+)",
+        {"--json"}, {}, 1, 1, false, RunShow},
+    {"pairs", R"(Usage: zephalon-cli pairs RACE|DEMON [--neutral] [--reverse] [--material RACE] [--json]
+
+The lines of the race-pair list: for a RACE every pair of races that fuses into
+it, for a DEMON the pairs that can reach its level.
+  --neutral             NEUTRAL races only
+  --reverse             the reversed order
+  --material RACE       one material must be of this race (1 to 29)
+)",
+        {"--json", "--neutral", "--reverse"}, {"--material"}, 1, 1, false, RunPairs},
+    {"combos", R"(Usage: zephalon-cli combos DEMON [--pair N] [--auto-cap | --cap N] [--neutral] [--reverse] [--material RACE] [--json]
+
+The lines of the result list for the demon, three per combo: the two materials
+and an empty line.
+  --pair N              only entry N of its race-pair list (counted from 0)
+  --auto-cap            no material above the demon's own level
+  --cap N               no material above level N
+  --neutral             NEUTRAL races only
+  --reverse             the reversed order
+  --material RACE       one material must be of this race (1 to 29)
+)",
+        {"--json", "--neutral", "--reverse", "--auto-cap"}, {"--material", "--pair", "--cap"}, 1, 1, false, RunCombos},
+    {"drive", R"(Usage: zephalon-cli drive [FILE]
+
+Applies user actions, one a line, from FILE or standard input to a navigator
+that has just started, as the window would receive them:
+  select ID N           pick entry N (counted from 0) of list or combo ID
+  click ID              a button, check box or clickable caption
+  type ID TEXT          an edit's new text, or typing into a combo's text field;
+                        TEXT is the rest of the line after one space
+  spin ID up|down       an arrow of the up-down control
+  dump [ID ...]         one line of JSON describing the named controls (all when
+                        none is named): kind, text, lines, selected, checked, enabled
+Blank lines and lines starting with # are skipped. The first bad line stops the
+run with its line number on standard error.
+)",
+        {}, {}, 0, 1, true, RunDriveCommand},
+};
+
+const Command* FindCommand(std::string_view name)
+{
+    for (const Command& command : kCommands) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
+bool Contains(const std::vector<std::string_view>& names, std::string_view name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+Parsed Parse(const Command& command, const std::vector<std::string>& args)
+{
+    Parsed parsed;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.size() < 2 || arg[0] != '-') {
+            if (parsed.positional.size() == command.maxArgs)
+                throw BadInput("unexpected argument " + Quoted(arg) + " for " + std::string(command.name));
+            parsed.positional.push_back(arg);
+            continue;
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        if (Contains(command.flags, name)) {
+            if (equals != std::string::npos)
+                throw BadInput("option " + name + " takes no value");
+            parsed.options[name] = std::nullopt;
+        } else if (Contains(command.valued, name)) {
+            if (equals != std::string::npos)
+                parsed.options[name] = arg.substr(equals + 1);
+            else if (i + 1 < args.size())
+                parsed.options[name] = args[++i];
+            else
+                throw BadInput("option " + name + " needs a value");
+        } else {
+            throw BadInput("unknown option " + Quoted(name) + " for " + std::string(command.name));
+        }
+    }
+    if (parsed.positional.size() < command.minArgs) {
+        throw BadInput(std::string(command.name) + " needs an argument (see zephalon-cli " + std::string(command.name) +
+            " --help)");
+    }
+    return parsed;
+}
+
+std::string_view VersionText()
+{
+    for (const ControlDescriptor& c : AboutTemplate()) {
+        if (c.caption.starts_with("Version "))
+            return c.caption;
+    }
+    return {};
+}
+
+} // namespace
+
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    try {
+        for (const std::string& arg : args) {
+            if (!IsValidUtf8(arg))
+                throw BadInput("argument not valid UTF-8: " + Quoted(arg));
+        }
+        if (args.empty())
+            throw BadInput("no command given (see zephalon-cli --help)");
+        if (args[0] == "--help") {
+            out << kProgramHelp;
+            return 0;
+        }
+        if (args[0] == "--version") {
+            out << VersionText() << '\n';
+            return 0;
+        }
+        const Command* command = FindCommand(args[0]);
+        if (!command)
+            throw BadInput("unknown command " + Quoted(args[0]) + " (see zephalon-cli --help)");
+        if (std::find(args.begin() + 1, args.end(), "--help") != args.end()) {
+            out << command->help;
+            return 0;
+        }
+        const Parsed parsed = Parse(*command, args);
+        // A query's lines are held back until it has succeeded, so bad input prints
+        // nothing on standard output; drive prints each dump as it comes.
+        std::ostringstream held;
+        const int status = command->run(parsed, in, command->streams ? out : held, err);
+        out << held.str();
+        return status;
+    } catch (const BadInput& bad) {
+        ReportBadInput(err, bad.what());
+        return kBadInputStatus;
+    }
+}
+
+} // namespace zephalon::cli

@@ -1,0 +1,176 @@
+#include "drive.h"
+
+#include "bad_input.h"
+#include "json_writer.h"
+#include "names.h"
+#include "utf8.h"
+
+#include "headless_navigator.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+
+namespace zephalon::cli {
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view KindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Combo:
+        return "combo";
+    case ControlKind::List:
+        return "list";
+    case ControlKind::Edit:
+        return "edit";
+    case ControlKind::PushButton:
+        return "button";
+    case ControlKind::CheckBox:
+        return "checkbox";
+    case ControlKind::Label:
+        return "label";
+    case ControlKind::UpDown:
+        return "updown";
+    case ControlKind::GroupBox:
+        return "groupbox";
+    case ControlKind::Icon:
+        return "icon";
+    }
+    return "control";
+}
+
+// Splits off the word at the front of rest, skipping blanks before it.
+std::string_view NextWord(std::string_view& rest)
+{
+    const std::size_t start = std::min(rest.find_first_not_of(kBlanks), rest.size());
+    rest.remove_prefix(start);
+    const std::size_t end = std::min(rest.find_first_of(kBlanks), rest.size());
+    const std::string_view word = rest.substr(0, end);
+    rest.remove_prefix(end);
+    return word;
+}
+
+std::vector<std::string_view> Words(std::string_view rest)
+{
+    std::vector<std::string_view> words;
+    for (std::string_view word = NextWord(rest); !word.empty(); word = NextWord(rest))
+        words.push_back(word);
+    return words;
+}
+
+void Expect(const std::vector<std::string_view>& args, std::size_t count, std::string_view usage)
+{
+    if (args.size() != count)
+        throw BadInput("expected \"" + std::string(usage) + "\"");
+}
+
+void Require(ActionStatus status, std::string_view line)
+{
+    if (status != ActionStatus::Done)
+        throw BadInput(Quoted(line) + ": " + std::string(Describe(status)));
+}
+
+// Applies one line; writes a dump to out.
+void ApplyLine(HeadlessNavigator& nav, std::string_view line, std::ostream& out)
+{
+    std::string_view rest = line;
+    const std::string_view action = NextWord(rest);
+    HeadlessForm& form = nav.Form();
+    if (action == "type") {
+        // The text is the rest of the line after the one space behind the id.
+        const std::string_view idWord = NextWord(rest);
+        if (idWord.empty())
+            throw BadInput("expected \"type ID TEXT\"");
+        const int id = ParseNumber(idWord);
+        const std::string_view text = rest.empty() ? rest : rest.substr(1);
+        Require(form.Type(id, text), line);
+        return;
+    }
+    const std::vector<std::string_view> args = Words(rest);
+    if (action == "select") {
+        Expect(args, 2, "select ID N");
+        Require(form.Pick(ParseNumber(args[0]), ParseNumber(args[1])), line);
+    } else if (action == "click") {
+        Expect(args, 1, "click ID");
+        Require(form.Click(ParseNumber(args[0])), line);
+    } else if (action == "spin") {
+        Expect(args, 2, "spin ID up|down");
+        const int id = ParseNumber(args[0]);
+        if (args[1] != "up" && args[1] != "down")
+            throw BadInput("expected up or down, not " + Quoted(args[1]));
+        Require(form.Spin(id, args[1] == "up"), line);
+    } else if (action == "dump") {
+        std::vector<int> ids;
+        for (const std::string_view arg : args) {
+            const int id = ParseNumber(arg);
+            if (!form.Control(id))
+                throw BadInput("no control has id " + std::string(arg));
+            ids.push_back(id);
+        }
+        out << DumpControls(form, ids) << '\n' << std::flush;
+    } else {
+        throw BadInput("unknown action " + Quoted(action) + " (select, click, type, spin or dump)");
+    }
+}
+
+} // namespace
+
+std::string DumpControls(const HeadlessForm& form, const std::vector<int>& ids)
+{
+    std::vector<int> named;
+    if (ids.empty()) {
+        for (const ControlDescriptor& c : NavigatorTemplate()) {
+            if (form.Control(c.id))
+                named.push_back(c.id);
+        }
+        std::sort(named.begin(), named.end());
+    } else {
+        for (const int id : ids) {
+            if (std::find(named.begin(), named.end(), id) == named.end())
+                named.push_back(id);
+        }
+    }
+    JsonWriter json;
+    json.BeginObject();
+    for (const int id : named) {
+        const ControlState& c = *form.Control(id);
+        json.Key(std::to_string(id)).BeginObject();
+        json.Key("kind").String(KindName(c.kind()));
+        json.Key("text").String(c.text);
+        json.Key("lines").Strings(c.lines);
+        json.Key("selected").Number(c.selected);
+        json.Key("checked").Bool(c.checked);
+        json.Key("enabled").Bool(c.enabled);
+        json.EndObject();
+    }
+    json.EndObject();
+    return json.Text();
+}
+
+int RunDrive(std::istream& in, std::ostream& out, std::ostream& err)
+{
+    HeadlessNavigator nav;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        // Scripts written on Windows end their lines with CR LF.
+        if (line.ends_with('\r'))
+            line.pop_back();
+        try {
+            if (!IsValidUtf8(line))
+                throw BadInput("not valid UTF-8: " + Quoted(line));
+            const std::size_t first = line.find_first_not_of(kBlanks);
+            if (first == std::string::npos || line[first] == '#')
+                continue;
+            ApplyLine(nav, line, out);
+        } catch (const BadInput& bad) {
+            ReportBadInput(err, "drive: line " + std::to_string(number) + ": " + bad.what());
+            return kBadInputStatus;
+        }
+    }
+    return 0;
+}
+
+} // namespace zephalon::cli

@@ -1,0 +1,45 @@
+// How the command line names demons and races, and the closest known names when
+// a name matches none.
+//
+// A demon is its exact name or race number.slot number ("7.3", both counted from 1
+// as in the level index); a race is its name without padding or its race number.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zephalon::cli {
+
+// A demon as race index and slot.
+struct DemonId {
+    int race;
+    int slot;
+};
+
+// The race number.slot number of a demon: "7.3".
+std::string DemonRefText(DemonId demon);
+
+// What a search is for: a race (slot -1) or a demon.
+struct Target {
+    int race;
+    int slot;
+    bool IsDemon() const { return slot >= 0; }
+};
+
+// Each throws BadInput naming the argument (with the closest names for a name).
+DemonId ResolveDemon(std::string_view arg);
+int ResolveRace(std::string_view arg);
+Target ResolveTarget(std::string_view arg);
+
+// A number given as decimal digits; anything else is a malformed number.
+int ParseNumber(std::string_view text);
+
+// The edit distance between two texts, counted in code points.
+int EditDistance(std::u32string_view a, std::u32string_view b);
+
+// Up to `most` candidates nearest to the text, nearest first; ties keep the
+// candidates' order.
+std::vector<std::string> ClosestNames(std::string_view text, const std::vector<std::string>& candidates, std::size_t most);
+
+} // namespace zephalon::cli

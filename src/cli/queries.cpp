@@ -1,0 +1,213 @@
+#include "queries.h"
+
+#include "bad_input.h"
+#include "utf8.h"
+
+#include "control_ids.h"
+#include "form_template.h"
+#include "headless_navigator.h"
+#include "level_index.h"
+#include "special.h"
+#include "status_panes.h"
+
+#include <map>
+
+namespace zephalon::cli {
+
+namespace {
+
+bool Inside(const DialogRect& inner, const DialogRect& outer)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
+        inner.y + inner.cy <= outer.y + outer.cy;
+}
+
+// The captions of the target pane, by field. The template puts each caption just
+// before its edit; an edit right below another in the same column, as the skills
+// below "特技", stands under that one's caption. Only labels inside the pane's
+// group box count, and the race and name edits have none.
+std::array<std::string, DF_COUNT> PaneCaptions()
+{
+    const auto form = NavigatorTemplate();
+    const DialogRect edge = FindControl(PaneFields().front().target)->place;
+    DialogRect box {};
+    for (const ControlDescriptor& c : form) {
+        if (c.kind == ControlKind::GroupBox && Inside(edge, c.place))
+            box = c.place;
+    }
+    std::map<int, std::string_view> byEdit;
+    std::optional<std::string_view> pending;
+    const ControlDescriptor* above = nullptr;
+    for (const ControlDescriptor& c : form) {
+        if (!Inside(c.place, box))
+            continue;
+        if (c.kind == ControlKind::Label) {
+            pending = c.caption;
+        } else if (c.kind == ControlKind::Edit) {
+            if (pending)
+                byEdit[c.id] = *pending;
+            else if (above && above->place.x == c.place.x)
+                byEdit[c.id] = byEdit[above->id];
+            pending.reset();
+            above = &c;
+        }
+    }
+    std::array<std::string, DF_COUNT> captions;
+    for (const PaneField& row : PaneFields())
+        captions[row.field] = std::string(byEdit[row.target]);
+    return captions;
+}
+
+// A started navigator and the user's actions on it.
+class Session {
+public:
+    const ControlState& At(int id) const { return *m_nav.Form().Control(id); }
+    const Lines& LinesOf(int id) const { return At(id).lines; }
+    HeadlessForm& Form() { return m_nav.Form(); }
+
+    void Pick(int id, int index) { Require(Form().Pick(id, index), "pick " + std::to_string(index) + " of " + std::to_string(id)); }
+    void Click(int id) { Require(Form().Click(id), "click " + std::to_string(id)); }
+    void Type(int id, const std::string& text) { Require(Form().Type(id, text), "type into " + std::to_string(id)); }
+
+    void ChooseRace(int race) { Pick(IDC_RACE, race); }
+
+    void ChooseDemon(DemonId demon)
+    {
+        ChooseRace(demon.race);
+        Pick(IDC_RACE_MEMBERS, demon.slot);
+    }
+
+    void ChooseTarget(Target target)
+    {
+        if (target.IsDemon())
+            ChooseDemon({target.race, target.slot});
+        else
+            ChooseRace(target.race);
+    }
+
+    void Apply(const SearchOptions& options)
+    {
+        if (options.neutral)
+            Click(IDC_NEUTRAL);
+        if (options.reverse)
+            Click(IDC_REVERSE);
+        if (options.materialRace) {
+            // Entry n of the material-race selector stands for race number n.
+            const int race = *options.materialRace;
+            if (Form().Pick(IDC_MATERIAL_RACE, race + 1) != ActionStatus::Done) {
+                throw BadInput("no material race " + Quoted(BareRaceName(race)) +
+                    ": the material-race selector lists races 1 to " +
+                    std::to_string(LinesOf(IDC_MATERIAL_RACE).size() - 1));
+            }
+        }
+    }
+
+private:
+    static void Require(ActionStatus status, const std::string& action)
+    {
+        if (status != ActionStatus::Done)
+            throw BadInput(action + ": " + std::string(Describe(status)));
+    }
+
+    HeadlessNavigator m_nav;
+};
+
+} // namespace
+
+std::vector<RaceRow> ListRaces()
+{
+    Session session;
+    std::vector<RaceRow> rows;
+    const int count = static_cast<int>(session.LinesOf(IDC_RACE).size());
+    for (int r = 0; r < count; ++r) {
+        session.ChooseRace(r);
+        rows.push_back({r + 1, session.At(IDC_RACE).text, static_cast<int>(session.LinesOf(IDC_RACE_MEMBERS).size()),
+            session.At(IDC_ECHO_NO_NORMAL_FUSION).text == "0"});
+    }
+    return rows;
+}
+
+std::vector<DemonRow> ListDemons(std::optional<int> race)
+{
+    Session session;
+    std::vector<DemonRow> rows;
+    if (!race) {
+        const Lines& labels = session.LinesOf(IDC_LEVEL_LIST);
+        for (std::size_t p = 0; p < labels.size(); ++p)
+            rows.push_back({{g_LevelIndex[p].race - 1, g_LevelIndex[p].slot - 1}, labels[p]});
+        return rows;
+    }
+    // The level list follows the member chosen, which gives the member's level label.
+    session.ChooseRace(*race);
+    const int members = static_cast<int>(session.LinesOf(IDC_RACE_MEMBERS).size());
+    for (int s = 0; s < members; ++s) {
+        session.Pick(IDC_RACE_MEMBERS, s);
+        rows.push_back({{*race, s}, session.At(IDC_LEVEL_LIST).text});
+    }
+    return rows;
+}
+
+DemonSheet ShowDemon(DemonId demon)
+{
+    Session session;
+    session.ChooseDemon(demon);
+    DemonSheet sheet;
+    sheet.row = {demon, session.At(IDC_LEVEL_LIST).text};
+    sheet.captions = PaneCaptions();
+    for (const PaneField& row : PaneFields())
+        sheet.cells[row.field] = session.At(row.target).text;
+    // No pane shows the summary and the note.
+    sheet.cells[DF_SUMMARY] = Cell(demon.race, demon.slot, DF_SUMMARY);
+    sheet.cells[DF_NOTE] = Cell(demon.race, demon.slot, DF_NOTE);
+    sheet.kind = FusionKind(demon.race, demon.slot);
+    if (!IsNormalFusion(demon.race, demon.slot))
+        sheet.recipe = session.LinesOf(IDC_SPECIAL_INFO);
+    if (sheet.kind == "x") {
+        // Material pane A shows the linked demon; names are unique.
+        for (const PaneField& row : PaneFields()) {
+            if (row.field == DF_NAME) {
+                const DemonId linked = ResolveDemon(session.At(row.materialA).text);
+                sheet.link = DemonRow {linked, LevelLabel(linked.race, linked.slot)};
+            }
+        }
+    }
+    return sheet;
+}
+
+Lines RacePairLines(Target target, const SearchOptions& options)
+{
+    Session session;
+    session.Apply(options);
+    session.ChooseTarget(target);
+    return session.LinesOf(IDC_RACE_PAIRS);
+}
+
+Lines ComboLines(DemonId demon, const ComboOptions& options)
+{
+    Session session;
+    session.Apply(options.search);
+    session.ChooseDemon(demon);
+    if (options.autoCap)
+        session.Click(IDC_AUTO_LEVEL);
+    if (options.cap) {
+        session.Type(IDC_LEVEL_CAP_VALUE, std::to_string(*options.cap));
+        session.Click(IDC_LEVEL_CAP);
+    }
+    if (options.pair) {
+        const int entry = *options.pair;
+        const int count = static_cast<int>(session.LinesOf(IDC_RACE_PAIRS).size());
+        switch (session.Form().Pick(IDC_RACE_PAIRS, entry)) {
+        case ActionStatus::Done:
+            break;
+        case ActionStatus::Disabled:
+            throw BadInput("no race pair " + std::to_string(entry) + ": the race-pair list of " +
+                std::string(Cell(demon.race, demon.slot, DF_NAME)) + " reads " + Quoted(session.LinesOf(IDC_RACE_PAIRS).front()));
+        default:
+            throw BadInput("no race pair " + std::to_string(entry) + ": the race-pair list has " + std::to_string(count) +
+                " entries, numbered from 0");
+        }
+    }
+    return session.LinesOf(IDC_RESULTS);
+}
+
+} // namespace zephalon::cli
