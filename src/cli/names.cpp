@@ -31,13 +31,16 @@ bool StartsWithDigit(std::string_view arg)
 NumericRef ParseRef(std::string_view arg)
 {
     const std::size_t dot = arg.find('.');
-    try {
-        if (dot == std::string_view::npos)
-            return {ParseNumber(arg), 0, false};
-        return {ParseNumber(arg.substr(0, dot)), ParseNumber(arg.substr(dot + 1)), true};
-    } catch (const BadInput&) {
+    const std::string_view race = arg.substr(0, dot);
+    const std::string_view slot = dot == std::string_view::npos ? std::string_view() : arg.substr(dot + 1);
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(race) || (dot != std::string_view::npos && !digits(slot)))
         throw BadInput("malformed number " + Quoted(arg));
-    }
+    if (dot == std::string_view::npos)
+        return {ParseNumber(race), 0, false};
+    return {ParseNumber(race), ParseNumber(slot), true};
 }
 
 void RequireUtf8(std::string_view arg)
