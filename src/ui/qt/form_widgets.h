@@ -1,0 +1,86 @@
+// The widgets of the navigator form whose behaviour Qt's own do not give as the
+// form needs it. Each keeps no state beyond what it shows.
+#pragma once
+
+#include <QLabel>
+#include <QListWidget>
+#include <QValidator>
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+namespace zephalon {
+
+// A single-selection list box: the user cannot clear the selection (no Ctrl+click
+// toggle), and taking the focus selects nothing, so that the first arrow key
+// selects the first line. Lines are as tall as the font.
+class ListBox final : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+    // The selected line, or -1.
+    int SelectedRow() const;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// A label that reports a press of the left mouse button.
+class NotifyLabel final : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// Up and down arrows stacked in one narrow column, with the range and position
+// of the control. It reports which arrow was pressed; the form does the stepping.
+class UpDownControl final : public QWidget {
+    Q_OBJECT
+public:
+    explicit UpDownControl(QWidget* parent = nullptr);
+
+    QToolButton* UpArrow() const { return m_up; }
+    QToolButton* DownArrow() const { return m_down; }
+
+    void SetRange(int lower, int upper);
+    int Lower() const { return m_lower; }
+    int Upper() const { return m_upper; }
+    // Kept within the range.
+    void SetPos(int pos);
+    int Pos() const { return m_pos; }
+
+signals:
+    void stepped(bool up);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QToolButton* m_up;
+    QToolButton* m_down;
+    int m_lower = 0;
+    int m_upper = 100;
+    int m_pos = 0;
+};
+
+// Refuses typing beyond the visible width of an edit that does not scroll.
+class FitWidthValidator final : public QValidator {
+    Q_OBJECT
+public:
+    explicit FitWidthValidator(QLineEdit* edit);
+    State validate(QString& text, int& pos) const override;
+
+private:
+    QLineEdit* m_edit;
+};
+
+} // namespace zephalon

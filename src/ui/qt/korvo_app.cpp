@@ -1,0 +1,51 @@
+#include "korvo_app.h"
+
+#include "app_icon.h"
+#include "dialog_units.h"
+#include "main_frame.h"
+#include "shell_strings.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+
+namespace zephalon {
+
+CKorvoApp::CKorvoApp() = default;
+
+CKorvoApp::~CKorvoApp() = default;
+
+bool CKorvoApp::InitInstance(const QStringList& arguments)
+{
+    // Menus, the status bar and message boxes speak Japanese in the form's font.
+    QApplication::setFont(DialogFont());
+    QApplication::setWindowIcon(AppIcon());
+
+    if (arguments.size() > 2) {
+        std::fprintf(stderr, "usage: zephalon [file]\n");
+        return false;
+    }
+    m_recentFiles.Load();
+    m_frame = std::make_unique<CMainFrame>(m_recentFiles);
+    if (arguments.size() == 2) {
+        const QString& path = arguments[1];
+        if (m_frame->OpenDocumentFile(path) != CKorvoDoc::Status::Done) {
+            std::fprintf(stderr, "zephalon: cannot open file: %s\n", qPrintable(QDir::toNativeSeparators(path)));
+            m_frame.reset();
+            return false;
+        }
+    } else {
+        m_frame->OnFileNew();
+    }
+    m_frame->setWindowTitle(strings::kMainCaption);
+    m_frame->show();
+    return true;
+}
+
+void CKorvoApp::ExitInstance()
+{
+    m_recentFiles.Save();
+}
+
+} // namespace zephalon

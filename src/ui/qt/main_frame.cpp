@@ -1,0 +1,218 @@
+#include "main_frame.h"
+
+#include "about_dlg.h"
+#include "app_icon.h"
+#include "event_map.h"
+#include "navigator.h"
+#include "qt_navigator_form.h"
+#include "recent_file_list.h"
+#include "shell_strings.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+namespace zephalon {
+
+namespace {
+
+// The frame is created this large; the first update shrinks it to the form.
+constexpr int kInitialWidth = 10240;
+constexpr int kInitialHeight = 850;
+
+} // namespace
+
+CMainFrame::CMainFrame(RecentFileList& recentFiles, QWidget* parent)
+    : QMainWindow(parent)
+    , m_recentFiles(recentFiles)
+    , m_scroll(new QScrollArea(this))
+    , m_form(new QtNavigatorForm)
+    , m_view(std::make_unique<CKorvoView>(*m_form))
+{
+    // Sizing border and minimise box, but no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(AppIcon());
+
+    m_form->setAutoFillBackground(true);
+    m_form->SetNotificationSink([this](int id, int code) { DispatchNotification(*m_view, id, code); });
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->setWidget(m_form);
+    setCentralWidget(m_scroll);
+
+    CreateActions();
+    CreateMenus();
+    CreateStatusBar();
+    resize(kInitialWidth, kInitialHeight);
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The controller goes before the widgets; nothing may reach it while they are torn down.
+    m_form->SetNotificationSink(nullptr);
+}
+
+void CMainFrame::CreateActions()
+{
+    m_newAction = new QAction(this);
+    m_newAction->setShortcut(Qt::CTRL | Qt::Key_N);
+    connect(m_newAction, &QAction::triggered, this, &CMainFrame::OnFileNew);
+
+    m_openAction = new QAction(this);
+    m_openAction->setShortcut(Qt::CTRL | Qt::Key_O);
+    connect(m_openAction, &QAction::triggered, this, &CMainFrame::OnFileOpen);
+
+    m_saveAction = new QAction(this);
+    m_saveAction->setShortcut(Qt::CTRL | Qt::Key_S);
+    connect(m_saveAction, &QAction::triggered, this, &CMainFrame::OnFileSave);
+
+    // Reachable by keyboard only, as no menu offers them.
+    addActions({m_newAction, m_openAction, m_saveAction});
+
+    m_exitAction = new QAction(strings::kMenuExit, this);
+    m_exitAction->setStatusTip(strings::StatusPrompt(strings::kPromptExit));
+    connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
+
+    m_statusBarAction = new QAction(strings::kMenuStatusBar, this);
+    m_statusBarAction->setStatusTip(strings::StatusPrompt(strings::kPromptStatusBar));
+    m_statusBarAction->setCheckable(true);
+    m_statusBarAction->setChecked(true);
+    connect(m_statusBarAction, &QAction::toggled, this, [this](bool shown) { statusBar()->setVisible(shown); });
+
+    m_aboutAction = new QAction(strings::kMenuAbout, this);
+    m_aboutAction->setStatusTip(strings::StatusPrompt(strings::kPromptAbout));
+    connect(m_aboutAction, &QAction::triggered, this, &CMainFrame::OnAppAbout);
+}
+
+void CMainFrame::CreateMenus()
+{
+    menuBar()->addMenu(strings::kMenuFile)->addAction(m_exitAction);
+    QMenu* view = menuBar()->addMenu(strings::kMenuView);
+    view->addAction(m_statusBarAction);
+    view->setEnabled(false);
+    menuBar()->addMenu(strings::kMenuHelp)->addAction(m_aboutAction);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    statusBar()->showMessage(strings::kReady);
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    // A highlighted menu item shows its prompt; otherwise the status bar is idle.
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        statusBar()->showMessage(tip.isEmpty() ? strings::kReady : tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::OnFileNew()
+{
+    m_doc.OnNewDocument();
+    OnInitialUpdate();
+    UpdateFrameTitle();
+}
+
+CKorvoDoc::Status CMainFrame::OpenDocumentFile(const QString& path)
+{
+    const CKorvoDoc::Status status = m_doc.OnOpenDocument(path);
+    if (status != CKorvoDoc::Status::Done)
+        return status;
+    m_recentFiles.Add(m_doc.PathName());
+    OnInitialUpdate();
+    UpdateFrameTitle();
+    return status;
+}
+
+void CMainFrame::OnFileOpen()
+{
+    const QString path = QFileDialog::getOpenFileName(this);
+    if (path.isEmpty())
+        return;
+    const CKorvoDoc::Status status = OpenDocumentFile(path);
+    if (status != CKorvoDoc::Status::Done)
+        QMessageBox::warning(this, strings::kAppName, Describe(status, path));
+}
+
+void CMainFrame::OnFileSave()
+{
+    // The document has no content: a document with a file writes nothing into it.
+    if (m_doc.OnSaveDocument() == CKorvoDoc::Status::Done)
+        return;
+    const QString path = QFileDialog::getSaveFileName(
+        this, QString(), m_doc.Title(), QString(), nullptr, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return;
+    const CKorvoDoc::Status status = m_doc.SaveAs(path);
+    if (status != CKorvoDoc::Status::Done) {
+        QMessageBox::warning(this, strings::kAppName, Describe(status, path));
+        return;
+    }
+    m_recentFiles.Add(m_doc.PathName());
+    UpdateFrameTitle();
+}
+
+void CMainFrame::OnAppAbout()
+{
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CMainFrame::OnInitialUpdate()
+{
+    ResizeParentToFit();
+    m_view->OnInitialUpdate();
+}
+
+void CMainFrame::ResizeParentToFit()
+{
+    // Lay out the menu bar, the status bar and the view first.
+    layout()->activate();
+    const int frame = 2 * m_scroll->frameWidth();
+    const QSize view = m_scroll->size() - QSize(frame, frame);
+    const QSize form = m_form->size();
+    // Only shrink: in each direction in which the view is larger than the form.
+    QSize fitted = size();
+    if (view.width() > form.width())
+        fitted.rwidth() -= view.width() - form.width();
+    if (view.height() > form.height())
+        fitted.rheight() -= view.height() - form.height();
+    resize(fitted);
+}
+
+void CMainFrame::UpdateFrameTitle()
+{
+    setWindowTitle(m_doc.Title() + QStringLiteral(" - ") + strings::kTemplateTitle);
+}
+
+QString CMainFrame::Describe(CKorvoDoc::Status status, const QString& path)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    switch (status) {
+    case CKorvoDoc::Status::NotFound:
+        return strings::kOpenNotFound.arg(file);
+    case CKorvoDoc::Status::NotAFile:
+        return strings::kOpenNotAFile.arg(file);
+    case CKorvoDoc::Status::Unreadable:
+        return strings::kOpenUnreadable.arg(file);
+    case CKorvoDoc::Status::AlreadyExists:
+        return strings::kSaveExists.arg(file);
+    case CKorvoDoc::Status::CannotCreate:
+        return strings::kSaveFailed.arg(file);
+    case CKorvoDoc::Status::Done:
+    case CKorvoDoc::Status::NeedsName:
+        break;
+    }
+    return file;
+}
+
+} // namespace zephalon

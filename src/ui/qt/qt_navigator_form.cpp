@@ -1,0 +1,400 @@
+#include "qt_navigator_form.h"
+
+#include "app_icon.h"
+#include "compendium.h"
+#include "control_ids.h"
+#include "form_widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zephalon {
+
+namespace {
+
+// The icon control shows the icon at its natural size, as a 32-pixel icon.
+constexpr int kIconSize = 32;
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Qt::Alignment HorizontalAlignment(unsigned style)
+{
+    if (style & kAlignCentre)
+        return Qt::AlignHCenter;
+    if (style & kAlignRight)
+        return Qt::AlignRight;
+    return Qt::AlignLeft;
+}
+
+bool IsTabStop(const ControlDescriptor& c)
+{
+    switch (c.kind) {
+    case ControlKind::Combo:
+    case ControlKind::List:
+    case ControlKind::Edit:
+    case ControlKind::PushButton:
+    case ControlKind::CheckBox:
+        return (c.style & kNoTabStop) == 0;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QtNavigatorForm::QtNavigatorForm(QWidget* parent)
+    : QWidget(parent)
+    , m_units(DialogUnits::Of(DialogFont()))
+{
+    setFont(DialogFont());
+    setFixedSize(m_units.MapSize(kFormWidthDlu, kFormHeightDlu));
+
+    const ControlDescriptor* previous = nullptr;
+    for (const ControlDescriptor& c : NavigatorTemplate()) {
+        QWidget* widget = CreateWidget(c, previous);
+        // Combo boxes and the up-down control place themselves.
+        if (c.kind != ControlKind::Combo && c.kind != ControlKind::UpDown)
+            widget->setGeometry(m_units.Map(c.place));
+        if (c.style & kHidden)
+            widget->hide();
+        m_placed.push_back({&c, widget});
+        if (c.id != IDC_STATIC)
+            m_byId.emplace(c.id, widget);
+        previous = &c;
+    }
+    // Group boxes only frame: they stay behind the controls and let clicks through.
+    for (const Placed& p : m_placed) {
+        if (p.descriptor->kind == ControlKind::GroupBox)
+            p.widget->lower();
+    }
+    SetTabOrder();
+}
+
+QWidget* QtNavigatorForm::CreateWidget(const ControlDescriptor& c, const ControlDescriptor* previous)
+{
+    const int id = c.id;
+    switch (c.kind) {
+    case ControlKind::Combo:
+        return CreateCombo(c);
+    case ControlKind::List:
+        return CreateList(c);
+    case ControlKind::Edit:
+        return CreateEdit(c);
+    case ControlKind::UpDown:
+        return CreateUpDown(c, previous);
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(Text(c.caption), this);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, id] { Notify(id, BN_CLICKED); });
+        return button;
+    }
+    case ControlKind::CheckBox: {
+        // The caption lies outside the box's width in the template and is never seen.
+        auto* check = new QCheckBox(this);
+        check->setAccessibleName(Text(c.caption));
+        connect(check, &QCheckBox::clicked, this, [this, id] { Notify(id, BN_CLICKED); });
+        return check;
+    }
+    case ControlKind::Label: {
+        QLabel* label;
+        if (c.style & kNotify) {
+            auto* notifying = new NotifyLabel(Text(c.caption), this);
+            connect(notifying, &NotifyLabel::clicked, this, [this, id] { Notify(id, STN_CLICKED); });
+            label = notifying;
+        } else {
+            label = new QLabel(Text(c.caption), this);
+        }
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(HorizontalAlignment(c.style) | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::GroupBox: {
+        auto* group = new QGroupBox(Text(c.caption), this);
+        group->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return group;
+    }
+    case ControlKind::Icon: {
+        auto* icon = new QLabel(this);
+        icon->setPixmap(AppIcon().pixmap(kIconSize, kIconSize));
+        icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return icon;
+    }
+    }
+    throw std::logic_error("unknown control kind");
+}
+
+QWidget* QtNavigatorForm::CreateCombo(const ControlDescriptor& c)
+{
+    const int id = c.id;
+    auto* combo = new QComboBox(this);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    if (c.style & kNoTabStop)
+        combo->setFocusPolicy(Qt::ClickFocus);
+    connect(combo, &QComboBox::activated, this, [this, id] { Notify(id, CBN_SELCHANGE); });
+    connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, id] { Notify(id, CBN_EDITCHANGE); });
+
+    // The template's height is that of the dropped list; the closed box is one line.
+    const QRect place = m_units.Map(c.place);
+    const int closed = std::min(combo->sizeHint().height(), m_units.Y(14));
+    const int line = QFontMetrics(DialogFont()).height() + 2;
+    combo->setMaxVisibleItems(std::max(1, (place.height() - closed) / line));
+    combo->setGeometry(place.x(), place.y(), place.width(), closed);
+    return combo;
+}
+
+QWidget* QtNavigatorForm::CreateList(const ControlDescriptor& c)
+{
+    const int id = c.id;
+    auto* list = new ListBox(this);
+    if (c.style & kNoScrollBar)
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (c.style & kNoTabStop)
+        list->setFocusPolicy(Qt::ClickFocus);
+    // Changes made by the program are made with the list's signals blocked.
+    connect(list, &QListWidget::itemSelectionChanged, this, [this, id] { Notify(id, LBN_SELCHANGE); });
+    return list;
+}
+
+QWidget* QtNavigatorForm::CreateEdit(const ControlDescriptor& c)
+{
+    if (c.style & kMultiLine) {
+        auto* text = new QPlainTextEdit(this);
+        text->setTabChangesFocus(true);
+        return text;
+    }
+    const int id = c.id;
+    auto* edit = new QLineEdit(this);
+    edit->setAlignment(HorizontalAlignment(c.style) | Qt::AlignVCenter);
+    if (c.style & kNoTabStop)
+        edit->setFocusPolicy(Qt::ClickFocus);
+    if (c.style & kNoAutoScroll)
+        edit->setValidator(new FitWidthValidator(edit));
+    connect(edit, &QLineEdit::textEdited, this, [this, id] { Notify(id, EN_CHANGE); });
+    return edit;
+}
+
+QWidget* QtNavigatorForm::CreateUpDown(const ControlDescriptor& c, const ControlDescriptor* buddy)
+{
+    auto* upDown = new UpDownControl(this);
+    connect(upDown, &UpDownControl::stepped, this, &QtNavigatorForm::Step);
+    m_upDown = upDown;
+    m_upDownId = c.id;
+
+    // Its buddy is the edit just before it; it sits inside the buddy's right edge,
+    // and the buddy gives up that width.
+    auto* edit = buddy ? qobject_cast<QLineEdit*>(Control(buddy->id)) : nullptr;
+    if (!edit) {
+        upDown->setGeometry(m_units.Map(c.place));
+        return upDown;
+    }
+    m_buddy = edit;
+    m_buddyId = buddy->id;
+    const QRect buddyPlace = m_units.Map(buddy->place);
+    const int width = m_units.X(c.place.cx);
+    edit->setGeometry(buddyPlace.adjusted(0, 0, -width, 0));
+    upDown->setGeometry(buddyPlace.right() - width + 1, buddyPlace.top(), width, buddyPlace.height());
+    edit->installEventFilter(this);
+    return upDown;
+}
+
+void QtNavigatorForm::SetTabOrder()
+{
+    QWidget* previous = nullptr;
+    for (const Placed& p : m_placed) {
+        if (!IsTabStop(*p.descriptor) || (p.descriptor->style & kHidden))
+            continue;
+        if (previous)
+            setTabOrder(previous, p.widget);
+        previous = p.widget;
+    }
+}
+
+bool QtNavigatorForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The arrow keys step the up-down control while its buddy has the focus.
+    if (watched == m_buddy && event->type() == QEvent::KeyPress && m_upDown->isEnabled()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            Step(key == Qt::Key_Up);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QtNavigatorForm::Step(bool up)
+{
+    // The arrows start from the number in the buddy and wrap around at the ends.
+    const int lower = std::min(m_upDown->Lower(), m_upDown->Upper());
+    const int upper = std::max(m_upDown->Lower(), m_upDown->Upper());
+    const int current = std::clamp(ReadNumber(m_buddy->text().toStdString()), lower, upper);
+    int next = current + (up ? 1 : -1);
+    if (next > upper)
+        next = lower;
+    if (next < lower)
+        next = upper;
+    SetPos(m_upDownId, next);
+}
+
+void QtNavigatorForm::Notify(int id, int code)
+{
+    if (m_sink)
+        m_sink(id, code);
+}
+
+QWidget* QtNavigatorForm::Control(int id) const
+{
+    const auto it = m_byId.find(id);
+    return it == m_byId.end() ? nullptr : it->second;
+}
+
+QWidget* QtNavigatorForm::At(int id) const
+{
+    QWidget* widget = Control(id);
+    // The controller addresses only controls of the template.
+    if (!widget)
+        throw std::logic_error("no control with id " + std::to_string(id));
+    return widget;
+}
+
+template <class T>
+T* QtNavigatorForm::As(int id) const
+{
+    T* widget = qobject_cast<T*>(At(id));
+    if (!widget)
+        throw std::logic_error("control " + std::to_string(id) + " cannot take this operation");
+    return widget;
+}
+
+void QtNavigatorForm::ResetContent(int id)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(At(id))) {
+        combo->clear();
+        combo->clearEditText();
+        return;
+    }
+    auto* list = As<ListBox>(id);
+    const QSignalBlocker blocker(list);
+    list->clear();
+}
+
+void QtNavigatorForm::AddString(int id, std::string_view text)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(At(id))) {
+        combo->addItem(Text(text));
+        return;
+    }
+    auto* list = As<ListBox>(id);
+    const QSignalBlocker blocker(list);
+    list->addItem(Text(text));
+}
+
+void QtNavigatorForm::SetCurSel(int id, int index)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(At(id))) {
+        combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+        return;
+    }
+    auto* list = As<ListBox>(id);
+    const QSignalBlocker blocker(list);
+    if (index >= 0 && index < list->count()) {
+        list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    } else {
+        list->clearSelection();
+        list->setCurrentItem(nullptr);
+    }
+}
+
+int QtNavigatorForm::GetCurSel(int id) const
+{
+    if (auto* combo = qobject_cast<QComboBox*>(At(id)))
+        return combo->currentIndex();
+    return As<ListBox>(id)->SelectedRow();
+}
+
+int QtNavigatorForm::GetCount(int id) const
+{
+    if (auto* combo = qobject_cast<QComboBox*>(At(id)))
+        return combo->count();
+    return As<ListBox>(id)->count();
+}
+
+std::string QtNavigatorForm::GetLineText(int id, int index) const
+{
+    if (auto* combo = qobject_cast<QComboBox*>(At(id)))
+        return index >= 0 && index < combo->count() ? combo->itemText(index).toStdString() : std::string();
+    const ListBox* list = As<ListBox>(id);
+    return index >= 0 && index < list->count() ? list->item(index)->text().toStdString() : std::string();
+}
+
+void QtNavigatorForm::SetCheck(int id, bool checked)
+{
+    As<QCheckBox>(id)->setChecked(checked);
+}
+
+bool QtNavigatorForm::GetCheck(int id) const
+{
+    return As<QCheckBox>(id)->isChecked();
+}
+
+void QtNavigatorForm::SetRange(int id, int lower, int upper)
+{
+    As<UpDownControl>(id)->SetRange(lower, upper);
+}
+
+void QtNavigatorForm::SetPos(int id, int pos)
+{
+    auto* upDown = As<UpDownControl>(id);
+    upDown->SetPos(pos);
+    // The position is written into the buddy as a decimal number.
+    if (m_buddy)
+        SetText(m_buddyId, std::to_string(upDown->Pos()));
+}
+
+void QtNavigatorForm::SetText(int id, std::string_view text)
+{
+    QWidget* widget = At(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(Text(text));
+        Notify(id, EN_CHANGE);
+    } else if (auto* multiLine = qobject_cast<QPlainTextEdit*>(widget)) {
+        multiLine->setPlainText(Text(text));
+        Notify(id, EN_CHANGE);
+    } else {
+        As<QAbstractButton>(id)->setText(Text(text));
+    }
+}
+
+std::string QtNavigatorForm::GetText(int id) const
+{
+    QWidget* widget = At(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit->text().toStdString();
+    if (auto* multiLine = qobject_cast<QPlainTextEdit*>(widget))
+        return multiLine->toPlainText().toStdString();
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->currentText().toStdString();
+    return As<QAbstractButton>(id)->text().toStdString();
+}
+
+void QtNavigatorForm::Enable(int id, bool enabled)
+{
+    At(id)->setEnabled(enabled);
+}
+
+} // namespace zephalon

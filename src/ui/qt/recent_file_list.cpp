@@ -1,0 +1,58 @@
+#include "recent_file_list.h"
+
+#include "shell_strings.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace zephalon {
+
+namespace {
+
+const QString kSection = QStringLiteral("Recent File List");
+
+QString EntryKey(int i)
+{
+    return QStringLiteral("%1/File%2").arg(kSection).arg(i + 1);
+}
+
+} // namespace
+
+void RecentFileList::Load()
+{
+    m_files.clear();
+    const QSettings settings(strings::kSettingsKey, strings::kAppName);
+    if (settings.status() != QSettings::NoError)
+        return;
+    for (int i = 0; i < kSize; ++i) {
+        const QVariant value = settings.value(EntryKey(i));
+        if (value.typeId() != QMetaType::QString)
+            continue;
+        const QString path = value.toString();
+        if (!path.isEmpty() && !m_files.contains(path))
+            m_files.append(path);
+    }
+}
+
+void RecentFileList::Save() const
+{
+    QSettings settings(strings::kSettingsKey, strings::kAppName);
+    // A store that could not be read is not overwritten.
+    if (settings.status() != QSettings::NoError)
+        return;
+    settings.remove(kSection);
+    for (int i = 0; i < m_files.size(); ++i)
+        settings.setValue(EntryKey(i), m_files[i]);
+    settings.sync();
+}
+
+void RecentFileList::Add(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    m_files.removeAll(absolute);
+    m_files.prepend(absolute);
+    while (m_files.size() > kSize)
+        m_files.removeLast();
+}
+
+} // namespace zephalon

@@ -1,0 +1,27 @@
+// The recent-file list: the last 4 files opened or saved, most recent first,
+// kept in the per-user settings under the settings key and the application name.
+// It is kept only; no menu shows it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zephalon {
+
+class RecentFileList {
+public:
+    static constexpr int kSize = 4;
+
+    // Reads the list; missing, unreadable or malformed settings give an empty list.
+    void Load();
+    // Writes the list; a settings store that cannot be written is left as it is.
+    void Save() const;
+
+    void Add(const QString& path);
+    const QStringList& Files() const { return m_files; }
+
+private:
+    QStringList m_files;
+};
+
+} // namespace zephalon
