@@ -1,0 +1,106 @@
+#include "forward_fusion.h"
+
+#include "level_index.h"
+#include "level_window.h"
+#include "races.h"
+#include "special.h"
+
+#include <array>
+
+namespace zephalon {
+
+namespace {
+
+struct LevelOrder {
+    std::array<Demon, kLevelEntryCount> demons {};
+    std::array<std::array<int, kSlotCount>, kRaceCount> positions {};
+
+    LevelOrder()
+    {
+        for (auto& race : positions)
+            race.fill(-1);
+        for (int p = 0; p < kLevelEntryCount; ++p) {
+            demons[p] = {g_LevelIndex[p].race - 1, g_LevelIndex[p].slot - 1};
+            positions[demons[p].race][demons[p].slot] = p;
+        }
+    }
+};
+
+const LevelOrder& TheLevelOrder()
+{
+    static const LevelOrder order;
+    return order;
+}
+
+// Every combo of every target, filled from Fuse itself in the window's enumeration
+// order, so that the lists and forward fusion cannot disagree.
+struct ComboTable {
+    std::array<std::vector<Combo>, kRaceCount * kSlotCount> byTarget;
+
+    ComboTable()
+    {
+        for (int a = 0; a < kChartRaceCount; ++a) {
+            for (int b = a; b < kChartRaceCount; ++b) {
+                for (int i = 0; i < g_RaceCount[a]; ++i) {
+                    for (int j = 0; j < g_RaceCount[b]; ++j) {
+                        const FusionOutcome made = Fuse({a, i}, {b, j});
+                        if (made.verdict == FusionVerdict::Made)
+                            byTarget[made.demon.race * kSlotCount + made.demon.slot].push_back({a, i, b, j});
+                    }
+                }
+            }
+        }
+    }
+};
+
+} // namespace
+
+FusionOutcome Fuse(Demon a, Demon b)
+{
+    if (a.race >= kChartRaceCount || b.race >= kChartRaceCount)
+        return {FusionVerdict::RaceOutsideChart, kNoDemon};
+    const int raceNumber = FuseRaces(a.race, b.race);
+    if (raceNumber == 0)
+        return {FusionVerdict::RacesDoNotFuse, kNoDemon};
+    const int race = raceNumber - 1;
+    const int x = LevelOf(a.race, a.slot);
+    const int y = LevelOf(b.race, b.slot);
+    // The windows of a race's members meet end to end down to the lowest member,
+    // whose window starts below any sum, so only a sum above the top one is missed.
+    for (int slot = 0; slot < g_RaceCount[race]; ++slot) {
+        if (!TargetWindow(race, slot).Contains(x, y))
+            continue;
+        if (!IsNormalFusion(race, slot))
+            return {FusionVerdict::SpecialResult, {race, slot}};
+        return {FusionVerdict::Made, {race, slot}};
+    }
+    return {FusionVerdict::LevelsTooHigh, kNoDemon};
+}
+
+std::span<const Demon> DemonsInLevelOrder()
+{
+    return TheLevelOrder().demons;
+}
+
+int LevelOrderPosition(Demon demon)
+{
+    return TheLevelOrder().positions[demon.race][demon.slot];
+}
+
+std::vector<FusionRow> FuseWithEvery(Demon demon)
+{
+    std::vector<FusionRow> rows;
+    for (const Demon partner : DemonsInLevelOrder()) {
+        if (partner != demon)
+            rows.push_back({partner, Fuse(demon, partner)});
+    }
+    return rows;
+}
+
+std::span<const Combo> WindowCombos(Demon target)
+{
+    static const ComboTable table;
+    return table.byTarget[target.race * kSlotCount + target.slot];
+}
+
+} // namespace zephalon

@@ -1,0 +1,66 @@
+// Forward fusion: what two demons fuse into by normal fusion.
+//
+// It is the exact inverse of the window's search with no switch, filter or cap:
+// T is the result of A and B exactly when the pair, in either order, is among the
+// combos that the window lists for target T. The chart gives the race; within
+// that race the level windows of consecutive members meet without overlapping
+// (member s covers sums above 2 * level(s + 1) - 2 up to 2 * level(s) - 2), so
+// at most one member's window holds a given level sum and at most one T qualifies.
+#pragma once
+
+#include "search_state.h"
+
+#include <span>
+#include <vector>
+
+namespace zephalon {
+
+// A member of the compendium as race index and slot.
+struct Demon {
+    int race;
+    int slot;
+
+    friend bool operator==(Demon, Demon) = default;
+};
+
+inline constexpr Demon kNoDemon {-1, -1};
+
+enum class FusionVerdict {
+    Made, // normal fusion makes `demon`
+    RaceOutsideChart, // a material is 精霊 or 御霊, which the chart does not take
+    RacesDoNotFuse, // the chart gives no race for the two races (always so for one race)
+    LevelsTooHigh, // the level sum is above the window of the race's highest member
+    SpecialResult, // the level sum falls in the window of `demon`, which normal fusion cannot make
+};
+
+struct FusionOutcome {
+    FusionVerdict verdict;
+    Demon demon; // the result, or the special demon; kNoDemon otherwise
+
+    friend bool operator==(const FusionOutcome&, const FusionOutcome&) = default;
+};
+
+// What A and B fuse into; the order of A and B does not matter.
+FusionOutcome Fuse(Demon a, Demon b);
+
+// Every demon in level-list order; position p of the level list holds entry p.
+std::span<const Demon> DemonsInLevelOrder();
+
+// The level-list position of a demon.
+int LevelOrderPosition(Demon demon);
+
+struct FusionRow {
+    Demon partner;
+    FusionOutcome outcome;
+};
+
+// What `demon` makes with every other demon, partners in level-list order.
+std::vector<FusionRow> FuseWithEvery(Demon demon);
+
+// The combos that the window lists for a target with no switch, filter or cap,
+// in its order: race pairs by smaller race index then larger, material A the
+// smaller race, members from the highest level down. Empty for a demon that
+// normal fusion cannot make.
+std::span<const Combo> WindowCombos(Demon target);
+
+} // namespace zephalon

@@ -1,0 +1,157 @@
+// Forward fusion against the window's reverse search.
+#include "window_listing.h"
+
+#include "forward_fusion.h"
+
+#include "compendium.h"
+#include "control_ids.h"
+#include "headless_navigator.h"
+#include "level_index.h"
+#include "level_window.h"
+#include "special.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+namespace zephalon {
+namespace {
+
+class ForwardFusionTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_listings = new std::vector<WindowListing>(ReadEveryTargetFromWindow()); }
+    static void TearDownTestSuite()
+    {
+        delete s_listings;
+        s_listings = nullptr;
+    }
+
+    static const std::vector<WindowListing>& Listings() { return *s_listings; }
+
+private:
+    static inline std::vector<WindowListing>* s_listings = nullptr;
+};
+
+TEST_F(ForwardFusionTest, IsTheInverseOfTheWindowSearchForEveryOrderedPair)
+{
+    ASSERT_EQ(Listings().size(), 128u);
+    // Both orders of every listed pair, with each target that lists it.
+    std::map<std::pair<int, int>, std::vector<Demon>> listedBy;
+    for (const WindowListing& listing : Listings()) {
+        for (const Combo& c : listing.combos) {
+            const int a = LevelOrderPosition({c.raceA, c.slotA});
+            const int b = LevelOrderPosition({c.raceB, c.slotB});
+            listedBy[{a, b}].push_back(listing.target);
+            listedBy[{b, a}].push_back(listing.target);
+        }
+    }
+    const std::span<const Demon> demons = DemonsInLevelOrder();
+    ASSERT_EQ(demons.size(), 168u);
+    int made = 0;
+    for (int a = 0; a < kLevelEntryCount; ++a) {
+        for (int b = 0; b < kLevelEntryCount; ++b) {
+            const FusionOutcome outcome = Fuse(demons[a], demons[b]);
+            const auto listed = listedBy.find({a, b});
+            const std::string pair = NameOf(demons[a]) + " x " + NameOf(demons[b]);
+            if (listed == listedBy.end()) {
+                EXPECT_NE(outcome.verdict, FusionVerdict::Made) << pair << " -> " << NameOf(outcome.demon);
+                continue;
+            }
+            ASSERT_EQ(listed->second.size(), 1u) << pair << " is listed by more than one target";
+            EXPECT_EQ(outcome, (FusionOutcome {FusionVerdict::Made, listed->second.front()})) << pair;
+            ++made;
+        }
+    }
+    // Each listed combo accounts for both of its orders and for nothing else.
+    std::size_t listedCombos = 0;
+    for (const WindowListing& listing : Listings())
+        listedCombos += listing.combos.size();
+    EXPECT_EQ(made, static_cast<int>(2 * listedCombos));
+}
+
+TEST_F(ForwardFusionTest, CombosOfATargetAreTheWindowsInItsOrder)
+{
+    for (const WindowListing& listing : Listings())
+        EXPECT_EQ(KeysOf(WindowCombos(listing.target)), KeysOf(listing.combos)) << NameOf(listing.target);
+    for (int r = 0; r < kRaceCount; ++r) {
+        for (int s = 0; s < g_RaceCount[r]; ++s) {
+            if (!IsNormalFusion(r, s)) {
+                EXPECT_TRUE(WindowCombos({r, s}).empty()) << NameOf({r, s});
+            }
+        }
+    }
+}
+
+// Why at most one demon can be the result: within a race each member's window
+// starts where the next lower member's ends, and the lowest one's starts below
+// any sum of two levels, so every sum up to the top falls in exactly one window.
+TEST(LevelWindows, MembersOfARaceTileTheLevelSumsWithoutOverlap)
+{
+    for (int r = 0; r < kRaceCount; ++r) {
+        const int members = g_RaceCount[r];
+        for (int s = 0; s + 1 < members; ++s)
+            EXPECT_EQ(TargetWindow(r, s).lower, TargetWindow(r, s + 1).upper) << NameOf({r, s});
+        EXPECT_LT(TargetWindow(r, members - 1).lower, 2) << NameOf({r, members - 1});
+        const int top = TargetWindow(r, 0).upper;
+        for (int sum = 2; sum <= 2 * 95; ++sum) {
+            int holding = 0;
+            for (int s = 0; s < members; ++s)
+                holding += TargetWindow(r, s).Contains(sum, 0) ? 1 : 0;
+            EXPECT_EQ(holding, sum <= top ? 1 : 0) << "race " << r << ", sum " << sum;
+        }
+    }
+}
+
+TEST(ForwardFusion, NamedPairsInBothOrders)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        FusionVerdict verdict;
+        const char* demon; // result or special demon; nullptr for none
+    };
+    const Case cases[] = {
+        // The first combo the window lists for ジン: 74 + 10 in 72 < S <= 86.
+        {"スカディ", "ハイピクシー", FusionVerdict::Made, "ジン"},
+        // 8 + 4 in アプサラス's window, S <= 14, the lowest of 妖魔.
+        {"リリム", "ガキ", FusionVerdict::Made, "アプサラス"},
+        // 74 + 26 = 100 falls to イフリート (94 < S <= 102), a special demon.
+        {"スカディ", "ケルピー", FusionVerdict::SpecialResult, "イフリート"},
+        // 74 + 57 = 131 is above 妖魔's top window.
+        {"スカディ", "ティターニア", FusionVerdict::LevelsTooHigh, nullptr},
+        {"ピクシー", "ジャックフロスト", FusionVerdict::RacesDoNotFuse, nullptr},
+        {"ピクシー", "ピクシー", FusionVerdict::RacesDoNotFuse, nullptr},
+        {"ヴィシュヌ", "スカアハ", FusionVerdict::RacesDoNotFuse, nullptr},
+        {"フレイミーズ", "ピクシー", FusionVerdict::RaceOutsideChart, nullptr},
+        {"ヴィシュヌ", "サキミタマ", FusionVerdict::RaceOutsideChart, nullptr},
+    };
+    for (const Case& c : cases) {
+        const FusionOutcome expected {c.verdict, c.demon ? Named(c.demon) : kNoDemon};
+        EXPECT_EQ(Fuse(Named(c.a), Named(c.b)), expected) << c.a << " x " << c.b;
+        EXPECT_EQ(Fuse(Named(c.b), Named(c.a)), expected) << c.b << " x " << c.a;
+    }
+}
+
+TEST(ForwardFusion, WithEveryOtherDemonFollowsTheLevelList)
+{
+    HeadlessNavigator nav;
+    const std::vector<std::string>& levelList = nav.Form().Control(IDC_LEVEL_LIST)->lines;
+    for (const char* name : {"シヴァ", "ジン", "ウィルオウィスプ"}) {
+        const Demon demon = Named(name);
+        std::vector<std::string> expected;
+        for (const std::string& line : levelList) {
+            if (line != LevelLabel(demon.race, demon.slot))
+                expected.push_back(line);
+        }
+        std::vector<std::string> partners;
+        for (const FusionRow& row : FuseWithEvery(demon)) {
+            partners.push_back(LevelLabel(row.partner.race, row.partner.slot));
+            EXPECT_EQ(row.outcome, Fuse(demon, row.partner)) << name << " x " << NameOf(row.partner);
+        }
+        EXPECT_EQ(partners, expected) << name;
+    }
+}
+
+} // namespace
+} // namespace zephalon
