@@ -24,14 +24,16 @@ struct Edge {
     int result;
 };
 
-// For each demon, every partner it fuses with and what they make.
+// For each demon, its level and every partner it fuses with and what they make.
 struct FusionGraph {
+    std::array<int, kLevelEntryCount> levels {};
     std::array<std::vector<Edge>, kLevelEntryCount> edges;
 
     FusionGraph()
     {
         for (const Demon target : DemonsInLevelOrder()) {
             const int result = LevelOrderPosition(target);
+            levels[result] = LevelOf(target.race, target.slot);
             for (const Combo& c : WindowCombos(target)) {
                 const int a = LevelOrderPosition({c.raceA, c.slotA});
                 const int b = LevelOrderPosition({c.raceB, c.slotB});
@@ -50,8 +52,7 @@ const FusionGraph& TheFusionGraph()
 
 bool WithinCap(int position, std::optional<int> maxLevel)
 {
-    const Demon d = DemonsInLevelOrder()[position];
-    return !maxLevel || LevelOf(d.race, d.slot) <= *maxLevel;
+    return !maxLevel || TheFusionGraph().levels[position] <= *maxLevel;
 }
 
 // Knuth's algorithm: demons leave the queue in order of their final cost, and a
