@@ -2,6 +2,7 @@
 
 #include "bad_input.h"
 #include "drive.h"
+#include "fusion_commands.h"
 #include "json_writer.h"
 #include "names.h"
 #include "queries.h"
@@ -31,6 +32,9 @@ Commands:
   show DEMON            a demon's record, fusion kind, recipe and linked demon
   pairs RACE|DEMON      the race pairs that fuse into a race or a demon
   combos DEMON          the material pairs that fuse into a demon
+  fuse DEMON [DEMON]    what two demons fuse into, or one with every other demon
+  plan DEMON --have DEMON,...
+                        the fewest fusions that make a demon from those you have
   drive [FILE]          applies user actions from FILE or standard input
 
 A DEMON is its exact name (ジン) or race number.slot number (7.3), numbered as in
@@ -194,6 +198,18 @@ int RunCombos(const Parsed& args, std::istream&, std::ostream& out, std::ostream
     return 0;
 }
 
+int RunFuse(const Parsed& args, std::istream&, std::ostream& out, std::ostream&)
+{
+    PrintFuse(args.positional, args.Has("--json"), out);
+    return 0;
+}
+
+int RunPlan(const Parsed& args, std::istream&, std::ostream& out, std::ostream&)
+{
+    PrintPlan(args.positional[0], args.Value("--have"), args.Value("--max-level"), args.Has("--json"), out);
+    return 0;
+}
+
 int RunDriveCommand(const Parsed& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
     if (args.positional.empty())
@@ -250,6 +266,29 @@ and an empty line.
   --material RACE       one material must be of this race (1 to 29)
 )",
         {"--json", "--neutral", "--reverse", "--auto-cap"}, {"--material", "--pair", "--cap"}, 1, 1, false, RunCombos},
+    {"fuse", R"(Usage: zephalon-cli fuse DEMON [DEMON] [--json]
+
+What the two demons fuse into by normal fusion: the result's level-list entry,
+or a line starting with "nothing:" that says why they make nothing. The result
+is the demon whose result list, with no switch, filter or cap, holds the pair.
+With one DEMON, a line for every other demon in level-list order: its entry,
+a tab, and what the two make.
+)",
+        {"--json"}, {}, 1, 2, false, RunFuse},
+    {"plan", R"(Usage: zephalon-cli plan DEMON --have DEMON,... [--max-level N] [--json]
+
+A tree with the fewest fusions that makes DEMON from the demons you have. Every
+fusion is one that the result list shows, and a demon you have may be used any
+number of times. One level-list entry a line, each fusion's two materials below
+it indented by two more spaces, the demons you have marked (owned). Of equal
+trees, each fusion takes the pair that its result list shows first. With no
+tree, one line starting with "no tree:" says why; a special demon's six recipe
+lines follow, each after "recipe" and a tab.
+  --have DEMON,...      the demons you have, separated by commas
+  --max-level N         no demon of the tree, DEMON included, above level N
+--json nests the tree: each node's demon, label, owned and materials.
+)",
+        {"--json"}, {"--have", "--max-level"}, 1, 1, false, RunPlan},
     {"drive", R"(Usage: zephalon-cli drive [FILE]
 
 Applies user actions, one a line, from FILE or standard input to a navigator

@@ -1,0 +1,240 @@
+#include "fusion_commands.h"
+
+#include "bad_input.h"
+#include "json_writer.h"
+#include "names.h"
+#include "utf8.h"
+
+#include "forward_fusion.h"
+#include "fusion_planner.h"
+#include "level_index.h"
+#include "races.h"
+#include "special.h"
+
+#include <ostream>
+
+namespace zephalon::cli {
+
+namespace {
+
+Demon Resolved(std::string_view arg)
+{
+    const DemonId demon = ResolveDemon(arg);
+    return {demon.race, demon.slot};
+}
+
+std::string Label(Demon demon)
+{
+    return LevelLabel(demon.race, demon.slot);
+}
+
+std::string Bare(int race)
+{
+    return std::string(BareRaceName(race));
+}
+
+std::string LevelText(Demon demon)
+{
+    return std::to_string(LevelOf(demon.race, demon.slot));
+}
+
+// The line for what a pair makes: the result's level-list entry, or why nothing.
+std::string OutcomeLine(Demon a, Demon b, const FusionOutcome& outcome)
+{
+    switch (outcome.verdict) {
+    case FusionVerdict::Made:
+        return Label(outcome.demon);
+    case FusionVerdict::RaceOutsideChart:
+        return "nothing: " + Bare(a.race >= kChartRaceCount ? a.race : b.race) + " takes no part in race fusion";
+    case FusionVerdict::RacesDoNotFuse:
+        return "nothing: " + Bare(a.race) + " and " + Bare(b.race) + " do not fuse";
+    case FusionVerdict::LevelsTooHigh:
+        return "nothing: levels " + LevelText(a) + " + " + LevelText(b) + " are above every " +
+            Bare(FuseRaces(a.race, b.race) - 1) + " that " + Bare(a.race) + " x " + Bare(b.race) + " makes";
+    case FusionVerdict::SpecialResult:
+        return "nothing: levels " + LevelText(a) + " + " + LevelText(b) + " fall to " + Label(outcome.demon) +
+            ", which normal fusion cannot make";
+    }
+    return {};
+}
+
+void WriteDemon(JsonWriter& json, Demon demon)
+{
+    json.BeginObject().Key("demon").String(DemonRefText({demon.race, demon.slot})).Key("label").String(Label(demon)).EndObject();
+}
+
+void WriteResult(JsonWriter& json, const FusionOutcome& outcome)
+{
+    if (outcome.verdict == FusionVerdict::Made)
+        WriteDemon(json, outcome.demon);
+    else
+        json.Null();
+}
+
+void PrintPair(Demon a, Demon b, bool json, std::ostream& out)
+{
+    const FusionOutcome outcome = Fuse(a, b);
+    const std::string line = OutcomeLine(a, b, outcome);
+    if (!json) {
+        out << line << '\n';
+        return;
+    }
+    JsonWriter doc;
+    doc.BeginObject().Key("materials").BeginArray();
+    WriteDemon(doc, a);
+    WriteDemon(doc, b);
+    doc.EndArray().Key("result");
+    WriteResult(doc, outcome);
+    doc.Key("line").String(line).EndObject();
+    out << doc.Text() << '\n';
+}
+
+void PrintTable(Demon a, bool json, std::ostream& out)
+{
+    const std::vector<FusionRow> rows = FuseWithEvery(a);
+    if (!json) {
+        for (const FusionRow& row : rows)
+            out << Label(row.partner) << '\t' << OutcomeLine(a, row.partner, row.outcome) << '\n';
+        return;
+    }
+    JsonWriter doc;
+    doc.BeginObject().Key("demon");
+    WriteDemon(doc, a);
+    doc.Key("rows").BeginArray();
+    for (const FusionRow& row : rows) {
+        doc.BeginObject().Key("partner");
+        WriteDemon(doc, row.partner);
+        doc.Key("result");
+        WriteResult(doc, row.outcome);
+        doc.Key("line").String(OutcomeLine(a, row.partner, row.outcome)).EndObject();
+    }
+    doc.EndArray().EndObject();
+    out << doc.Text() << '\n';
+}
+
+std::vector<Demon> ResolveHave(const std::string& have)
+{
+    std::vector<Demon> owned;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = have.find(',', start);
+        const std::string name = have.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (name.empty())
+            throw BadInput("empty demon name in --have " + Quoted(have));
+        owned.push_back(Resolved(name));
+        if (comma == std::string::npos)
+            return owned;
+        start = comma + 1;
+    }
+}
+
+std::string WhyNoTree(const Plan& plan, const PlanRequest& request)
+{
+    const std::string target = Label(request.target);
+    const std::string cap = std::to_string(request.maxLevel.value_or(0));
+    switch (plan.verdict) {
+    case PlanVerdict::TargetAboveCap:
+        return "no tree: " + target + " is above level " + cap;
+    case PlanVerdict::SpecialTarget:
+        return "no tree: normal fusion cannot make " + target + "; its recipe:";
+    case PlanVerdict::Unreachable:
+        return "no tree: no normal fusions make " + target + " from the demons given";
+    case PlanVerdict::UnreachableUnderCap:
+        return "no tree: every tree that makes " + target + " holds a demon above level " + cap;
+    case PlanVerdict::Found:
+        break;
+    }
+    return {};
+}
+
+void PrintTree(const Plan& plan, int node, int depth, std::ostream& out)
+{
+    const PlanNode& n = plan.nodes[node];
+    out << std::string(2 * depth, ' ') << Label(n.demon) << (n.Owned() ? " (owned)" : "") << '\n';
+    if (!n.Owned()) {
+        PrintTree(plan, n.materialA, depth + 1, out);
+        PrintTree(plan, n.materialB, depth + 1, out);
+    }
+}
+
+void WriteTree(JsonWriter& json, const Plan& plan, int node)
+{
+    const PlanNode& n = plan.nodes[node];
+    json.BeginObject();
+    json.Key("demon").String(DemonRefText({n.demon.race, n.demon.slot}));
+    json.Key("label").String(Label(n.demon));
+    json.Key("owned").Bool(n.Owned());
+    json.Key("materials").BeginArray();
+    if (!n.Owned()) {
+        WriteTree(json, plan, n.materialA);
+        WriteTree(json, plan, n.materialB);
+    }
+    json.EndArray().EndObject();
+}
+
+} // namespace
+
+void PrintFuse(const std::vector<std::string>& demons, bool json, std::ostream& out)
+{
+    const Demon a = Resolved(demons.at(0));
+    if (demons.size() == 1)
+        PrintTable(a, json, out);
+    else
+        PrintPair(a, Resolved(demons.at(1)), json, out);
+}
+
+void PrintPlan(const std::string& target, const std::optional<std::string>& have,
+    const std::optional<std::string>& maxLevel, bool json, std::ostream& out)
+{
+    PlanRequest request {Resolved(target), {}, std::nullopt};
+    if (!have)
+        throw BadInput("plan needs --have DEMON,... (see zephalon-cli plan --help)");
+    request.owned = ResolveHave(*have);
+    if (maxLevel)
+        request.maxLevel = ParseNumber(*maxLevel);
+    const Plan plan = PlanFusions(request);
+    std::vector<std::string> recipe;
+    if (plan.verdict == PlanVerdict::SpecialTarget) {
+        for (const std::string_view line : SpecialRecipe(request.target.race, request.target.slot))
+            recipe.emplace_back(line);
+    }
+    const bool found = plan.verdict == PlanVerdict::Found;
+    if (!json) {
+        if (found) {
+            PrintTree(plan, 0, 0, out);
+            return;
+        }
+        out << WhyNoTree(plan, request) << '\n';
+        for (const std::string& line : recipe)
+            out << "recipe\t" << line << '\n';
+        return;
+    }
+    JsonWriter doc;
+    doc.BeginObject().Key("target");
+    WriteDemon(doc, request.target);
+    doc.Key("maxLevel");
+    if (request.maxLevel)
+        doc.Number(*request.maxLevel);
+    else
+        doc.Null();
+    doc.Key("found").Bool(found);
+    doc.Key("fusions");
+    if (found)
+        doc.Number(plan.Fusions());
+    else
+        doc.Null();
+    doc.Key("tree");
+    if (found)
+        WriteTree(doc, plan, 0);
+    else
+        doc.Null();
+    doc.Key("why");
+    if (found)
+        doc.Null();
+    else
+        doc.String(WhyNoTree(plan, request));
+    doc.Key("recipe").Strings(recipe).EndObject();
+    out << doc.Text() << '\n';
+}
+
+} // namespace zephalon::cli
