@@ -59,7 +59,7 @@ std::array<std::string, DF_COUNT> PaneCaptions()
 }
 
 // A started navigator and the user's actions on it.
-class Session {
+class FormUser {
 public:
     const ControlState& At(int id) const { return *m_nav.Form().Control(id); }
     const Lines& LinesOf(int id) const { return At(id).lines; }
@@ -116,57 +116,57 @@ private:
 
 std::vector<RaceRow> ListRaces()
 {
-    Session session;
+    FormUser user;
     std::vector<RaceRow> rows;
-    const int count = static_cast<int>(session.LinesOf(IDC_RACE).size());
+    const int count = static_cast<int>(user.LinesOf(IDC_RACE).size());
     for (int r = 0; r < count; ++r) {
-        session.ChooseRace(r);
-        rows.push_back({r + 1, session.At(IDC_RACE).text, static_cast<int>(session.LinesOf(IDC_RACE_MEMBERS).size()),
-            session.At(IDC_ECHO_NO_NORMAL_FUSION).text == "0"});
+        user.ChooseRace(r);
+        rows.push_back({r + 1, user.At(IDC_RACE).text, static_cast<int>(user.LinesOf(IDC_RACE_MEMBERS).size()),
+            user.At(IDC_ECHO_NO_NORMAL_FUSION).text == "0"});
     }
     return rows;
 }
 
 std::vector<DemonRow> ListDemons(std::optional<int> race)
 {
-    Session session;
+    FormUser user;
     std::vector<DemonRow> rows;
     if (!race) {
-        const Lines& labels = session.LinesOf(IDC_LEVEL_LIST);
+        const Lines& labels = user.LinesOf(IDC_LEVEL_LIST);
         for (std::size_t p = 0; p < labels.size(); ++p)
             rows.push_back({{g_LevelIndex[p].race - 1, g_LevelIndex[p].slot - 1}, labels[p]});
         return rows;
     }
     // The level list follows the member chosen, which gives the member's level label.
-    session.ChooseRace(*race);
-    const int members = static_cast<int>(session.LinesOf(IDC_RACE_MEMBERS).size());
+    user.ChooseRace(*race);
+    const int members = static_cast<int>(user.LinesOf(IDC_RACE_MEMBERS).size());
     for (int s = 0; s < members; ++s) {
-        session.Pick(IDC_RACE_MEMBERS, s);
-        rows.push_back({{*race, s}, session.At(IDC_LEVEL_LIST).text});
+        user.Pick(IDC_RACE_MEMBERS, s);
+        rows.push_back({{*race, s}, user.At(IDC_LEVEL_LIST).text});
     }
     return rows;
 }
 
 DemonSheet ShowDemon(DemonId demon)
 {
-    Session session;
-    session.ChooseDemon(demon);
+    FormUser user;
+    user.ChooseDemon(demon);
     DemonSheet sheet;
-    sheet.row = {demon, session.At(IDC_LEVEL_LIST).text};
+    sheet.row = {demon, user.At(IDC_LEVEL_LIST).text};
     sheet.captions = PaneCaptions();
     for (const PaneField& row : PaneFields())
-        sheet.cells[row.field] = session.At(row.target).text;
+        sheet.cells[row.field] = user.At(row.target).text;
     // No pane shows the summary and the note.
     sheet.cells[DF_SUMMARY] = Cell(demon.race, demon.slot, DF_SUMMARY);
     sheet.cells[DF_NOTE] = Cell(demon.race, demon.slot, DF_NOTE);
     sheet.kind = FusionKind(demon.race, demon.slot);
     if (!IsNormalFusion(demon.race, demon.slot))
-        sheet.recipe = session.LinesOf(IDC_SPECIAL_INFO);
+        sheet.recipe = user.LinesOf(IDC_SPECIAL_INFO);
     if (sheet.kind == "x") {
         // Material pane A shows the linked demon; names are unique.
         for (const PaneField& row : PaneFields()) {
             if (row.field == DF_NAME) {
-                const DemonId linked = ResolveDemon(session.At(row.materialA).text);
+                const DemonId linked = ResolveDemon(user.At(row.materialA).text);
                 sheet.link = DemonRow {linked, LevelLabel(linked.race, linked.slot)};
             }
         }
@@ -176,38 +176,38 @@ DemonSheet ShowDemon(DemonId demon)
 
 Lines RacePairLines(Target target, const SearchOptions& options)
 {
-    Session session;
-    session.Apply(options);
-    session.ChooseTarget(target);
-    return session.LinesOf(IDC_RACE_PAIRS);
+    FormUser user;
+    user.Apply(options);
+    user.ChooseTarget(target);
+    return user.LinesOf(IDC_RACE_PAIRS);
 }
 
 Lines ComboLines(DemonId demon, const ComboOptions& options)
 {
-    Session session;
-    session.Apply(options.search);
-    session.ChooseDemon(demon);
+    FormUser user;
+    user.Apply(options.search);
+    user.ChooseDemon(demon);
     if (options.autoCap)
-        session.Click(IDC_AUTO_LEVEL);
+        user.Click(IDC_AUTO_LEVEL);
     if (options.cap) {
-        session.Type(IDC_LEVEL_CAP_VALUE, std::to_string(*options.cap));
-        session.Click(IDC_LEVEL_CAP);
+        user.Type(IDC_LEVEL_CAP_VALUE, std::to_string(*options.cap));
+        user.Click(IDC_LEVEL_CAP);
     }
     if (options.pair) {
         const int entry = *options.pair;
-        const int count = static_cast<int>(session.LinesOf(IDC_RACE_PAIRS).size());
-        switch (session.Form().Pick(IDC_RACE_PAIRS, entry)) {
+        const int count = static_cast<int>(user.LinesOf(IDC_RACE_PAIRS).size());
+        switch (user.Form().Pick(IDC_RACE_PAIRS, entry)) {
         case ActionStatus::Done:
             break;
         case ActionStatus::Disabled:
             throw BadInput("no race pair " + std::to_string(entry) + ": the race-pair list of " +
-                std::string(Cell(demon.race, demon.slot, DF_NAME)) + " reads " + Quoted(session.LinesOf(IDC_RACE_PAIRS).front()));
+                std::string(Cell(demon.race, demon.slot, DF_NAME)) + " reads " + Quoted(user.LinesOf(IDC_RACE_PAIRS).front()));
         default:
             throw BadInput("no race pair " + std::to_string(entry) + ": the race-pair list has " + std::to_string(count) +
                 " entries, numbered from 0");
         }
     }
-    return session.LinesOf(IDC_RESULTS);
+    return user.LinesOf(IDC_RESULTS);
 }
 
 } // namespace zephalon::cli
