@@ -16,7 +16,6 @@
 #include "forward_fusion.h"
 
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace zephalon {

@@ -5,7 +5,7 @@
 #include "fusion_planner.h"
 
 #include "compendium.h"
-#include "special.h"
+#include "level_index.h"
 
 #include <gtest/gtest.h>
 
