@@ -120,8 +120,8 @@ QValidator::State FitWidthValidator::validate(QString& text, int&) const
     option.lineWidth = m_edit->hasFrame() ? m_edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, m_edit) : 0;
     const QRect contents = m_edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, m_edit);
     const QMargins margins = m_edit->textMargins();
-    // QLineEdit keeps two pixels free on each side of the text and one for the cursor.
-    const int room = contents.width() - margins.left() - margins.right() - 5;
+    // QLineEdit keeps two pixels free on each side of the text.
+    const int room = contents.width() - margins.left() - margins.right() - 4;
     return m_edit->fontMetrics().horizontalAdvance(text) <= room ? Acceptable : Invalid;
 }
 

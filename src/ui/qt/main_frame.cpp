@@ -42,6 +42,8 @@ CMainFrame::CMainFrame(RecentFileList& recentFiles, QWidget* parent)
     m_form->setAutoFillBackground(true);
     m_form->SetNotificationSink([this](int id, int code) { DispatchNotification(*m_view, id, code); });
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // The Tab key goes round the form's controls only.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidgetResizable(false);
     m_scroll->setWidget(m_form);
     setCentralWidget(m_scroll);

@@ -296,7 +296,11 @@ void QtNavigatorForm::ResetContent(int id)
 void QtNavigatorForm::AddString(int id, std::string_view text)
 {
     if (auto* combo = qobject_cast<QComboBox*>(At(id))) {
+        // Appending selects nothing, not even the first entry of an empty box.
+        const bool noSelection = combo->currentIndex() < 0;
         combo->addItem(Text(text));
+        if (noSelection)
+            combo->setCurrentIndex(-1);
         return;
     }
     auto* list = As<ListBox>(id);

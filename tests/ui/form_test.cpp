@@ -1,0 +1,369 @@
+// The navigator form through its widgets: start-up, choosing targets, pairs and
+// combos, the switches and caps, typing, layout and tab order.
+#include "window_fixture.h"
+
+#include "form_template.h"
+#include "form_widgets.h"
+#include "headless_navigator.h"
+#include "level_index.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+namespace zephalon {
+namespace {
+
+constexpr int kYoma = 6; // 妖魔
+constexpr int kJinn = 2; // ジン, slot 2 of 妖魔
+constexpr int kArchangel = 21; // 大天使
+constexpr int kMichael = 0; // ミカエル
+
+// Pane edits: race, name and level of each pane.
+constexpr int kTargetName = 1034;
+constexpr int kMaterialAName = 1062;
+constexpr int kMaterialBName = 1092;
+
+TEST_F(WindowTest, StartUpShowsTheFirstRace)
+{
+    EXPECT_EQ(Text(IDC_RACE), QStringLiteral("魔神   "));
+    EXPECT_EQ(Selected(IDC_RACE), 0);
+    EXPECT_EQ(Lines(IDC_RACE).size(), 31);
+    EXPECT_EQ(Text(IDC_MATERIAL_RACE), QStringLiteral("指定なし"));
+    EXPECT_EQ(Lines(IDC_MATERIAL_RACE).size(), 30);
+    EXPECT_EQ(Lines(IDC_LEVEL_LIST).size(), 168);
+    EXPECT_EQ(Text(IDC_LEVEL_LIST), QString());
+    EXPECT_EQ(Lines(IDC_RACE_MEMBERS),
+        (QStringList {"LV93 ヴィシュヌ", "LV78 ミトラ", "LV65 オーディン", "LV56 アマテラス", "LV47 アタバク", "LV38 ホルス"}));
+    EXPECT_EQ(Selected(IDC_RACE_MEMBERS), -1);
+    ASSERT_EQ(Lines(IDC_RACE_PAIRS).size(), 15);
+    EXPECT_EQ(Lines(IDC_RACE_PAIRS).front(), QStringLiteral("女神    x 破壊神"));
+    EXPECT_TRUE(Lines(IDC_RESULTS).isEmpty());
+    EXPECT_EQ(Text(IDC_LEVEL_CAP_VALUE), QStringLiteral("50"));
+    EXPECT_EQ(Lines(IDC_SPECIAL_INFO), QStringList {QStringLiteral("特殊合体情報　なし")});
+    EXPECT_FALSE(Widget(IDC_SPECIAL_INFO)->isEnabled());
+    EXPECT_EQ(Text(IDC_NEUTRAL), QStringLiteral("NEUTRAL"));
+    EXPECT_EQ(Text(IDC_REVERSE), QStringLiteral("反転"));
+    EXPECT_FALSE(Checked(IDC_AUTO_LEVEL));
+    EXPECT_FALSE(Checked(IDC_LEVEL_CAP));
+    SaveScreenshot(QStringLiteral("1-startup"));
+}
+
+TEST_F(WindowTest, HiddenControlsAreNeverShownAndTheOthersAre)
+{
+    for (const QtNavigatorForm::Placed& p : Form().Controls()) {
+        const bool hidden = (p.descriptor->style & kHidden) != 0;
+        EXPECT_EQ(p.widget->isVisible(), !hidden) << p.descriptor->id << " " << p.descriptor->caption;
+    }
+    // Choosing targets, the caps and the switches leave them hidden.
+    ChooseDemon(kYoma, kJinn);
+    Click(IDC_NEUTRAL);
+    Click(IDC_LEVEL_CAP);
+    for (const QtNavigatorForm::Placed& p : Form().Controls()) {
+        if (p.descriptor->style & kHidden) {
+            EXPECT_FALSE(p.widget->isVisible()) << p.descriptor->id;
+        }
+    }
+}
+
+TEST_F(WindowTest, FormUsesAJapaneseGothicAndFitsTheFrame)
+{
+    const QString family = QFontInfo(Form().font()).family();
+    EXPECT_TRUE(QStringList({"IPAPGothic", "Noto Sans CJK JP", "MS PGothic"}).contains(family)) << family.toStdString();
+    EXPECT_EQ(QFontInfo(Form().font()).pointSize(), 9);
+    // IPAPGothic at 9 points on a 96 dpi screen: 7 x 13 pixels.
+    EXPECT_EQ(Form().Units().BaseX(), 7);
+    EXPECT_EQ(Form().Units().BaseY(), 13);
+    EXPECT_EQ(Form().size(), QSize(987, 540));
+    // The view equals the form: no scroll bars.
+    QScrollArea& view = Frame().ScrollView();
+    EXPECT_EQ(view.viewport()->size(), Form().size());
+    EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(view.verticalScrollBar()->isVisible());
+}
+
+TEST_F(WindowTest, SmallerFrameScrollsTheForm)
+{
+    Frame().resize(500, 300);
+    QApplication::processEvents();
+    QScrollArea& view = Frame().ScrollView();
+    ASSERT_TRUE(view.verticalScrollBar()->isVisible());
+    ASSERT_TRUE(view.horizontalScrollBar()->isVisible());
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    EXPECT_LT(Form().mapTo(&view, QPoint(0, 0)).y(), 0);
+}
+
+TEST_F(WindowTest, ControlsSitAtTheirTemplatePlaces)
+{
+    const DialogUnits& dlu = Form().Units();
+    struct Case {
+        int id;
+        QRect expected;
+    };
+    const int spin = dlu.X(10); // the up-down control's width
+    const Case cases[] = {
+        {IDC_RACE_MEMBERS, QRect(23, 119, 126, 122)},
+        {IDC_RESULTS, QRect(340, 179, 255, 333)},
+        {IDC_NEUTRAL, QRect(35, 265, 68, 26)},
+        {IDC_AUTO_LEVEL_LABEL, QRect(51, 319, 82, 13)},
+        {1035, QRect(712, 24, 20, 20)}, // the target pane's level
+        // 1019 gives the up-down control the right end of its place.
+        {IDC_LEVEL_CAP_VALUE, QRect(68, 345, 39 - spin, 19)},
+        {IDC_LEVEL_CAP_SPIN, QRect(68 + 39 - spin, 345, spin, 19)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Widget(c.id)->geometry(), c.expected) << c.id;
+    // Combo boxes keep their place's left, top and width; the closed box is one line high.
+    for (const int id : {IDC_LEVEL_LIST, IDC_RACE, IDC_MATERIAL_RACE}) {
+        const QRect place = dlu.Map(FindControl(id)->place);
+        const QRect got = Widget(id)->geometry();
+        EXPECT_EQ(got.topLeft(), place.topLeft()) << id;
+        EXPECT_EQ(got.width(), place.width()) << id;
+        EXPECT_LE(got.height(), dlu.Y(14)) << id;
+        EXPECT_GE(got.height(), dlu.Y(12)) << id;
+    }
+}
+
+TEST_F(WindowTest, TabKeyFollowsTheTemplateOrder)
+{
+    QStringList expected;
+    for (const QtNavigatorForm::Placed& p : Form().Controls()) {
+        if (p.widget->isVisible() && p.widget->isEnabled() && p.widget->focusPolicy() & Qt::TabFocus)
+            expected << QString::number(p.descriptor->id);
+    }
+    ASSERT_EQ(expected.front(), QString::number(IDC_LEVEL_LIST));
+    EXPECT_EQ(expected.size(), 102); // 15 of the search and result columns and 87 pane edits
+    auto owner = [this](QWidget* focus) {
+        for (const QtNavigatorForm::Placed& p : Form().Controls()) {
+            if (p.widget == focus || p.widget->isAncestorOf(focus))
+                return QString::number(p.descriptor->id);
+        }
+        return QStringLiteral("outside the form");
+    };
+    Widget(IDC_LEVEL_LIST)->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        visited << owner(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, expected);
+    // Past the last control it comes round to the first again.
+    EXPECT_EQ(owner(QApplication::focusWidget()), QString::number(IDC_LEVEL_LIST));
+}
+
+enum class Way { Mouse, Keyboard };
+
+class ChoosingJin : public WindowTest, public ::testing::WithParamInterface<Way> {};
+
+TEST_P(ChoosingJin, ListsElevenPairsAndAllTheirCombos)
+{
+    if (GetParam() == Way::Mouse) {
+        ChooseDemon(kYoma, kJinn);
+    } else {
+        // Down on the closed race selector picks the next race each time; Tab moves
+        // on to the member list, where the first Down selects the first member.
+        Combo(IDC_RACE)->setFocus(Qt::TabFocusReason);
+        StepWithKeys(Combo(IDC_RACE), Qt::Key_Down, kYoma);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), Widget(IDC_RACE_MEMBERS));
+        StepWithKeys(Widget(IDC_RACE_MEMBERS), Qt::Key_Down, kJinn + 1);
+    }
+    EXPECT_EQ(Text(IDC_RACE), QStringLiteral("妖魔   "));
+    EXPECT_EQ(Selected(IDC_RACE_MEMBERS), kJinn);
+    EXPECT_EQ(Lines(IDC_RACE_PAIRS).size(), 11);
+    const QStringList results = Lines(IDC_RESULTS);
+    ASSERT_EQ(results.size(), 267);
+    EXPECT_EQ(results.mid(0, 3), (QStringList {"LV74 地母神 スカディ", "LV10 妖精    ハイピクシー", ""}));
+    EXPECT_EQ(Selected(IDC_LEVEL_LIST), LevelPosition(kYoma, kJinn));
+    EXPECT_EQ(Text(IDC_LEVEL_LIST), QStringLiteral("LV44 妖魔    ジン"));
+    EXPECT_EQ(Text(kTargetName), QStringLiteral("ジン"));
+    EXPECT_EQ(Text(1035), QStringLiteral("44"));
+    if (GetParam() == Way::Mouse)
+        SaveScreenshot(QStringLiteral("2-jin"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ChoosingJin, ::testing::Values(Way::Mouse, Way::Keyboard),
+    [](const ::testing::TestParamInfo<Way>& info) { return info.param == Way::Mouse ? "Mouse" : "Keyboard"; });
+
+TEST_F(WindowTest, RacePairShowsItsMembersAndCombos)
+{
+    ChooseDemon(kYoma, kJinn);
+    ClickLine(IDC_RACE_PAIRS, 0);
+    EXPECT_EQ(Selected(IDC_RACE_PAIRS), 0);
+    EXPECT_EQ(Lines(IDC_RACE_PAIRS)[0], QStringLiteral("地母神 x 妖精   "));
+    EXPECT_EQ(Lines(IDC_MATERIAL_A).size(), 5);
+    EXPECT_EQ(Lines(IDC_MATERIAL_B).size(), 9);
+    EXPECT_EQ(Lines(IDC_RESULTS).size(), 33);
+    EXPECT_EQ(Text(IDC_RACE_A_NAME), QStringLiteral("地母神"));
+    EXPECT_EQ(Text(IDC_RACE_B_NAME), QStringLiteral("妖精   "));
+    // A member of either race fills its material pane.
+    ClickLine(IDC_MATERIAL_B, 8);
+    EXPECT_EQ(Text(kMaterialBName), QStringLiteral("ピクシー"));
+    EXPECT_EQ(Text(1093), QStringLiteral(" 2"));
+    ClickLine(IDC_MATERIAL_A, 0);
+    EXPECT_EQ(Text(kMaterialAName), QStringLiteral("スカディ"));
+}
+
+TEST_F(WindowTest, ResultLineShowsBothMaterials)
+{
+    ChooseDemon(kYoma, kJinn);
+    ClickLine(IDC_RESULTS, 0);
+    EXPECT_EQ(Text(kTargetName), QStringLiteral("ジン"));
+    EXPECT_EQ(Text(kMaterialAName), QStringLiteral("スカディ"));
+    EXPECT_EQ(Text(kMaterialBName), QStringLiteral("ハイピクシー"));
+    EXPECT_EQ(Selected(IDC_MATERIAL_A), 0);
+    EXPECT_EQ(Selected(IDC_MATERIAL_B), 6);
+    EXPECT_EQ(Lines(IDC_RESULTS).size(), 267);
+    SaveScreenshot(QStringLiteral("3-combo"));
+    // Clicking the selected line again changes no selection and so reports nothing.
+    ClickLine(IDC_MATERIAL_B, 8);
+    ClickLine(IDC_RESULTS, 0);
+    EXPECT_EQ(Text(kMaterialBName), QStringLiteral("ピクシー"));
+}
+
+TEST_F(WindowTest, LevelCapsByCheckBoxAndByCaption)
+{
+    struct Case {
+        const char* how;
+        int clicked;
+        int box;
+        int lines;
+    };
+    const Case cases[] = {
+        {"automatic cap, its box", IDC_AUTO_LEVEL, IDC_AUTO_LEVEL, 51}, // 17 combos at level 44
+        {"automatic cap, its caption", IDC_AUTO_LEVEL_LABEL, IDC_AUTO_LEVEL, 51},
+        {"manual cap, its box", IDC_LEVEL_CAP, IDC_LEVEL_CAP, 111}, // 37 combos at level 50
+        {"manual cap, caption LV", IDC_LEVEL_CAP_LABEL, IDC_LEVEL_CAP, 111},
+        {"manual cap, caption 以下に制限", IDC_LEVEL_CAP_LABEL2, IDC_LEVEL_CAP, 111},
+    };
+    ChooseDemon(kYoma, kJinn);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        Click(c.clicked);
+        EXPECT_TRUE(Checked(c.box));
+        EXPECT_EQ(Lines(IDC_RESULTS).size(), c.lines);
+        Click(c.clicked);
+        EXPECT_FALSE(Checked(c.box));
+        EXPECT_EQ(Lines(IDC_RESULTS).size(), 267);
+    }
+    // Checking one cap clears the other.
+    Click(IDC_AUTO_LEVEL);
+    Click(IDC_LEVEL_CAP);
+    EXPECT_FALSE(Checked(IDC_AUTO_LEVEL));
+    EXPECT_EQ(Lines(IDC_RESULTS).size(), 111);
+}
+
+TEST_F(WindowTest, UpDownArrowsStepTheManualCapAndWrap)
+{
+    auto* upDown = qobject_cast<UpDownControl*>(Widget(IDC_LEVEL_CAP_SPIN));
+    ASSERT_NE(upDown, nullptr);
+    ChooseDemon(kYoma, kJinn);
+    Click(IDC_LEVEL_CAP);
+    for (int i = 0; i < 10; ++i)
+        QTest::mouseClick(upDown->DownArrow(), Qt::LeftButton);
+    EXPECT_EQ(Text(IDC_LEVEL_CAP_VALUE), QStringLiteral("40"));
+    EXPECT_EQ(Lines(IDC_RESULTS).size(), 12); // 4 combos
+
+    // The arrows start from the number typed into the edit.
+    QLineEdit* edit = Edit(IDC_LEVEL_CAP_VALUE);
+    ClickLine(IDC_RACE_MEMBERS, kJinn); // the focus leaves the edit and comes back with a click
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, "99");
+    EXPECT_EQ(Text(IDC_LEVEL_CAP_VALUE), QStringLiteral("99"));
+    EXPECT_EQ(Lines(IDC_RESULTS).size(), 267);
+    QTest::mouseClick(upDown->UpArrow(), Qt::LeftButton);
+    EXPECT_EQ(Text(IDC_LEVEL_CAP_VALUE), QStringLiteral("0"));
+    EXPECT_TRUE(Lines(IDC_RESULTS).isEmpty());
+    QTest::mouseClick(upDown->DownArrow(), Qt::LeftButton);
+    EXPECT_EQ(Text(IDC_LEVEL_CAP_VALUE), QStringLiteral("99"));
+
+    // The arrow keys step it while the edit has the focus.
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(Text(IDC_LEVEL_CAP_VALUE), QStringLiteral("0"));
+    StepWithKeys(edit, Qt::Key_Down, 51);
+    EXPECT_EQ(Text(IDC_LEVEL_CAP_VALUE), QStringLiteral("49"));
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+}
+
+TEST_F(WindowTest, NeutralAndReverseButtonsToggleTheirCaptionsAndMarkers)
+{
+    struct Case {
+        int button, marker;
+        QString caption, mark;
+    };
+    const Case cases[] = {
+        {IDC_NEUTRAL, IDC_NEUTRAL_MARK, QStringLiteral("NEUTRAL"), QStringLiteral("Ｎ")},
+        {IDC_REVERSE, IDC_REVERSE_MARK, QStringLiteral("反転"), QStringLiteral("反")},
+    };
+    ChooseDemon(kYoma, kJinn);
+    HeadlessNavigator twin;
+    twin.Form().Pick(IDC_RACE, kYoma);
+    twin.Form().Pick(IDC_RACE_MEMBERS, kJinn);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        Click(c.button);
+        twin.Form().Click(c.button);
+        EXPECT_EQ(Text(c.button), QStringLiteral("戻す"));
+        EXPECT_EQ(Text(c.marker), c.mark);
+        // The lists follow as the navigator fills them.
+        for (const int list : {IDC_RACE_PAIRS, IDC_RESULTS}) {
+            QStringList want;
+            for (const std::string& line : twin.Form().Control(list)->lines)
+                want << QString::fromStdString(line);
+            EXPECT_EQ(Lines(list), want) << list;
+        }
+        Click(c.button);
+        twin.Form().Click(c.button);
+        EXPECT_EQ(Text(c.button), c.caption);
+        EXPECT_EQ(Text(c.marker), QString());
+        EXPECT_EQ(Lines(IDC_RESULTS).size(), 267);
+    }
+}
+
+TEST_F(WindowTest, TypingIntoAComboBoxIsUndone)
+{
+    ChooseDemon(kYoma, kJinn);
+    QComboBox* race = Combo(IDC_RACE);
+    race->setFocus();
+    Type(race, QStringLiteral("悪"));
+    EXPECT_EQ(Text(IDC_RACE), QStringLiteral("妖魔   "));
+    EXPECT_EQ(Selected(IDC_RACE_MEMBERS), -1); // the race is applied afresh
+    // Return inserts nothing.
+    QTest::keyClick(race, Qt::Key_Return);
+    EXPECT_EQ(Lines(IDC_RACE).size(), 31);
+
+    PickWithKeys(IDC_MATERIAL_RACE, 27);
+    EXPECT_EQ(Text(IDC_MATERIAL_RACE), QStringLiteral("霊鳥   "));
+    Type(Combo(IDC_MATERIAL_RACE), QStringLiteral("x"));
+    EXPECT_EQ(Text(IDC_MATERIAL_RACE), QStringLiteral("霊鳥   "));
+    EXPECT_EQ(Selected(IDC_MATERIAL_RACE), 27);
+
+    // Before any choice in the level list, typing there jumps to its first entry.
+    Type(Combo(IDC_LEVEL_LIST), QStringLiteral("L"));
+    EXPECT_EQ(Text(IDC_LEVEL_LIST), QStringLiteral("LV95 破壊神 シヴァ"));
+    EXPECT_EQ(Text(kTargetName), QStringLiteral("シヴァ"));
+}
+
+TEST_F(WindowTest, SpecialTargetShowsItsRecipe)
+{
+    ChooseDemon(kArchangel, kMichael);
+    EXPECT_EQ(Text(kTargetName), QStringLiteral("ミカエル"));
+    EXPECT_TRUE(Widget(IDC_SPECIAL_INFO)->isEnabled());
+    EXPECT_EQ(Lines(IDC_SPECIAL_INFO).mid(0, 4),
+        (QStringList {"特殊合体", "LV87 大天使ガブリエル", "LV84 大天使ラファエル", "LV73 大天使ウリエル"}));
+    EXPECT_EQ(Lines(IDC_RESULTS), QStringList {QStringLiteral("通常合体不能")});
+    EXPECT_FALSE(Widget(IDC_RESULTS)->isEnabled());
+    EXPECT_EQ(Text(IDC_RACE_A_NAME), QStringLiteral("- - -"));
+    SaveScreenshot(QStringLiteral("4-michael"));
+}
+
+} // namespace
+} // namespace zephalon

@@ -1,0 +1,380 @@
+// The application shell: caption, frame, menu and status bar, about box, the
+// document commands on their keyboard shortcuts, the command line and the
+// recent-file list.
+#include "window_fixture.h"
+
+#include "about_dlg.h"
+#include "navigator.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace zephalon {
+namespace {
+
+constexpr int kYoma = 6;
+constexpr int kJinn = 2;
+
+const QString kStartCaption = QStringLiteral("Quorvane ZEPHALON ver6.02");
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QSettings ProgramSettings()
+{
+    return QSettings(QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Quorvane ZEPHALON"));
+}
+
+class ShellTest : public WindowTest {
+protected:
+    // The menu bar's pop-up with this title.
+    QAction* MenuTitle(const QString& title) const
+    {
+        for (QAction* action : Frame().menuBar()->actions()) {
+            if (action->text() == title)
+                return action;
+        }
+        return nullptr;
+    }
+
+    QMenu* OpenMenu(const QString& title)
+    {
+        QAction* action = MenuTitle(title);
+        if (!action)
+            return nullptr;
+        QMenuBar* bar = Frame().menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(action).center());
+        return action->menu()->isVisible() ? action->menu() : nullptr;
+    }
+
+    // Answers the file dialog of the next command: types the file's name and
+    // clicks the dialog's accept button. The dialog starts in the working directory.
+    static void AnswerFileDialog(const QString& path)
+    {
+        QDir::setCurrent(QFileInfo(path).path());
+        const QString name = QFileInfo(path).fileName();
+        WhenModal<QFileDialog>([name](QFileDialog* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            ASSERT_TRUE(edit && buttons);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, name);
+            QTest::mouseClick(buttons->buttons().front(), Qt::LeftButton);
+        });
+    }
+
+    // Reads the next message box's text and closes it with Return.
+    static void AnswerMessageBox(QString* text)
+    {
+        WhenModal<QMessageBox>([text](QMessageBox* box) {
+            *text = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    }
+
+    // Leaves the form as a user might before a new document.
+    void ChangeEverything()
+    {
+        ChooseDemon(kYoma, kJinn);
+        ClickLine(IDC_RESULTS, 0);
+        PickWithKeys(IDC_MATERIAL_RACE, 8);
+        Click(IDC_NEUTRAL);
+        Click(IDC_LEVEL_CAP);
+    }
+
+    void ExpectFreshForm()
+    {
+        EXPECT_EQ(Lines(IDC_RACE).size(), 31);
+        EXPECT_EQ(Lines(IDC_MATERIAL_RACE).size(), 30);
+        EXPECT_EQ(Lines(IDC_LEVEL_LIST).size(), 168);
+        EXPECT_EQ(Text(IDC_RACE), QStringLiteral("魔神   "));
+        EXPECT_EQ(Text(IDC_MATERIAL_RACE), QStringLiteral("指定なし"));
+        EXPECT_EQ(Lines(IDC_RACE_PAIRS).size(), 15);
+        EXPECT_TRUE(Lines(IDC_RESULTS).isEmpty());
+        EXPECT_EQ(Text(IDC_NEUTRAL), QStringLiteral("NEUTRAL"));
+        EXPECT_FALSE(Checked(IDC_LEVEL_CAP));
+        EXPECT_EQ(Text(IDC_LEVEL_CAP_VALUE), QStringLiteral("50"));
+        EXPECT_EQ(Text(1062), QString()); // material pane A
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ShellTest, StartUpCaptionFrameAndStatusBar)
+{
+    EXPECT_EQ(Frame().windowTitle(), kStartCaption);
+    EXPECT_TRUE(Frame().isVisible());
+    const Qt::WindowFlags flags = Frame().windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(StatusText(), QStringLiteral("ﾚﾃﾞｨ"));
+    EXPECT_FALSE(Frame().windowIcon().isNull());
+    // The frame is shrunk to the form: narrower than the form's 10240 and lower than 850 pixels.
+    EXPECT_EQ(Frame().ScrollView().size(), Form().size());
+    EXPECT_LT(Frame().height(), 850);
+}
+
+TEST_F(ShellTest, MenuBarHasThreePopUpsAndTheViewPopUpIsDisabled)
+{
+    QStringList titles;
+    for (QAction* action : Frame().menuBar()->actions())
+        titles << action->text();
+    EXPECT_EQ(titles, (QStringList {"ﾌｧｲﾙ(&F)", "表示(&V)", "ﾍﾙﾌﾟ(&H)"}));
+    const auto items = [this](const QString& title) {
+        QStringList texts;
+        for (QAction* action : MenuTitle(title)->menu()->actions())
+            texts << action->text();
+        return texts;
+    };
+    EXPECT_EQ(items(titles[0]), QStringList {QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")});
+    EXPECT_EQ(items(titles[1]), QStringList {QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)")});
+    EXPECT_EQ(items(titles[2]), QStringList {QStringLiteral("Quorvane ZEPHALONのﾊﾞｰｼﾞｮﾝ情報(&A)...")});
+    EXPECT_FALSE(MenuTitle(titles[1])->isEnabled());
+    EXPECT_EQ(OpenMenu(titles[1]), nullptr);
+    EXPECT_TRUE(Frame().statusBar()->isVisible());
+}
+
+TEST_F(ShellTest, HighlightedMenuItemShowsItsPromptInTheStatusBar)
+{
+    struct Case {
+        QString menu, prompt;
+    };
+    const Case cases[] = {
+        {QStringLiteral("ﾌｧｲﾙ(&F)"), QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示")},
+        {QStringLiteral("ﾍﾙﾌﾟ(&H)"), QStringLiteral("ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu.toStdString());
+        QMenu* menu = OpenMenu(c.menu);
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key_Down);
+        EXPECT_EQ(StatusText(), c.prompt);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        if (QApplication::activePopupWidget())
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(menu->isVisible());
+        EXPECT_EQ(StatusText(), QStringLiteral("ﾚﾃﾞｨ"));
+    }
+}
+
+TEST_F(ShellTest, AboutBoxShowsNameAndVersionAndClosesWithOk)
+{
+    QString caption;
+    QStringList labels;
+    bool iconShown = false;
+    WhenModal<CAboutDlg>([&](CAboutDlg* about) {
+        caption = about->windowTitle();
+        for (const QLabel* label : about->findChildren<QLabel*>()) {
+            if (label->pixmap().isNull())
+                labels << label->text();
+            else
+                iconShown = true;
+        }
+        const QList<QPushButton*> buttons = about->findChildren<QPushButton*>();
+        ASSERT_EQ(buttons.size(), 1);
+        EXPECT_EQ(buttons[0]->text(), QStringLiteral("OK"));
+        QTest::mouseClick(buttons[0], Qt::LeftButton);
+    });
+    QMenu* help = OpenMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    ASSERT_NE(help, nullptr);
+    QAction* about = help->actions().front();
+    QTest::mouseClick(help, Qt::LeftButton, Qt::NoModifier, help->actionGeometry(about).center());
+    EXPECT_EQ(caption, QStringLiteral("Quorvane ZEPHALONのﾊﾞｰｼﾞｮﾝ情報"));
+    EXPECT_EQ(labels, (QStringList {"Quorvane ZEPHALON", "Version 6.02"}));
+    EXPECT_TRUE(iconShown);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(ShellTest, NewDocumentTwiceStartsAfreshWithOneFilling)
+{
+    ChangeEverything();
+    Shortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Shortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    ExpectFreshForm();
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("無題 - Quorvane ZEPHALON ver 6.00"));
+    // The form still works after it.
+    ChooseDemon(kYoma, kJinn);
+    EXPECT_EQ(Lines(IDC_RESULTS).size(), 267);
+}
+
+TEST_F(ShellTest, OpenResetsTheFormReadsNothingAndSaveChangesNoByte)
+{
+    const QString path = m_dir.filePath(QStringLiteral("party.korvo"));
+    const QByteArray bytes("not a document of ours\n\x01\x02");
+    WriteFile(path, bytes);
+    ChangeEverything();
+
+    AnswerFileDialog(path);
+    Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("party.korvo - Quorvane ZEPHALON ver 6.00"));
+    ExpectFreshForm();
+    EXPECT_EQ(Contents(path), bytes);
+
+    // Saving a document that has its file writes nothing and asks nothing.
+    Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Contents(path), bytes);
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("party.korvo - Quorvane ZEPHALON ver 6.00"));
+}
+
+TEST_F(ShellTest, OpenThatFailsChangesNothing)
+{
+    ChooseDemon(kYoma, kJinn);
+    const QString caption = Frame().windowTitle();
+    for (const QString& path : {m_dir.filePath(QStringLiteral("missing")), m_dir.path()}) {
+        EXPECT_NE(Frame().OpenDocumentFile(path), CKorvoDoc::Status::Done) << path.toStdString();
+        EXPECT_EQ(Frame().windowTitle(), caption);
+        EXPECT_EQ(Lines(IDC_RESULTS).size(), 267);
+        EXPECT_EQ(Text(1034), QStringLiteral("ジン"));
+    }
+}
+
+TEST_F(ShellTest, SavingANewDocumentCreatesAnEmptyFileButNeverReplacesOne)
+{
+    const QString existing = m_dir.filePath(QStringLiteral("kept.txt"));
+    const QByteArray bytes("keep me");
+    WriteFile(existing, bytes);
+
+    QString message;
+    AnswerFileDialog(existing);
+    AnswerMessageBox(&message);
+    Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_TRUE(message.contains(QStringLiteral("kept.txt"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("既にあります"))) << message.toStdString();
+    EXPECT_EQ(Contents(existing), bytes);
+    EXPECT_EQ(Frame().windowTitle(), kStartCaption);
+
+    const QString created = m_dir.filePath(QStringLiteral("new.korvo"));
+    AnswerFileDialog(created);
+    Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    ASSERT_TRUE(QFile::exists(created));
+    EXPECT_EQ(Contents(created), QByteArray());
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("new.korvo - Quorvane ZEPHALON ver 6.00"));
+    // From now on the document has its file, and saving writes nothing.
+    WriteFile(created, bytes);
+    Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(Contents(created), bytes);
+}
+
+TEST_F(ShellTest, ClipboardKeysStayWithTheFocusedEdit)
+{
+    QLineEdit* skill = Edit(1053);
+    ChooseDemon(0, 0);
+    skill->setFocus();
+    QTest::keyClick(skill, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(skill, Qt::Key_C, Qt::ControlModifier);
+    QLineEdit* note = Edit(1054);
+    note->setFocus();
+    QTest::keyClick(note, Qt::Key_End);
+    QTest::keyClick(note, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(note->text(), QStringLiteral("天罰常世の祈り"));
+    QTest::keyClick(note, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(note->text(), QStringLiteral("天罰"));
+}
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override { ProgramSettings().clear(); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(CommandLineTest, FileArgumentOpensIt)
+{
+    const QString path = m_dir.filePath(QStringLiteral("start.korvo"));
+    WriteFile(path, "x");
+    CKorvoApp app;
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("zephalon"), path}));
+    EXPECT_TRUE(app.MainFrame()->isVisible());
+    EXPECT_EQ(app.MainFrame()->windowTitle(), kStartCaption);
+    EXPECT_EQ(app.MainFrame()->Document().PathName(), path);
+    EXPECT_EQ(app.RecentFiles().Files(), QStringList {path});
+    EXPECT_EQ(Contents(path), QByteArray("x"));
+}
+
+TEST_F(CommandLineTest, FileThatCannotBeOpenedEndsWithoutAWindow)
+{
+    for (const QString& path : {m_dir.filePath(QStringLiteral("missing.korvo")), m_dir.path()}) {
+        CKorvoApp app;
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(app.InitInstance({QStringLiteral("zephalon"), path}));
+        const std::string error = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(app.MainFrame(), nullptr);
+        EXPECT_EQ(error, "zephalon: cannot open file: " + QDir::toNativeSeparators(path).toStdString() + "\n");
+        for (QWidget* window : QApplication::topLevelWidgets())
+            EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
+    }
+}
+
+TEST_F(CommandLineTest, RecentFilesAreKeptFourAtMostAcrossRuns)
+{
+    QStringList paths;
+    {
+        CKorvoApp app;
+        ASSERT_TRUE(app.InitInstance({QStringLiteral("zephalon")}));
+        for (int i = 0; i < 5; ++i) {
+            paths.prepend(m_dir.filePath(QStringLiteral("file%1").arg(i)));
+            WriteFile(paths.front(), "");
+            ASSERT_EQ(app.MainFrame()->OpenDocumentFile(paths.front()), CKorvoDoc::Status::Done);
+        }
+        app.ExitInstance();
+    }
+    const QSettings settings = ProgramSettings();
+    EXPECT_EQ(settings.value(QStringLiteral("Recent File List/File1")).toString(), paths[0]);
+    EXPECT_EQ(settings.value(QStringLiteral("Recent File List/File4")).toString(), paths[3]);
+    EXPECT_FALSE(settings.contains(QStringLiteral("Recent File List/File5")));
+
+    CKorvoApp next;
+    ASSERT_TRUE(next.InitInstance({QStringLiteral("zephalon")}));
+    EXPECT_EQ(next.RecentFiles().Files(), paths.mid(0, 4));
+}
+
+TEST_F(CommandLineTest, BrokenSettingsNeverStopTheProgram)
+{
+    const QString file = ProgramSettings().fileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    const QByteArray cases[] = {
+        QByteArray("[Recent File List\nFile1=\"unterminated\n\xff\xfe\x00garbage", 36),
+        QByteArray("[Recent File List]\nFile1=a, b, c\nFile2=@Variant(\\0\\0\\0\\x7f)\n"),
+    };
+    for (const QByteArray& contents : cases) {
+        WriteFile(file, contents);
+        CKorvoApp app;
+        ASSERT_TRUE(app.InitInstance({QStringLiteral("zephalon")}));
+        EXPECT_TRUE(app.MainFrame()->isVisible());
+        EXPECT_TRUE(app.RecentFiles().Files().isEmpty());
+        app.ExitInstance();
+    }
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file)); // a directory where the file should be
+    CKorvoApp app;
+    EXPECT_TRUE(app.InitInstance({QStringLiteral("zephalon")}));
+    app.ExitInstance();
+    QDir(file).removeRecursively();
+}
+
+} // namespace
+} // namespace zephalon
