@@ -5,6 +5,7 @@
 #include "compendium.h"
 #include "control_ids.h"
 #include "headless_navigator.h"
+#include "invariants.h"
 #include "level_index.h"
 #include "level_window.h"
 #include "races.h"
@@ -60,47 +61,12 @@ protected:
     Lines FirstCombo() const { return {ListLines(IDC_RESULTS).at(0), ListLines(IDC_RESULTS).at(1)}; }
 };
 
-// Checks that the lists agree with the stored search state after any action.
+// Checks that the lists agree with the stored search state, and with what the
+// tables call for, after any action.
 inline void ExpectConsistent(const HeadlessNavigator& nav)
 {
-    const SearchState& s = nav.State();
-    const HeadlessForm& form = nav.Form();
-    const Lines pairs = form.Control(IDC_RACE_PAIRS)->lines;
-    const Lines results = form.Control(IDC_RESULTS)->lines;
-    ASSERT_LE(s.g_nPairCount, kRacePairCapacity);
-    ASSERT_LE(s.g_nComboCount, kComboCapacity);
-
-    const bool pairMarker = pairs == Lines {"通常合体不能"};
-    if (!pairMarker) {
-        ASSERT_EQ(static_cast<int>(pairs.size()), s.g_nPairCount);
-        for (int i = 0; i < s.g_nPairCount; ++i) {
-            const RacePair p = s.g_RacePairs[i];
-            EXPECT_EQ(pairs[i], std::string(RaceName(p.raceA)) + " x " + std::string(RaceName(p.raceB)));
-        }
-    }
-    const bool resultMarker = results == Lines {"通常合体不能"};
-    if (!resultMarker) {
-        ASSERT_EQ(static_cast<int>(results.size()), kLinesPerCombo * s.g_nComboCount);
-        for (int i = 0; i < s.g_nComboCount; ++i) {
-            const Combo c = s.g_Combos[i];
-            EXPECT_EQ(results[3 * i], LevelLabel(c.raceA, c.slotA));
-            EXPECT_EQ(results[3 * i + 1], LevelLabel(c.raceB, c.slotB));
-            EXPECT_EQ(results[3 * i + 2], "");
-            ASSERT_GE(s.g_nSlot, 0);
-            const int x = LevelOf(c.raceA, c.slotA);
-            const int y = LevelOf(c.raceB, c.slotB);
-            EXPECT_TRUE(TargetWindow(s.g_nRace, s.g_nSlot).Contains(x, y)) << results[3 * i];
-            if (form.GetCheck(IDC_AUTO_LEVEL) || form.GetCheck(IDC_LEVEL_CAP)) {
-                EXPECT_LE(x, s.g_nLevelCap);
-                EXPECT_LE(y, s.g_nLevelCap);
-            }
-        }
-    }
-    for (const FlagEcho& echo : FlagEchoes())
-        EXPECT_EQ(form.Control(echo.echoId)->text, s.*echo.flag ? "1" : "0") << echo.echoId;
-    EXPECT_EQ(form.Control(IDC_LEVEL_LIST)->lines.size(), static_cast<std::size_t>(kLevelEntryCount));
-    EXPECT_EQ(form.Control(IDC_RACE)->lines.size(), static_cast<std::size_t>(kRaceCount));
-    EXPECT_EQ(form.Control(IDC_MATERIAL_RACE)->lines.size(), static_cast<std::size_t>(kChartRaceCount + 1));
+    for (const std::string& violation : CheckInvariants(HeadlessProbe(nav.Form()), nav.State()))
+        ADD_FAILURE() << violation;
 }
 
 } // namespace zephalon

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# A long fuzzing run: builds the fuzz targets with clang, libFuzzer,
+# AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes each target in
+# turn for SECONDS (default 600), starting from its corpus in fuzz/corpus.
+# An input that makes a target fail is written to fuzz/regressions/<target>/;
+# commit it, and the suite replays it in every build from then on.
+#   scripts/fuzz.sh [SECONDS] [TARGET...]     targets: session
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+seconds=${1:-600}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(session)
+build=${BUILD_DIR:-build-fuzz}
+CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPHALON_SANITIZE=ON \
+    -DZEPHALON_FUZZ=ON -DZEPHALON_BUILD_WINDOW=OFF -DZEPHALON_BUILD_BENCHMARKS=OFF >/dev/null
+status=0
+for t in "${targets[@]}"; do
+    cmake --build "$build" --target "fuzz_$t"
+    work="$build/fuzz/${t}_corpus"
+    mkdir -p "$work" "fuzz/regressions/$t"
+    log="$build/fuzz/$t.log"
+    echo "fuzzing $t for $seconds s (log: $log)"
+    if "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=2048 -print_final_stats=1 \
+        -artifact_prefix="fuzz/regressions/$t/" "$work" "fuzz/corpus/$t" >"$log" 2>&1; then
+        result="no fault"
+    else
+        result="FAULT, input kept in fuzz/regressions/$t/ (see $log)"
+        status=1
+    fi
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+    echo "$t: ${runs:-?} executions, ${rate:-?} per second, $result"
+done
+exit $status
