@@ -6,11 +6,14 @@
 #include "form_widgets.h"
 #include "headless_navigator.h"
 #include "level_index.h"
+#include "races.h"
+#include "status_panes.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
@@ -128,6 +131,25 @@ TEST_F(WindowTest, ControlsSitAtTheirTemplatePlaces)
         EXPECT_EQ(got.width(), place.width()) << id;
         EXPECT_LE(got.height(), dlu.Y(14)) << id;
         EXPECT_GE(got.height(), dlu.Y(12)) << id;
+    }
+}
+
+TEST_F(WindowTest, EveryRecordFitsThePaneEdits)
+{
+    // Every cell of each field in each pane, against what its edit shows.
+    for (const Pane pane : {Pane::Target, Pane::MaterialA, Pane::MaterialB}) {
+        for (const PaneField& row : PaneFields()) {
+            const QLineEdit* edit = Edit(PaneControl(row, pane));
+            const QFontMetricsF metrics(edit->font());
+            for (int race = 0; race < kRaceCount; ++race) {
+                for (int slot = 0; slot < g_RaceCount[race]; ++slot) {
+                    const std::string_view text = Cell(race, slot, row.field);
+                    const QString cell = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+                    EXPECT_LE(metrics.horizontalAdvance(cell), TextRoom(*edit))
+                        << cell.toStdString() << " in " << PaneControl(row, pane);
+                }
+            }
+        }
     }
 }
 

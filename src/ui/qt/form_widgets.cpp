@@ -115,14 +115,18 @@ FitWidthValidator::FitWidthValidator(QLineEdit* edit)
 
 QValidator::State FitWidthValidator::validate(QString& text, int&) const
 {
+    return m_edit->fontMetrics().horizontalAdvance(text) <= TextRoom(*m_edit) ? Acceptable : Invalid;
+}
+
+int TextRoom(const QLineEdit& edit)
+{
     QStyleOptionFrame option;
-    option.initFrom(m_edit);
-    option.lineWidth = m_edit->hasFrame() ? m_edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, m_edit) : 0;
-    const QRect contents = m_edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, m_edit);
-    const QMargins margins = m_edit->textMargins();
-    // QLineEdit keeps two pixels free on each side of the text.
-    const int room = contents.width() - margins.left() - margins.right() - 4;
-    return m_edit->fontMetrics().horizontalAdvance(text) <= room ? Acceptable : Invalid;
+    option.initFrom(&edit);
+    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    const QMargins margins = edit.textMargins();
+    // QLineEdit keeps two pixels free on each side of the text, inside its margins.
+    return contents.width() - margins.left() - margins.right() - 4;
 }
 
 } // namespace zephalon

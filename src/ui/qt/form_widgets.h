@@ -83,4 +83,7 @@ private:
     QLineEdit* m_edit;
 };
 
+// The width an edit shows of its text.
+int TextRoom(const QLineEdit& edit);
+
 } // namespace zephalon

@@ -25,6 +25,12 @@ namespace {
 // The icon control shows the icon at its natural size, as a 32-pixel icon.
 constexpr int kIconSize = 32;
 
+// The gap QLineEdit leaves on each side of its text.
+constexpr int kLineEditGap = 2;
+
+// Pixels taken off the advance of each character in number fields.
+constexpr double kNumberSpacing = -0.4;
+
 QString Text(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -180,6 +186,16 @@ QWidget* QtNavigatorForm::CreateEdit(const ControlDescriptor& c)
     const int id = c.id;
     auto* edit = new QLineEdit(this);
     edit->setAlignment(HorizontalAlignment(c.style) | Qt::AlignVCenter);
+    // QLineEdit keeps two pixels between its frame and the text; the template's
+    // narrow number fields need them for the text.
+    edit->setTextMargins(-kLineEditGap, 0, -kLineEditGap, 0);
+    if (c.style & kAlignRight) {
+        // The right-aligned fields hold numbers, sized for half-width digits; the
+        // Japanese Gothics here have wider ones, so they stand a little closer.
+        QFont numbers = font();
+        numbers.setLetterSpacing(QFont::AbsoluteSpacing, kNumberSpacing);
+        edit->setFont(numbers);
+    }
     if (c.style & kNoTabStop)
         edit->setFocusPolicy(Qt::ClickFocus);
     if (c.style & kNoAutoScroll)
