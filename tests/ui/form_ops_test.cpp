@@ -1,0 +1,148 @@
+// The Qt form's side of the control operations: which changes report a
+// notification and which do not, checked on a form of its own.
+#include "control_ids.h"
+#include "form_widgets.h"
+#include "qt_navigator_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace zephalon {
+namespace {
+
+using Notifications = std::vector<std::pair<int, int>>;
+
+class FormOpsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_form.SetNotificationSink([this](int id, int code) { m_heard.emplace_back(id, code); });
+        for (const char* line : {"a", "b", "c"}) {
+            m_form.AddString(IDC_RACE_MEMBERS, line);
+            m_form.AddString(IDC_RACE, line);
+        }
+        m_form.SetRange(IDC_LEVEL_CAP_SPIN, 0, 99);
+        m_form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_form));
+        m_heard.clear();
+    }
+
+    Notifications Heard(const std::function<void()>& action)
+    {
+        m_heard.clear();
+        action();
+        return std::exchange(m_heard, {});
+    }
+
+    QtNavigatorForm m_form;
+    Notifications m_heard;
+};
+
+TEST_F(FormOpsTest, ChangesMadeByTheProgram)
+{
+    struct Case {
+        const char* what;
+        std::function<void(QtNavigatorForm&)> action;
+        Notifications expected;
+    };
+    const Case cases[] = {
+        {"select a line", [](QtNavigatorForm& f) { f.SetCurSel(IDC_RACE_MEMBERS, 1); }, {}},
+        {"select no line", [](QtNavigatorForm& f) { f.SetCurSel(IDC_RACE_MEMBERS, -1); }, {}},
+        {"select an entry", [](QtNavigatorForm& f) { f.SetCurSel(IDC_RACE, 2); }, {}},
+        {"check a box", [](QtNavigatorForm& f) { f.SetCheck(IDC_AUTO_LEVEL, true); }, {}},
+        {"empty and refill a list", [](QtNavigatorForm& f) { f.ResetContent(IDC_RACE_MEMBERS); f.AddString(IDC_RACE_MEMBERS, "x"); }, {}},
+        {"a button's caption", [](QtNavigatorForm& f) { f.SetText(IDC_NEUTRAL, "戻す"); }, {}},
+        {"an edit's text", [](QtNavigatorForm& f) { f.SetText(IDC_NEUTRAL_MARK, "Ｎ"); }, {{IDC_NEUTRAL_MARK, EN_CHANGE}}},
+        {"the same text again", [](QtNavigatorForm& f) { f.SetText(IDC_NEUTRAL_MARK, "Ｎ"); }, {{IDC_NEUTRAL_MARK, EN_CHANGE}}},
+        {"the up-down position", [](QtNavigatorForm& f) { f.SetPos(IDC_LEVEL_CAP_SPIN, 50); }, {{IDC_LEVEL_CAP_VALUE, EN_CHANGE}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Heard([&] { c.action(m_form); }), c.expected) << c.what;
+    EXPECT_EQ(m_form.GetText(IDC_LEVEL_CAP_VALUE), "50");
+    EXPECT_EQ(m_form.GetText(IDC_RACE), "c");
+}
+
+TEST_F(FormOpsTest, AppendingSelectsNothing)
+{
+    EXPECT_EQ(m_form.GetCurSel(IDC_RACE), -1);
+    EXPECT_EQ(m_form.GetText(IDC_RACE), "");
+    EXPECT_EQ(m_form.GetCurSel(IDC_RACE_MEMBERS), -1);
+    EXPECT_EQ(m_form.GetLineText(IDC_RACE_MEMBERS, 2), "c");
+    EXPECT_EQ(m_form.GetLineText(IDC_RACE_MEMBERS, 3), "");
+}
+
+TEST_F(FormOpsTest, ChangesMadeByTheUser)
+{
+    auto* list = qobject_cast<QListWidget*>(m_form.Control(IDC_RACE_MEMBERS));
+    auto* combo = qobject_cast<QComboBox*>(m_form.Control(IDC_RACE));
+    auto* check = qobject_cast<QCheckBox*>(m_form.Control(IDC_AUTO_LEVEL));
+    const auto clickLine = [list](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+    };
+    EXPECT_EQ(Heard([&] { clickLine(1); }), (Notifications {{IDC_RACE_MEMBERS, LBN_SELCHANGE}}));
+    // The same line again, or with Ctrl held, changes no selection.
+    EXPECT_EQ(Heard([&] { clickLine(1); }), Notifications {});
+    EXPECT_EQ(Heard([&] {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(1)).center());
+    }),
+        Notifications {});
+    EXPECT_EQ(m_form.GetCurSel(IDC_RACE_MEMBERS), 1);
+    EXPECT_EQ(Heard([&] { QTest::keyClick(list, Qt::Key_Down); }), (Notifications {{IDC_RACE_MEMBERS, LBN_SELCHANGE}}));
+    EXPECT_EQ(m_form.GetCurSel(IDC_RACE_MEMBERS), 2);
+
+    // A combo box reports every pick, the same entry again too.
+    m_form.SetCurSel(IDC_RACE, 0);
+    EXPECT_EQ(Heard([&] { QTest::keyClick(combo, Qt::Key_Down); }), (Notifications {{IDC_RACE, CBN_SELCHANGE}}));
+    EXPECT_EQ(Heard([&] {
+        QTest::keyClick(combo, Qt::Key_F4);
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+    }),
+        (Notifications {{IDC_RACE, CBN_SELCHANGE}}));
+    EXPECT_EQ(Heard([&] { QTest::keyClicks(combo->lineEdit(), "z"); }), (Notifications {{IDC_RACE, CBN_EDITCHANGE}}));
+
+    // A check box has toggled when it reports.
+    bool checkedWhenReported = false;
+    m_form.SetNotificationSink([&](int id, int) { checkedWhenReported = id == IDC_AUTO_LEVEL && m_form.GetCheck(id); });
+    QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, check->rect().center());
+    EXPECT_TRUE(checkedWhenReported);
+}
+
+TEST_F(FormOpsTest, DisabledControlsTakeNoInput)
+{
+    m_form.Enable(IDC_RACE_MEMBERS, false);
+    m_form.Enable(IDC_NEUTRAL, false);
+    auto* list = qobject_cast<QListWidget*>(m_form.Control(IDC_RACE_MEMBERS));
+    EXPECT_EQ(Heard([&] {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+        QTest::mouseClick(m_form.Control(IDC_NEUTRAL), Qt::LeftButton);
+    }),
+        Notifications {});
+    EXPECT_EQ(m_form.GetCurSel(IDC_RACE_MEMBERS), -1);
+}
+
+TEST_F(FormOpsTest, LevelCapEditRefusesWhatItCannotShow)
+{
+    auto* edit = qobject_cast<QLineEdit*>(m_form.Control(IDC_LEVEL_CAP_VALUE));
+    m_form.SetText(IDC_LEVEL_CAP_VALUE, "");
+    QTest::keyClicks(edit, "99999");
+    EXPECT_EQ(edit->text(), QStringLiteral("99"));
+    EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), TextRoom(*edit));
+}
+
+TEST_F(FormOpsTest, UnknownControlIsAFault)
+{
+    EXPECT_THROW(m_form.SetText(4242, "x"), std::logic_error);
+    EXPECT_THROW(m_form.SetCheck(IDC_RACE_MEMBERS, true), std::logic_error);
+}
+
+} // namespace
+} // namespace zephalon
