@@ -1,11 +1,10 @@
 // Runs the window tests under a QApplication on the offscreen platform, with the
-// per-user settings and runtime files in temporary directories.
+// per-user settings and runtime files in temporary directories of their own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 int main(int argc, char* argv[])
@@ -19,8 +18,8 @@ int main(int argc, char* argv[])
         return 1;
     QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    // Each test process keeps its settings apart: tests run in parallel.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    QStandardPaths::setTestModeEnabled(true);
 
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
