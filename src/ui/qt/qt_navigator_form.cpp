@@ -207,17 +207,17 @@ QWidget* QtNavigatorForm::CreateEdit(const ControlDescriptor& c)
 QWidget* QtNavigatorForm::CreateUpDown(const ControlDescriptor& c, const ControlDescriptor* buddy)
 {
     auto* upDown = new UpDownControl(this);
-    connect(upDown, &UpDownControl::stepped, this, &QtNavigatorForm::Step);
     m_upDown = upDown;
     m_upDownId = c.id;
 
     // Its buddy is the edit just before it; it sits inside the buddy's right edge,
-    // and the buddy gives up that width.
+    // and the buddy gives up that width. Without one it stays at its place, inert.
     auto* edit = buddy ? qobject_cast<QLineEdit*>(Control(buddy->id)) : nullptr;
     if (!edit) {
         upDown->setGeometry(m_units.Map(c.place));
         return upDown;
     }
+    connect(upDown, &UpDownControl::stepped, this, &QtNavigatorForm::Step);
     m_buddy = edit;
     m_buddyId = buddy->id;
     const QRect buddyPlace = m_units.Map(buddy->place);
