@@ -1,6 +1,7 @@
 // The searches behind every target, on the in-memory form, against the bare
 // work they cannot avoid: reading the same chart cells and member pairs and
 // building the same label strings with no form behind them.
+#include "bench_report.h"
 #include "compendium.h"
 #include "control_ids.h"
 #include "headless_navigator.h"
@@ -136,4 +137,13 @@ BENCHMARK(BM_NavigatorSweep)->Unit(benchmark::kMillisecond);
 } // namespace
 } // namespace zephalon
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    zephalon::bench::Results results;
+    if (!zephalon::bench::RunBenchmarks(argc, argv, results))
+        return 1;
+    zephalon::bench::PrintHeading("Core against its limit");
+    zephalon::bench::PrintGoal("every target / the bare work",
+        results.Seconds("BM_NavigatorAllTargets") / results.Seconds("BM_LimitAllTargets"), 1.5);
+    return 0;
+}

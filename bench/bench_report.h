@@ -1,0 +1,80 @@
+// Runs the registered benchmarks with the console report, keeps every run, and
+// prints measured times against their limits and goals after the table.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zephalon::bench {
+
+inline constexpr double kFrameSeconds = 1.0 / 60.0;
+
+class Results final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            // With repetitions the median stands for the run; otherwise the one run does.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
+            m_runs[run.run_name.str()] = run;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // Real time per iteration in seconds, or NaN when the run was filtered out.
+    double Seconds(const std::string& name) const
+    {
+        const auto it = m_runs.find(name);
+        if (it == m_runs.end())
+            return NAN;
+        return it->second.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(it->second.time_unit);
+    }
+
+    double Counter(const std::string& name, const std::string& counter) const
+    {
+        const auto it = m_runs.find(name);
+        if (it == m_runs.end())
+            return NAN;
+        const auto c = it->second.counters.find(counter);
+        return c == it->second.counters.end() ? NAN : static_cast<double>(c->second);
+    }
+
+private:
+    std::map<std::string, Run> m_runs;
+};
+
+inline void PrintHeading(const char* heading)
+{
+    std::printf("\n%s\n", heading);
+}
+
+// One line: what, its value, the goal it is held to, and whether it is met.
+inline void PrintGoal(const std::string& what, double value, double goal, const char* unit = "x")
+{
+    if (std::isnan(value)) {
+        std::printf("  %-36s %s\n", "(not run)", what.c_str());
+        return;
+    }
+    std::printf("  %7.3f%-2s goal <= %5.3f%-2s %-7s %s\n", value, unit, goal, unit, value <= goal ? "met" : "MISSED",
+        what.c_str());
+}
+
+// Initialises the library, runs what the command line selects into `results`.
+// Returns false when the arguments were not understood.
+inline bool RunBenchmarks(int argc, char** argv, Results& results)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return false;
+    benchmark::RunSpecifiedBenchmarks(&results);
+    benchmark::Shutdown();
+    return true;
+}
+
+} // namespace zephalon::bench
