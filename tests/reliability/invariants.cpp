@@ -211,6 +211,13 @@ void CheckSelectors(Checker& c)
         c.Expect(entry >= 0 && static_cast<std::size_t>(entry) < c.LinesOf(id).size(),
             [&] { return "combo box " + std::to_string(id) + " has no selected entry"; });
     }
+    // Typing into a combo box's text field is undone at once.
+    for (int id : {IDC_RACE, IDC_MATERIAL_RACE, IDC_LEVEL_LIST}) {
+        const int entry = c.SelectedOf(id);
+        const Lines& entries = c.LinesOf(id);
+        c.ExpectText(id, entry >= 0 && static_cast<std::size_t>(entry) < entries.size() ? entries[entry] : "",
+            "text field of the selected entry");
+    }
 }
 
 void CheckStoredState(Checker& c, const SearchState& s)
