@@ -4,6 +4,8 @@
 
 #include "headless_form.h"
 
+#include <map>
+
 namespace zephalon {
 
 class FormProbe {
@@ -24,6 +26,16 @@ public:
 
 private:
     const HeadlessForm& m_form;
+};
+
+// Control states copied from somewhere else, such as a window's widgets.
+class SnapshotProbe final : public FormProbe {
+public:
+    ControlState& operator[](int id) { return m_controls[id]; }
+    const ControlState& At(int id) const override { return m_controls.at(id); }
+
+private:
+    std::map<int, ControlState> m_controls;
 };
 
 } // namespace zephalon
