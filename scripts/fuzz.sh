@@ -4,14 +4,14 @@
 # turn for SECONDS (default 600), starting from its corpus in fuzz/corpus.
 # An input that makes a target fail is written to fuzz/regressions/<target>/;
 # commit it, and the suite replays it in every build from then on.
-#   scripts/fuzz.sh [SECONDS] [TARGET...]     targets: session
+#   scripts/fuzz.sh [SECONDS] [TARGET...]     targets: session drive (default: both)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(session)
+[ ${#targets[@]} -gt 0 ] || targets=(session drive)
 build=${BUILD_DIR:-build-fuzz}
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPHALON_SANITIZE=ON \
     -DZEPHALON_FUZZ=ON -DZEPHALON_BUILD_WINDOW=OFF -DZEPHALON_BUILD_BENCHMARKS=OFF >/dev/null
@@ -22,7 +22,9 @@ for t in "${targets[@]}"; do
     mkdir -p "$work" "fuzz/regressions/$t"
     log="$build/fuzz/$t.log"
     echo "fuzzing $t for $seconds s (log: $log)"
-    if "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=2048 -print_final_stats=1 \
+    dict=()
+    [ -f "fuzz/$t.dict" ] && dict=(-dict="fuzz/$t.dict")
+    if "$build/fuzz/fuzz_$t" "${dict[@]}" -max_total_time="$seconds" -max_len=2048 -print_final_stats=1 \
         -artifact_prefix="fuzz/regressions/$t/" "$work" "fuzz/corpus/$t" >"$log" 2>&1; then
         result="no fault"
     else

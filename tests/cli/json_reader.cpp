@@ -95,7 +95,7 @@ private:
             SkipBlanks();
             std::string key = String();
             Expect(':');
-            members.emplace_back(std::move(key), Value());
+            members.push_back({std::move(key), Value()});
         } while (Take(','));
         Expect('}');
         return Json {members};
@@ -117,6 +117,8 @@ private:
     unsigned Hex4()
     {
         unsigned value = 0;
+        if (m_text.size() - m_pos < 4)
+            Fail("bad \\u escape");
         const auto [end, ec] = std::from_chars(m_text.data() + m_pos, m_text.data() + m_pos + 4, value, 16);
         if (ec != std::errc() || end != m_text.data() + m_pos + 4)
             Fail("bad \\u escape");
@@ -189,7 +191,12 @@ private:
                 if (cp >= 0xD800 && cp < 0xDC00) {
                     if (!TakeWord("\\u"))
                         Fail("lone surrogate");
-                    cp = 0x10000 + ((cp - 0xD800) << 10) + (Hex4() - 0xDC00);
+                    const char32_t low = Hex4();
+                    if (low < 0xDC00 || low >= 0xE000)
+                        Fail("lone surrogate");
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                } else if (cp >= 0xDC00 && cp < 0xE000) {
+                    Fail("lone surrogate");
                 }
                 AppendUtf8(out, cp);
                 break;
@@ -218,7 +225,7 @@ const Json& Json::operator[](std::string_view key) const
 bool Json::Has(std::string_view key) const
 {
     for (const auto& member : Members()) {
-        if (member.first == key)
+        if (member.name == key)
             return true;
     }
     return false;

@@ -3,15 +3,16 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
 namespace zephalon::cli_test {
 
+struct JsonMember;
+
 struct Json {
     using Array = std::vector<Json>;
-    using Object = std::vector<std::pair<std::string, Json>>; // in document order
+    using Object = std::vector<JsonMember>; // in document order
 
     std::variant<std::nullptr_t, bool, double, std::string, Array, Object> value;
 
@@ -28,6 +29,11 @@ struct Json {
 
     // An array of strings as its strings.
     std::vector<std::string> Strings() const;
+};
+
+struct JsonMember {
+    std::string name;
+    Json value;
 };
 
 // The one document that text holds; throws std::runtime_error on anything else.
