@@ -1,10 +1,13 @@
 // What the document may do with files: open checks, save never replaces.
+#include "file_rights.h"
 #include "korvo_doc.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace zephalon {
@@ -43,6 +46,13 @@ TEST_F(DocumentTest, NewDocumentIsUntitledAndNeedsANameToSave)
 
 TEST_F(DocumentTest, OpenTakesOnlyAReadableFile)
 {
+    const QString binary = m_dir.filePath(QStringLiteral("binary.bin"));
+    const QByteArray binaryBytes("\x00\xff\xfe\x81\x40\r\n\x1a", 8);
+    {
+        QFile file(binary);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(binaryBytes);
+    }
     struct Case {
         const char* what;
         QString path;
@@ -50,6 +60,7 @@ TEST_F(DocumentTest, OpenTakesOnlyAReadableFile)
     };
     const Case cases[] = {
         {"a file", File(), Status::Done},
+        {"a binary file", binary, Status::Done},
         {"a missing file", m_dir.filePath(QStringLiteral("missing.txt")), Status::NotFound},
         {"a directory", m_dir.path(), Status::NotAFile},
     };
@@ -58,8 +69,49 @@ TEST_F(DocumentTest, OpenTakesOnlyAReadableFile)
         CKorvoDoc doc;
         EXPECT_EQ(doc.OnOpenDocument(c.path), c.status);
         EXPECT_EQ(doc.PathName().isEmpty(), c.status != Status::Done);
-        EXPECT_EQ(doc.Title(), c.status == Status::Done ? QStringLiteral("notes.txt") : QStringLiteral("無題"));
+        EXPECT_EQ(doc.Title(), c.status == Status::Done ? QFileInfo(c.path).fileName() : QStringLiteral("無題"));
     }
+    EXPECT_EQ(Contents(File()), kBytes);
+    EXPECT_EQ(Contents(binary), binaryBytes);
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("missing.txt"))));
+}
+
+TEST_F(DocumentTest, OpenOfAHugeFileReadsNone)
+{
+    // Larger than a 32-bit size; sparse, so it takes no room on the disk.
+    const QString huge = m_dir.filePath(QStringLiteral("huge.bin"));
+    const qint64 size = (qint64(1) << 31) + 4096;
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        if (!file.resize(size))
+            GTEST_SKIP() << "this file system cannot hold a file of " << size << " bytes";
+    }
+    const QDateTime written = QFileInfo(huge).lastModified();
+    EXPECT_EQ(m_doc.OnOpenDocument(huge), Status::Done);
+    EXPECT_EQ(m_doc.Title(), QStringLiteral("huge.bin"));
+    EXPECT_EQ(m_doc.OnSaveDocument(), Status::Done);
+    const QFileInfo after(huge);
+    EXPECT_EQ(after.size(), size);
+    EXPECT_EQ(after.lastModified(), written);
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(4096), QByteArray(4096, '\0'));
+}
+
+TEST_F(DocumentTest, OpenRefusesAFileTheUserMayNotRead)
+{
+    if (!OrdinaryFileRights::Available())
+        GTEST_SKIP() << "permission bits do not bind here";
+    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+            | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(File(), QFileDevice::Permissions());
+    {
+        const OrdinaryFileRights rights;
+        EXPECT_EQ(m_doc.OnOpenDocument(File()), Status::Unreadable);
+    }
+    EXPECT_EQ(m_doc.Title(), QStringLiteral("無題"));
+    QFile::setPermissions(File(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(Contents(File()), kBytes);
 }
 

@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "about_dlg.h"
+#include "file_rights.h"
 #include "navigator.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -42,6 +44,13 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// Lets other users into a directory, to read what its permissions allow.
+void MakeTraversable(const QString& dir)
+{
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+            | QFileDevice::ReadOther | QFileDevice::ExeOther);
 }
 
 QSettings ProgramSettings()
@@ -253,6 +262,30 @@ TEST_F(ShellTest, OpenThatFailsChangesNothing)
     }
 }
 
+TEST_F(ShellTest, OpenCommandSaysWhenAFileCannotBeRead)
+{
+    if (!OrdinaryFileRights::Available())
+        GTEST_SKIP() << "permission bits do not bind here";
+    ChooseDemon(kYoma, kJinn);
+    const QString unreadable = m_dir.filePath(QStringLiteral("locked.korvo"));
+    const QByteArray bytes("locked");
+    WriteFile(unreadable, bytes);
+    QFile::setPermissions(unreadable, QFileDevice::Permissions());
+    MakeTraversable(m_dir.path());
+    QString message;
+    {
+        const OrdinaryFileRights rights;
+        AnswerFileDialog(unreadable);
+        AnswerMessageBox(&message);
+        Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    }
+    EXPECT_EQ(message, QDir::toNativeSeparators(unreadable) + QStringLiteral("\nﾌｧｲﾙを読み込めません。"));
+    EXPECT_EQ(Frame().windowTitle(), kStartCaption);
+    EXPECT_EQ(Lines(IDC_RESULTS).size(), 267);
+    QFile::setPermissions(unreadable, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(Contents(unreadable), bytes);
+}
+
 TEST_F(ShellTest, SavingANewDocumentCreatesAnEmptyFileButNeverReplacesOne)
 {
     const QString existing = m_dir.filePath(QStringLiteral("kept.txt"));
@@ -352,27 +385,85 @@ TEST_F(CommandLineTest, RecentFilesAreKeptFourAtMostAcrossRuns)
     EXPECT_EQ(next.RecentFiles().Files(), paths.mid(0, 4));
 }
 
-TEST_F(CommandLineTest, BrokenSettingsNeverStopTheProgram)
+TEST_F(CommandLineTest, BrokenSettingsNeverStopTheProgramAndStayAsTheyAre)
 {
     const QString file = ProgramSettings().fileName();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
-    const QByteArray cases[] = {
-        QByteArray("[Recent File List\nFile1=\"unterminated\n\xff\xfe\x00garbage", 36),
-        QByteArray("[Recent File List]\nFile1=a, b, c\nFile2=@Variant(\\0\\0\\0\\x7f)\n"),
+    const struct {
+        const char* what;
+        QByteArray contents;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"truncated and binary", QByteArray("[Recent File List\nFile1=\"unterminated\n\xff\xfe\x00garbage", 36)},
+        {"entries of other types", QByteArray("[Recent File List]\nFile1=a, b, c\nFile2=@Variant(\\0\\0\\0\\x7f)\n")},
     };
-    for (const QByteArray& contents : cases) {
-        WriteFile(file, contents);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(file, c.contents);
+        {
+            CKorvoApp app;
+            ASSERT_TRUE(app.InitInstance({QStringLiteral("zephalon")}));
+            EXPECT_TRUE(app.MainFrame()->isVisible());
+            EXPECT_TRUE(app.RecentFiles().Files().isEmpty());
+            app.ExitInstance();
+        }
+        // A run that opened nothing leaves the store byte for byte.
+        EXPECT_EQ(Contents(file), c.contents);
+    }
+
+    // A run that opens a file writes a store that the next run reads.
+    const QString opened = m_dir.filePath(QStringLiteral("opened.korvo"));
+    WriteFile(opened, "");
+    {
         CKorvoApp app;
-        ASSERT_TRUE(app.InitInstance({QStringLiteral("zephalon")}));
-        EXPECT_TRUE(app.MainFrame()->isVisible());
-        EXPECT_TRUE(app.RecentFiles().Files().isEmpty());
+        ASSERT_TRUE(app.InitInstance({QStringLiteral("zephalon"), opened}));
         app.ExitInstance();
     }
+    CKorvoApp next;
+    ASSERT_TRUE(next.InitInstance({QStringLiteral("zephalon")}));
+    EXPECT_EQ(next.RecentFiles().Files(), QStringList {opened});
+    next.ExitInstance();
+}
+
+TEST_F(CommandLineTest, SettingsThatCannotBeWrittenAreLeftAlone)
+{
+    const QString file = ProgramSettings().fileName();
+    const QByteArray kept("[Recent File List]\nFile1=/somewhere/kept.korvo\n");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    WriteFile(file, kept);
+    const QString opened = m_dir.filePath(QStringLiteral("opened.korvo"));
+    WriteFile(opened, "");
+
+    // A read-only store in a directory the user may not write to.
+    if (OrdinaryFileRights::Available()) {
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        const QStringList dirs {config, QFileInfo(file).path(), m_dir.path()};
+        for (const QString& dir : dirs)
+            MakeTraversable(dir);
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+        {
+            const OrdinaryFileRights rights;
+            CKorvoApp app;
+            ASSERT_TRUE(app.InitInstance({QStringLiteral("zephalon"), opened}));
+            EXPECT_EQ(app.RecentFiles().Files(), (QStringList {opened, QStringLiteral("/somewhere/kept.korvo")}));
+            app.ExitInstance();
+        }
+        EXPECT_EQ(Contents(file), kept);
+        for (const QString& dir : dirs)
+            QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // A directory where the file should be.
     QFile::remove(file);
-    ASSERT_TRUE(QDir().mkpath(file)); // a directory where the file should be
-    CKorvoApp app;
-    EXPECT_TRUE(app.InitInstance({QStringLiteral("zephalon")}));
-    app.ExitInstance();
+    ASSERT_TRUE(QDir().mkpath(file));
+    {
+        CKorvoApp app;
+        EXPECT_TRUE(app.InitInstance({QStringLiteral("zephalon"), opened}));
+        app.ExitInstance();
+    }
+    EXPECT_TRUE(QFileInfo(file).isDir());
+    EXPECT_TRUE(QDir(file).isEmpty());
     QDir(file).removeRecursively();
 }
 

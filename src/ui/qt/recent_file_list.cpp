@@ -21,6 +21,7 @@ QString EntryKey(int i)
 void RecentFileList::Load()
 {
     m_files.clear();
+    m_loaded.clear();
     const QSettings settings(strings::kSettingsKey, strings::kAppName);
     if (settings.status() != QSettings::NoError)
         return;
@@ -32,10 +33,13 @@ void RecentFileList::Load()
         if (!path.isEmpty() && !m_files.contains(path))
             m_files.append(path);
     }
+    m_loaded = m_files;
 }
 
 void RecentFileList::Save() const
 {
+    if (m_files == m_loaded)
+        return;
     QSettings settings(strings::kSettingsKey, strings::kAppName);
     // A store that could not be read is not overwritten.
     if (settings.status() != QSettings::NoError)

@@ -14,7 +14,8 @@ public:
 
     // Reads the list; missing, unreadable or malformed settings give an empty list.
     void Load();
-    // Writes the list; a settings store that cannot be written is left as it is.
+    // Writes the list if it changed since it was read; a settings store that
+    // cannot be read or written is left as it is.
     void Save() const;
 
     void Add(const QString& path);
@@ -22,6 +23,7 @@ public:
 
 private:
     QStringList m_files;
+    QStringList m_loaded; // as read, so that a run that opens nothing writes nothing
 };
 
 } // namespace zephalon
