@@ -3,11 +3,13 @@
 // the bad-input status and one message naming the line; every dump must be well
 // formed JSON, and what it shows must keep the invariants of the random sessions.
 #include "bad_input.h"
+#include "control_ids.h"
 #include "drive.h"
 #include "form_template.h"
 #include "invariants.h"
 #include "json_reader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -68,6 +70,33 @@ std::optional<SnapshotProbe> Controls(const cli_test::Json& dump, std::string_vi
     return probe;
 }
 
+// The user may type into any shown edit, the switch markers and the panes
+// included; such an edit shows the user's text until the program next writes it,
+// so from there on the dumps no longer tell the switches and the current pair.
+// Only the level-cap edit and the combo boxes' text fields are read back.
+bool TypesIntoADisplayEdit(std::string_view line)
+{
+    constexpr std::string_view blanks = " \t";
+    auto word = [&line, blanks] {
+        line.remove_prefix(std::min(line.find_first_not_of(blanks), line.size()));
+        const std::string_view w = line.substr(0, std::min(line.find_first_of(blanks), line.size()));
+        line.remove_prefix(w.size());
+        return w;
+    };
+    if (word() != "type")
+        return false;
+    const std::string_view id = word();
+    return id != "1019" && id != "1000" && id != "1005" && id != "1024";
+}
+
+// A dump of the up-down control alone marks where the checks of what the dumps
+// show stop. A script's own dump of it stops them earlier, which is only safer.
+bool IsStopMark(const cli_test::Json& dump)
+{
+    return std::holds_alternative<cli_test::Json::Object>(dump.value) && dump.Members().size() == 1
+        && dump.Has(std::to_string(IDC_LEVEL_CAP_SPIN));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -77,7 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string script;
     for (std::size_t start = 0; start < input.size();) {
         const std::size_t end = std::min(input.find('\n', start), input.size());
-        script.append(input.substr(start, end - start)).append("\ndump\n");
+        const std::string_view line = input.substr(start, end - start);
+        script.append(line).append("\n");
+        if (TypesIntoADisplayEdit(line))
+            script.append("dump ").append(std::to_string(IDC_LEVEL_CAP_SPIN)).append("\n");
+        script.append("dump\n");
         start = end + 1;
     }
     std::istringstream in(script);
@@ -96,6 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     std::istringstream dumps(out.str());
+    bool checkShown = true;
     for (std::string line; std::getline(dumps, line);) {
         cli_test::Json dump;
         try {
@@ -103,7 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const std::exception& e) {
             Fault(std::string("a dump is not well-formed JSON: ") + e.what(), line);
         }
-        if (const std::optional<SnapshotProbe> probe = Controls(dump, line)) {
+        checkShown = checkShown && !IsStopMark(dump);
+        if (const std::optional<SnapshotProbe> probe = Controls(dump, line); probe && checkShown) {
             Violations violations;
             CheckShownResults(*probe, violations);
             if (!violations.empty())
