@@ -97,11 +97,16 @@ void CKorvoView::SearchAllCombos()
 {
     SearchState& s = m_state;
     s.g_nComboCount = 0;
+    // Each pair in turn is the current one while its combos are searched. Selecting it
+    // in the list would not outlive the loop, and only the last pair's texts would, so
+    // the form is written once, after it.
     for (int i = 0; i < s.g_nPairCount; ++i) {
-        m_form.SetCurSel(IDC_RACE_PAIRS, i);
-        SetCurrentPair(s.g_RacePairs[i].raceA, s.g_RacePairs[i].raceB);
+        s.g_nRaceA = s.g_RacePairs[i].raceA;
+        s.g_nRaceB = s.g_RacePairs[i].raceB;
         SearchCombos();
     }
+    if (s.g_nPairCount > 0)
+        SetCurrentPair(s.g_nRaceA, s.g_nRaceB);
     m_form.SetCurSel(IDC_RACE_PAIRS, -1);
     m_form.SetText(IDC_RACE_A_NAME, "");
     m_form.SetText(IDC_RACE_B_NAME, "");
