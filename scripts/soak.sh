@@ -8,7 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 sanitize=${ZEPHALON_SANITIZE:-OFF}
-build=${BUILD_DIR:-build-soak$([ "$sanitize" = ON ] && echo -asan)}
+suffix=""
+[ "$sanitize" = ON ] && suffix=-asan
+build=${BUILD_DIR:-build-soak$suffix}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEPHALON_SANITIZE="$sanitize" \
     -DZEPHALON_BUILD_WINDOW=OFF -DZEPHALON_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target soak
