@@ -95,6 +95,13 @@ TEST_F(FormOpsTest, ChangesMadeByTheUser)
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(1)).center());
     }),
         Notifications {});
+    // The right and the middle button pick nothing.
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        EXPECT_EQ(Heard([&] {
+            QTest::mouseClick(list->viewport(), button, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+        }),
+            Notifications {});
+    }
     EXPECT_EQ(m_form.GetCurSel(IDC_RACE_MEMBERS), 1);
     EXPECT_EQ(Heard([&] { QTest::keyClick(list, Qt::Key_Down); }), (Notifications {{IDC_RACE_MEMBERS, LBN_SELCHANGE}}));
     EXPECT_EQ(m_form.GetCurSel(IDC_RACE_MEMBERS), 2);
@@ -108,6 +115,15 @@ TEST_F(FormOpsTest, ChangesMadeByTheUser)
     }),
         (Notifications {{IDC_RACE, CBN_SELCHANGE}}));
     EXPECT_EQ(Heard([&] { QTest::keyClicks(combo->lineEdit(), "z"); }), (Notifications {{IDC_RACE, CBN_EDITCHANGE}}));
+
+    // A double click on a clickable caption (a click, then the second press as a
+    // double click) reports one click.
+    QWidget* caption = m_form.Control(IDC_AUTO_LEVEL_LABEL);
+    EXPECT_EQ(Heard([&] {
+        QTest::mouseClick(caption, Qt::LeftButton, Qt::NoModifier, caption->rect().center());
+        QTest::mouseDClick(caption, Qt::LeftButton, Qt::NoModifier, caption->rect().center());
+    }),
+        (Notifications {{IDC_AUTO_LEVEL_LABEL, STN_CLICKED}}));
 
     // A check box has toggled when it reports.
     bool checkedWhenReported = false;

@@ -57,6 +57,26 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
     return command;
 }
 
+// Only the left button picks a line; the others move neither the selection nor
+// the focus line.
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        QListWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        QListWidget::mouseDoubleClickEvent(event);
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() == Qt::NoButton || event->buttons().testFlag(Qt::LeftButton))
+        QListWidget::mouseMoveEvent(event);
+}
+
 void ListBox::focusInEvent(QFocusEvent* event)
 {
     QListWidget::focusInEvent(event);
@@ -70,6 +90,13 @@ void NotifyLabel::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         emit clicked();
+    QLabel::mousePressEvent(event);
+}
+
+// The second press of a double click is no click of its own: one double click
+// toggles a caption's box once.
+void NotifyLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
     QLabel::mousePressEvent(event);
 }
 
