@@ -6,15 +6,14 @@
 // its new lines, and the benchmark's own time, which goes on until the event loop
 // has nothing left to do, so that it also holds laying out the lists and repainting.
 //
-// The bare cost is the same lines and texts put into widgets of the same classes,
-// at the same places in a window of the same size and font, with no controller:
-// each list written by the action cleared and refilled line by line, each edit and
-// caption set once, then the same run of the event loop. Which controls an action
-// writes, and what they end up holding, comes from the same controller driven over
-// the in-memory form.
+// The bare cost is the same click on a second form, made as the program makes it
+// but cut off from its handling and shown on its own, answered with no controller
+// by plain calls on its widgets: each list written by the action cleared and
+// refilled in one call, each edit whose text changes and each caption set once,
+// then the same run of the event loop. Which controls an action writes, and what
+// they end up holding, comes from the same controller driven over the in-memory form.
 #include "bench_report.h"
 #include "control_ids.h"
-#include "dialog_units.h"
 #include "event_map.h"
 #include "form_widgets.h"
 #include "headless_form.h"
@@ -35,6 +34,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -216,6 +216,31 @@ void Settle()
     }
 }
 
+// Brings the line into view, so that a click can reach it.
+void Reveal(QListWidget* list, int row)
+{
+    list->scrollToItem(list->item(row));
+}
+
+void ClickLine(QListWidget* list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+}
+
+void ClickButton(QWidget* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+QStringList Lines(const std::vector<std::string>& lines)
+{
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines)
+        texts.append(Text(line));
+    return texts;
+}
+
 // The program's window, started as the program starts it.
 class Window {
 public:
@@ -239,20 +264,9 @@ public:
         Settle();
     }
 
-    // Brings the line into view, so that a click can reach it.
-    void Reveal(int listId, int row) const { List(listId)->scrollToItem(List(listId)->item(row)); }
-
-    void ClickLine(int listId, int row) const
-    {
-        QListWidget* list = List(listId);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
-    }
-
-    void ClickButton(int id) const
-    {
-        QWidget* button = Form().Control(id);
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-    }
+    void Reveal(int listId, int row) const { zephalon::Reveal(List(listId), row); }
+    void ClickLine(int listId, int row) const { zephalon::ClickLine(List(listId), row); }
+    void ClickButton(int id) const { zephalon::ClickButton(Form().Control(id)); }
 
     // The window shows what the in-memory form holds in every control the action wrote.
     bool Shows(const Writes& writes) const
@@ -278,30 +292,43 @@ private:
     CKorvoApp m_app;
 };
 
-// Widgets of the form's classes at the form's places, filled with no controller behind them.
+// A second form, as the program makes it, cut off from its own handling: its
+// widgets are filled by plain calls on them, with no controller behind them.
 class BareForm {
 public:
-    explicit BareForm(const QtNavigatorForm& model)
-        : m_model(model)
+    BareForm()
     {
-        m_window.setFont(DialogFont());
-        m_window.setFixedSize(model.size());
-        m_window.show();
-        if (!QTest::qWaitForWindowExposed(&m_window))
+        m_form.setAutoFillBackground(true);
+        for (const QtNavigatorForm::Placed& p : m_form.Controls()) {
+            QObject::disconnect(p.widget, nullptr, &m_form, nullptr);
+            if (auto* combo = qobject_cast<QComboBox*>(p.widget))
+                QObject::disconnect(combo->lineEdit(), nullptr, &m_form, nullptr);
+            if (auto* list = qobject_cast<ListBox*>(p.widget))
+                QObject::connect(list, &QListWidget::itemSelectionChanged, [this] { Answer(); });
+            if (auto* button = qobject_cast<QPushButton*>(p.widget))
+                QObject::connect(button, &QPushButton::clicked, [this] { Answer(); });
+        }
+        m_form.show();
+        if (!QTest::qWaitForWindowExposed(&m_form))
             std::fprintf(stderr, "window_bench: the bare window did not open\n");
     }
+
+    // What a pick in a list or a press of a button runs, in place of the form's notifications.
+    void SetAnswer(std::function<void()> answer) { m_answer = std::move(answer); }
+
+    QWidget* Control(int id) const { return m_form.Control(id); }
+    ListBox* List(int id) const { return qobject_cast<ListBox*>(Control(id)); }
 
     // Puts into the widgets what the writes leave behind, each control once.
     void Apply(const Writes& writes)
     {
         for (const ControlWrite& w : writes) {
-            QWidget* widget = Widget(w.id);
+            QWidget* widget = Control(w.id);
             if (auto* list = qobject_cast<ListBox*>(widget)) {
                 const QSignalBlocker blocker(list);
                 if (w.content) {
                     list->clear();
-                    for (const std::string& line : w.lines)
-                        list->addItem(Text(line));
+                    list->addItems(Lines(w.lines));
                 }
                 if (w.select) {
                     if (w.selected >= 0)
@@ -312,14 +339,14 @@ public:
             } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
                 if (w.content) {
                     combo->clear();
-                    for (const std::string& line : w.lines)
-                        combo->addItem(Text(line));
+                    combo->addItems(Lines(w.lines));
                 }
                 if (w.content || w.select)
                     combo->setCurrentIndex(w.selected);
             } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-                if (w.text)
-                    edit->setText(Text(w.value));
+                const QString text = Text(w.value);
+                if (w.text && edit->text() != text)
+                    edit->setText(text);
             } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
                 if (w.text)
                     plain->setPlainText(Text(w.value));
@@ -335,41 +362,14 @@ public:
     }
 
 private:
-    QWidget* Widget(int id)
+    void Answer()
     {
-        const auto it = m_widgets.find(id);
-        if (it != m_widgets.end())
-            return it->second;
-        QWidget* model = m_model.Control(id);
-        QWidget* widget;
-        if (qobject_cast<ListBox*>(model)) {
-            widget = new ListBox(&m_window);
-        } else if (qobject_cast<QComboBox*>(model)) {
-            auto* combo = new QComboBox(&m_window);
-            combo->setEditable(true);
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            combo->setCompleter(nullptr);
-            widget = combo;
-        } else if (qobject_cast<QLineEdit*>(model)) {
-            widget = new QLineEdit(&m_window);
-        } else if (qobject_cast<QPlainTextEdit*>(model)) {
-            widget = new QPlainTextEdit(&m_window);
-        } else if (qobject_cast<QCheckBox*>(model)) {
-            widget = new QCheckBox(&m_window);
-        } else if (qobject_cast<QPushButton*>(model)) {
-            widget = new QPushButton(&m_window);
-        } else {
-            widget = new QWidget(&m_window);
-        }
-        widget->setGeometry(model->geometry());
-        widget->setVisible(!model->isHidden());
-        m_widgets.emplace(id, widget);
-        return widget;
+        if (m_answer)
+            m_answer();
     }
 
-    const QtNavigatorForm& m_model;
-    QWidget m_window;
-    std::map<int, QWidget*> m_widgets;
+    QtNavigatorForm m_form;
+    std::function<void()> m_answer;
 };
 
 std::set<int> Written(std::initializer_list<const Writes*> writes)
@@ -424,7 +424,10 @@ PickWrites RecordPick(const Demon& d)
     PickWrites writes;
     writes.previous = replica.Record([&](HeadlessForm& form) { (void)form.Pick(IDC_RACE_MEMBERS, PreviousSlot(d)); });
     writes.pick = replica.Record([&](HeadlessForm& form) { (void)form.Pick(IDC_RACE_MEMBERS, d.slot); });
-    writes.before = atRace.Snapshot(Written({&writes.previous, &writes.pick}));
+    // The member list too, which the user clicks.
+    std::set<int> shown = Written({&writes.previous, &writes.pick});
+    shown.insert(IDC_RACE_MEMBERS);
+    writes.before = atRace.Snapshot(shown);
     return writes;
 }
 
@@ -461,17 +464,23 @@ void BM_WindowPick(benchmark::State& state, Demon d)
 
 void BM_BarePick(benchmark::State& state, Demon d)
 {
+    BareForm& bare = *g_bare;
     const PickWrites writes = RecordPick(d);
-    g_bare->Apply(writes.before);
+    bare.Apply(writes.before);
+    ListBox* members = bare.List(IDC_RACE_MEMBERS);
+    Reveal(members, d.slot);
+    Reveal(members, PreviousSlot(d));
+    bare.SetAnswer([&] { bare.Apply(members->SelectedRow() == d.slot ? writes.pick : writes.previous); });
     Settle();
     Clock::duration update {};
     for (auto _ : state) {
         state.PauseTiming();
-        g_bare->Apply(writes.previous);
+        ClickLine(members, PreviousSlot(d));
         Settle();
         state.ResumeTiming();
-        Measure([&] { g_bare->Apply(writes.pick); }, update);
+        Measure([&] { ClickLine(members, d.slot); }, update);
     }
+    bare.SetAnswer(nullptr);
     ReportUpdate(state, update);
     state.SetLabel(Label(d, writes.pick));
 }
@@ -528,13 +537,16 @@ void BM_WindowReverse(benchmark::State& state)
 
 void BM_BareReverse(benchmark::State& state)
 {
+    BareForm& bare = *g_bare;
     const ReverseWrites writes = RecordReverse();
-    g_bare->Apply(writes.before);
-    Settle();
+    bare.Apply(writes.before);
     std::size_t n = 0;
+    bare.SetAnswer([&] { bare.Apply(writes.toggles[n++ % 2]); });
+    Settle();
     Clock::duration update {};
     for (auto _ : state)
-        Measure([&] { g_bare->Apply(writes.toggles[n++ % 2]); }, update);
+        Measure([&] { ClickButton(bare.Control(IDC_REVERSE)); }, update);
+    bare.SetAnswer(nullptr);
     ReportUpdate(state, update);
 }
 
@@ -558,7 +570,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
 
     Window window;
-    BareForm bare(window.Form());
+    BareForm bare;
     g_window = &window;
     g_bare = &bare;
 
