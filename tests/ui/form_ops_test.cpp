@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -152,6 +153,69 @@ TEST_F(FormOpsTest, LevelCapEditRefusesWhatItCannotShow)
     QTest::keyClicks(edit, "99999");
     EXPECT_EQ(edit->text(), QStringLiteral("99"));
     EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), TextRoom(*edit));
+}
+
+TEST_F(FormOpsTest, LinesAppendedWhileAnsweringAreThereForWhatFollows)
+{
+    int countRead = -1;
+    std::string lineRead;
+    m_form.SetNotificationSink([&](int id, int) {
+        if (id != IDC_RACE_MEMBERS)
+            return;
+        for (const char* line : {"x", "y", "z"})
+            m_form.AddString(IDC_RESULTS, line);
+        m_form.SetCurSel(IDC_RESULTS, 1);
+        for (const char* line : {"s", "t"})
+            m_form.AddString(IDC_SPECIAL_INFO, line);
+        countRead = m_form.GetCount(IDC_SPECIAL_INFO);
+        m_form.AddString(IDC_RACE_PAIRS, "r");
+        lineRead = m_form.GetLineText(IDC_RACE_PAIRS, 0);
+        m_form.AddString(IDC_MATERIAL_A, "gone");
+        m_form.ResetContent(IDC_MATERIAL_A);
+        for (const char* entry : {"p", "q"})
+            m_form.AddString(IDC_MATERIAL_RACE, entry);
+        m_form.AddString(IDC_MATERIAL_B, "last");
+    });
+    auto* members = qobject_cast<QListWidget*>(m_form.Control(IDC_RACE_MEMBERS));
+    QTest::mouseClick(members->viewport(), Qt::LeftButton, Qt::NoModifier, members->visualItemRect(members->item(0)).center());
+
+    EXPECT_EQ(countRead, 2);
+    EXPECT_EQ(lineRead, "r");
+    auto* results = qobject_cast<QListWidget*>(m_form.Control(IDC_RESULTS));
+    ASSERT_EQ(results->count(), 3);
+    EXPECT_EQ(results->item(0)->text(), QStringLiteral("x"));
+    EXPECT_EQ(results->item(2)->text(), QStringLiteral("z"));
+    EXPECT_EQ(results->currentRow(), 1);
+    EXPECT_TRUE(results->item(1)->isSelected());
+    EXPECT_EQ(qobject_cast<QListWidget*>(m_form.Control(IDC_MATERIAL_A))->count(), 0);
+    auto* materialB = qobject_cast<QListWidget*>(m_form.Control(IDC_MATERIAL_B));
+    ASSERT_EQ(materialB->count(), 1);
+    EXPECT_EQ(materialB->item(0)->text(), QStringLiteral("last"));
+    // Appended entries select nothing, as one by one.
+    auto* combo = qobject_cast<QComboBox*>(m_form.Control(IDC_MATERIAL_RACE));
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(1), QStringLiteral("q"));
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_EQ(combo->currentText(), QString());
+}
+
+TEST_F(FormOpsTest, TheSameTextAgainStillLeavesTheCursorAtTheEnd)
+{
+    auto* edit = qobject_cast<QLineEdit*>(m_form.Control(1034));
+    ASSERT_FALSE(edit->hasFocus());
+    m_form.SetText(1034, "ab");
+    QTest::keyClick(edit, Qt::Key_Home);
+    ASSERT_EQ(edit->cursorPosition(), 0);
+    EXPECT_EQ(Heard([&] { m_form.SetText(1034, "ab"); }), (Notifications {{1034, EN_CHANGE}}));
+    EXPECT_EQ(edit->cursorPosition(), 2);
+
+    // What the user typed is no longer there to undo.
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, "b");
+    ASSERT_TRUE(edit->isUndoAvailable());
+    m_form.SetText(1034, "ab");
+    EXPECT_EQ(edit->text(), QStringLiteral("ab"));
+    EXPECT_FALSE(edit->isUndoAvailable());
 }
 
 TEST_F(FormOpsTest, UnknownControlIsAFault)

@@ -172,6 +172,7 @@ void CMainFrame::OnAppAbout()
 void CMainFrame::OnInitialUpdate()
 {
     ResizeParentToFit();
+    const QtNavigatorForm::AppendBatch batch(*m_form);
     m_view->OnInitialUpdate();
 }
 

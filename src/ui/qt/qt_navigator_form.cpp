@@ -59,7 +59,28 @@ bool IsTabStop(const ControlDescriptor& c)
     }
 }
 
+// setText on an edit that shows the text already, has no focus, its cursor at the
+// end and nothing selected, modified or to undo, would change nothing but lay the
+// text out again.
+bool SetTextChangesNothing(const QLineEdit& edit, const QString& text)
+{
+    return edit.text() == text && !edit.hasFocus() && edit.cursorPosition() == text.size()
+        && !edit.hasSelectedText() && !edit.isModified() && !edit.isUndoAvailable() && !edit.isRedoAvailable();
+}
+
 } // namespace
+
+QtNavigatorForm::AppendBatch::AppendBatch(QtNavigatorForm& form)
+    : m_form(form)
+{
+    ++m_form.m_batches;
+}
+
+QtNavigatorForm::AppendBatch::~AppendBatch()
+{
+    if (--m_form.m_batches == 0)
+        m_form.PutInHeldLines();
+}
 
 QtNavigatorForm::QtNavigatorForm(QWidget* parent)
     : QWidget(parent)
@@ -68,8 +89,18 @@ QtNavigatorForm::QtNavigatorForm(QWidget* parent)
     setFont(DialogFont());
     setFixedSize(m_units.MapSize(kFormWidthDlu, kFormHeightDlu));
 
+    const auto form = NavigatorTemplate();
+    int lastId = 0;
+    for (const ControlDescriptor& c : form) {
+        if (c.id == IDC_STATIC)
+            continue;
+        m_firstId = lastId == 0 ? c.id : std::min(m_firstId, c.id);
+        lastId = std::max(lastId, c.id);
+    }
+    m_targets.resize(static_cast<std::size_t>(lastId - m_firstId + 1));
+
     const ControlDescriptor* previous = nullptr;
-    for (const ControlDescriptor& c : NavigatorTemplate()) {
+    for (const ControlDescriptor& c : form) {
         QWidget* widget = CreateWidget(c, previous);
         // Combo boxes and the up-down control place themselves.
         if (c.kind != ControlKind::Combo && c.kind != ControlKind::UpDown)
@@ -77,8 +108,13 @@ QtNavigatorForm::QtNavigatorForm(QWidget* parent)
         if (c.style & kHidden)
             widget->hide();
         m_placed.push_back({&c, widget});
-        if (c.id != IDC_STATIC)
-            m_byId.emplace(c.id, widget);
+        if (c.id != IDC_STATIC) {
+            Target& target = m_targets[static_cast<std::size_t>(c.id - m_firstId)];
+            if (!target.widget) {
+                target = {widget, qobject_cast<ListBox*>(widget), qobject_cast<QComboBox*>(widget),
+                    qobject_cast<QLineEdit*>(widget), qobject_cast<QPlainTextEdit*>(widget)};
+            }
+        }
         previous = &c;
     }
     // Group boxes only frame: they stay behind the controls and let clicks through.
@@ -269,68 +305,114 @@ void QtNavigatorForm::Step(bool up)
 
 void QtNavigatorForm::Notify(int id, int code)
 {
+    const AppendBatch batch(*this);
     if (m_sink)
         m_sink(id, code);
 }
 
 QWidget* QtNavigatorForm::Control(int id) const
 {
-    const auto it = m_byId.find(id);
-    return it == m_byId.end() ? nullptr : it->second;
+    const Target* target = Find(id);
+    return target ? target->widget : nullptr;
 }
 
-QWidget* QtNavigatorForm::At(int id) const
+const QtNavigatorForm::Target* QtNavigatorForm::Find(int id) const
 {
-    QWidget* widget = Control(id);
+    const int index = id - m_firstId;
+    if (index < 0 || index >= static_cast<int>(m_targets.size()))
+        return nullptr;
+    const Target& target = m_targets[static_cast<std::size_t>(index)];
+    return target.widget ? &target : nullptr;
+}
+
+const QtNavigatorForm::Target& QtNavigatorForm::At(int id) const
+{
+    const Target* target = Find(id);
     // The controller addresses only controls of the template.
-    if (!widget)
+    if (!target)
         throw std::logic_error("no control with id " + std::to_string(id));
-    return widget;
+    return *target;
 }
 
 template <class T>
 T* QtNavigatorForm::As(int id) const
 {
-    T* widget = qobject_cast<T*>(At(id));
+    T* widget = qobject_cast<T*>(At(id).widget);
     if (!widget)
         throw std::logic_error("control " + std::to_string(id) + " cannot take this operation");
     return widget;
 }
 
+ListBox* QtNavigatorForm::ListAt(int id) const
+{
+    ListBox* list = At(id).list;
+    if (!list)
+        throw std::logic_error("control " + std::to_string(id) + " cannot take this operation");
+    return list;
+}
+
+void QtNavigatorForm::PutInHeldLines(int id) const
+{
+    if (id == m_heldFor)
+        PutInHeldLines();
+}
+
+void QtNavigatorForm::PutInHeldLines() const
+{
+    if (m_heldLines.isEmpty())
+        return;
+    const Target& target = At(m_heldFor);
+    if (QComboBox* combo = target.combo) {
+        // Appending selects nothing, not even the first entry of an empty box.
+        const bool noSelection = combo->currentIndex() < 0;
+        combo->addItems(m_heldLines);
+        if (noSelection)
+            combo->setCurrentIndex(-1);
+    } else {
+        const QSignalBlocker blocker(target.list);
+        target.list->addItems(m_heldLines);
+    }
+    // Emptied, it keeps its room for the next run of lines.
+    m_heldLines.clear();
+}
+
 void QtNavigatorForm::ResetContent(int id)
 {
-    if (auto* combo = qobject_cast<QComboBox*>(At(id))) {
+    const Target& target = At(id);
+    // Held lines would go out with the rest.
+    if (id == m_heldFor)
+        m_heldLines.clear();
+    if (QComboBox* combo = target.combo) {
         combo->clear();
         combo->clearEditText();
         return;
     }
-    auto* list = As<ListBox>(id);
+    ListBox* list = ListAt(id);
     const QSignalBlocker blocker(list);
     list->clear();
 }
 
 void QtNavigatorForm::AddString(int id, std::string_view text)
 {
-    if (auto* combo = qobject_cast<QComboBox*>(At(id))) {
-        // Appending selects nothing, not even the first entry of an empty box.
-        const bool noSelection = combo->currentIndex() < 0;
-        combo->addItem(Text(text));
-        if (noSelection)
-            combo->setCurrentIndex(-1);
-        return;
-    }
-    auto* list = As<ListBox>(id);
-    const QSignalBlocker blocker(list);
-    list->addItem(Text(text));
+    const Target& target = At(id);
+    if (!target.combo && !target.list)
+        throw std::logic_error("control " + std::to_string(id) + " cannot take this operation");
+    if (id != m_heldFor)
+        PutInHeldLines();
+    m_heldFor = id;
+    m_heldLines.append(Text(text));
+    if (m_batches == 0)
+        PutInHeldLines();
 }
 
 void QtNavigatorForm::SetCurSel(int id, int index)
 {
-    if (auto* combo = qobject_cast<QComboBox*>(At(id))) {
+    PutInHeldLines(id);
+    if (QComboBox* combo = At(id).combo) {
         combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
         return;
     }
-    auto* list = As<ListBox>(id);
+    ListBox* list = ListAt(id);
     const QSignalBlocker blocker(list);
     if (index >= 0 && index < list->count()) {
         list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
@@ -342,23 +424,26 @@ void QtNavigatorForm::SetCurSel(int id, int index)
 
 int QtNavigatorForm::GetCurSel(int id) const
 {
-    if (auto* combo = qobject_cast<QComboBox*>(At(id)))
+    PutInHeldLines(id);
+    if (const QComboBox* combo = At(id).combo)
         return combo->currentIndex();
-    return As<ListBox>(id)->SelectedRow();
+    return ListAt(id)->SelectedRow();
 }
 
 int QtNavigatorForm::GetCount(int id) const
 {
-    if (auto* combo = qobject_cast<QComboBox*>(At(id)))
+    PutInHeldLines(id);
+    if (const QComboBox* combo = At(id).combo)
         return combo->count();
-    return As<ListBox>(id)->count();
+    return ListAt(id)->count();
 }
 
 std::string QtNavigatorForm::GetLineText(int id, int index) const
 {
-    if (auto* combo = qobject_cast<QComboBox*>(At(id)))
+    PutInHeldLines(id);
+    if (const QComboBox* combo = At(id).combo)
         return index >= 0 && index < combo->count() ? combo->itemText(index).toStdString() : std::string();
-    const ListBox* list = As<ListBox>(id);
+    const ListBox* list = ListAt(id);
     return index >= 0 && index < list->count() ? list->item(index)->text().toStdString() : std::string();
 }
 
@@ -388,11 +473,13 @@ void QtNavigatorForm::SetPos(int id, int pos)
 
 void QtNavigatorForm::SetText(int id, std::string_view text)
 {
-    QWidget* widget = At(id);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->setText(Text(text));
+    const Target& target = At(id);
+    if (QLineEdit* edit = target.edit) {
+        const QString value = Text(text);
+        if (!SetTextChangesNothing(*edit, value))
+            edit->setText(value);
         Notify(id, EN_CHANGE);
-    } else if (auto* multiLine = qobject_cast<QPlainTextEdit*>(widget)) {
+    } else if (QPlainTextEdit* multiLine = target.multiLine) {
         multiLine->setPlainText(Text(text));
         Notify(id, EN_CHANGE);
     } else {
@@ -402,19 +489,21 @@ void QtNavigatorForm::SetText(int id, std::string_view text)
 
 std::string QtNavigatorForm::GetText(int id) const
 {
-    QWidget* widget = At(id);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    PutInHeldLines(id);
+    const Target& target = At(id);
+    if (const QLineEdit* edit = target.edit)
         return edit->text().toStdString();
-    if (auto* multiLine = qobject_cast<QPlainTextEdit*>(widget))
+    if (const QPlainTextEdit* multiLine = target.multiLine)
         return multiLine->toPlainText().toStdString();
-    if (auto* combo = qobject_cast<QComboBox*>(widget))
+    if (const QComboBox* combo = target.combo)
         return combo->currentText().toStdString();
     return As<QAbstractButton>(id)->text().toStdString();
 }
 
 void QtNavigatorForm::Enable(int id, bool enabled)
 {
-    At(id)->setEnabled(enabled);
+    PutInHeldLines(id);
+    At(id).widget->setEnabled(enabled);
 }
 
 } // namespace zephalon

@@ -7,16 +7,19 @@
 #include "dialog_units.h"
 #include "form_template.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
-#include <map>
 #include <vector>
 
+class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace zephalon {
 
+class ListBox;
 class UpDownControl;
 
 class QtNavigatorForm final : public QWidget, public ControlOps {
@@ -28,6 +31,22 @@ public:
 
     // Where notifications go; the frame routes them through the event map.
     void SetNotificationSink(NotificationSink sink) { m_sink = std::move(sink); }
+
+    // While one lives, the lines appended to a list or combo box are held and put
+    // in with one call, so that the widget takes in and lays out a run of lines
+    // once: before any other operation on that control, before lines go to another
+    // control, and when the last one ends. The form answers each notification
+    // inside one.
+    class AppendBatch {
+    public:
+        explicit AppendBatch(QtNavigatorForm& form);
+        ~AppendBatch();
+        AppendBatch(const AppendBatch&) = delete;
+        AppendBatch& operator=(const AppendBatch&) = delete;
+
+    private:
+        QtNavigatorForm& m_form;
+    };
 
     const DialogUnits& Units() const { return m_units; }
 
@@ -60,21 +79,40 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A control's widget, and the same widget as the class whose operations it takes.
+    struct Target {
+        QWidget* widget = nullptr;
+        ListBox* list = nullptr;
+        QComboBox* combo = nullptr;
+        QLineEdit* edit = nullptr;
+        QPlainTextEdit* multiLine = nullptr;
+    };
+
     QWidget* CreateWidget(const ControlDescriptor& c, const ControlDescriptor* previous);
     QWidget* CreateCombo(const ControlDescriptor& c);
     QWidget* CreateList(const ControlDescriptor& c);
     QWidget* CreateEdit(const ControlDescriptor& c);
     QWidget* CreateUpDown(const ControlDescriptor& c, const ControlDescriptor* buddy);
     void SetTabOrder();
-    QWidget* At(int id) const;
+    const Target* Find(int id) const;
+    const Target& At(int id) const;
     template <class T>
     T* As(int id) const;
+    ListBox* ListAt(int id) const;
+    // Puts the held lines in when they are for `id`; every operation on a list or combo box starts so.
+    void PutInHeldLines(int id) const;
+    void PutInHeldLines() const;
     void Notify(int id, int code);
     void Step(bool up);
 
     DialogUnits m_units;
     std::vector<Placed> m_placed;
-    std::map<int, QWidget*> m_byId;
+    int m_firstId = 0;
+    std::vector<Target> m_targets; // by id, from m_firstId
+    int m_batches = 0;
+    // Held lines are part of what the control shows: reading it puts them in.
+    mutable int m_heldFor = 0;
+    mutable QStringList m_heldLines;
     UpDownControl* m_upDown = nullptr;
     int m_upDownId = 0;
     QLineEdit* m_buddy = nullptr;
