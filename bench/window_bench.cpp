@@ -20,6 +20,7 @@
 #include "korvo_app.h"
 #include "main_frame.h"
 #include "navigator.h"
+#include "private_environment.h"
 #include "qt_navigator_form.h"
 
 #include <benchmark/benchmark.h>
@@ -28,14 +29,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -556,16 +555,9 @@ void BM_BareReverse(benchmark::State& state)
 int main(int argc, char** argv)
 {
     using namespace zephalon;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The recent-file list and runtime files stay out of the user's own.
-    QTemporaryDir runtime;
-    QTemporaryDir config;
-    if (!runtime.isValid() || !config.isValid())
+    const bench::PrivateEnvironment environment;
+    if (!environment.Ready())
         return 1;
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
 

@@ -1,0 +1,10 @@
+// An empty Qt main window of the given size, started the way the program starts,
+// ending once it is shown.
+#include "startup_probe.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QMainWindow window;
+    return zephalon::bench::ShowAtSize(window, argc, argv);
+}

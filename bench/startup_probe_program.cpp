@@ -1,0 +1,19 @@
+// The program started as main.cpp starts it, ending once its window is shown.
+#include "korvo_app.h"
+#include "main_frame.h"
+#include "startup_probe.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    zephalon::CKorvoApp app;
+    if (!app.InitInstance(QApplication::arguments()))
+        return 1;
+    // The first update is done: InitInstance makes the new document before it shows the frame.
+    new zephalon::bench::ShownReport(*app.MainFrame());
+    const int status = QApplication::exec();
+    app.ExitInstance();
+    return status;
+}
