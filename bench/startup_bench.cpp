@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -50,6 +51,8 @@ Start Run(const char* probe, const std::vector<std::string>& arguments)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    // The platform's notes on what it does not support would fill the report.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
     std::vector<char*> argv {const_cast<char*>(probe)};
@@ -103,7 +106,7 @@ void BM_StartUp(benchmark::State& state)
     Probe& program = probes[0];
     for (const Probe& p : probes) {
         if (!sized.ok || !Run(p.path, p.arguments).ok) {
-            state.SkipWithError("a probe did not start");
+            state.SkipWithError((std::string("did not start: ") + p.path).c_str());
             return;
         }
     }
@@ -115,7 +118,7 @@ void BM_StartUp(benchmark::State& state)
             Probe& p = probes[(first + i) % std::size(probes)];
             const Start start = Run(p.path, p.arguments);
             if (!start.ok) {
-                state.SkipWithError("a probe did not start");
+                state.SkipWithError((std::string("did not start: ") + p.path).c_str());
                 return;
             }
             p.seconds += start.seconds;
