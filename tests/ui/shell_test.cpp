@@ -80,13 +80,15 @@ protected:
         return action->menu()->isVisible() ? action->menu() : nullptr;
     }
 
-    // Answers the file dialog of the next command: types the file's name and
-    // clicks the dialog's accept button. The dialog starts in the working directory.
+    // Answers the file dialog of the next command: goes to the file's folder (the
+    // dialog may start in the folder of an earlier test), types the file's name
+    // and clicks the dialog's accept button.
     static void AnswerFileDialog(const QString& path)
     {
-        QDir::setCurrent(QFileInfo(path).path());
+        const QString folder = QFileInfo(path).path();
         const QString name = QFileInfo(path).fileName();
-        WhenModal<QFileDialog>([name](QFileDialog* dialog) {
+        WhenModal<QFileDialog>([folder, name](QFileDialog* dialog) {
+            dialog->setDirectory(folder);
             auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             auto* buttons = dialog->findChild<QDialogButtonBox*>();
             ASSERT_TRUE(edit && buttons);
@@ -224,7 +226,7 @@ TEST_F(ShellTest, NewDocumentTwiceStartsAfreshWithOneFilling)
     Shortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     Shortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     ExpectFreshForm();
-    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("無題 - Quorvane ZEPHALON ver 6.00"));
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Quorvane ZEPHALON ver 6.00 - 無題"));
     // The form still works after it.
     ChooseDemon(kYoma, kJinn);
     EXPECT_EQ(Lines(IDC_RESULTS).size(), 267);
@@ -239,7 +241,7 @@ TEST_F(ShellTest, OpenResetsTheFormReadsNothingAndSaveChangesNoByte)
 
     AnswerFileDialog(path);
     Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("party.korvo - Quorvane ZEPHALON ver 6.00"));
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Quorvane ZEPHALON ver 6.00 - party.korvo"));
     ExpectFreshForm();
     EXPECT_EQ(Contents(path), bytes);
 
@@ -247,7 +249,21 @@ TEST_F(ShellTest, OpenResetsTheFormReadsNothingAndSaveChangesNoByte)
     Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Contents(path), bytes);
-    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("party.korvo - Quorvane ZEPHALON ver 6.00"));
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Quorvane ZEPHALON ver 6.00 - party.korvo"));
+}
+
+TEST_F(ShellTest, OpeningTheOpenDocumentAgainKeepsTheForm)
+{
+    const QString path = m_dir.filePath(QStringLiteral("party.korvo"));
+    WriteFile(path, "");
+    ASSERT_EQ(Frame().OpenDocumentFile(path), CKorvoDoc::Status::Done);
+    ChooseDemon(kYoma, kJinn);
+    AnswerFileDialog(path);
+    Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(Lines(IDC_RESULTS).size(), 267);
+    EXPECT_EQ(Text(1034), QStringLiteral("ジン"));
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Quorvane ZEPHALON ver 6.00 - party.korvo"));
+    EXPECT_EQ(m_app.RecentFiles().Files(), QStringList {path});
 }
 
 TEST_F(ShellTest, OpenThatFailsChangesNothing)
@@ -306,7 +322,7 @@ TEST_F(ShellTest, SavingANewDocumentCreatesAnEmptyFileButNeverReplacesOne)
     Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     ASSERT_TRUE(QFile::exists(created));
     EXPECT_EQ(Contents(created), QByteArray());
-    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("new.korvo - Quorvane ZEPHALON ver 6.00"));
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Quorvane ZEPHALON ver 6.00 - new.korvo"));
     // From now on the document has its file, and saving writes nothing.
     WriteFile(created, bytes);
     Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S));

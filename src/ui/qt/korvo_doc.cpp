@@ -33,6 +33,16 @@ CKorvoDoc::Status CKorvoDoc::OnOpenDocument(const QString& path)
     return status;
 }
 
+bool CKorvoDoc::IsPathName(const QString& path) const
+{
+#if defined(Q_OS_WIN)
+    constexpr Qt::CaseSensitivity names = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity names = Qt::CaseSensitive;
+#endif
+    return !m_path.isEmpty() && QString::compare(QFileInfo(path).absoluteFilePath(), m_path, names) == 0;
+}
+
 CKorvoDoc::Status CKorvoDoc::OnSaveDocument() const
 {
     return m_path.isEmpty() ? Status::NeedsName : Status::Done;

@@ -39,6 +39,8 @@ public:
     static Status CheckReadable(const QString& path);
 
     const QString& PathName() const { return m_path; }
+    // Whether path names the document's file (letter case aside where the system ignores it).
+    bool IsPathName(const QString& path) const;
     // "無題" for a new document, else the file's name.
     QString Title() const;
 

@@ -126,6 +126,9 @@ void CMainFrame::OnFileNew()
 
 CKorvoDoc::Status CMainFrame::OpenDocumentFile(const QString& path)
 {
+    // The document's own file again: it stays open as it is, with the form untouched.
+    if (m_doc.IsPathName(path))
+        return CKorvoDoc::Status::Done;
     const CKorvoDoc::Status status = m_doc.OnOpenDocument(path);
     if (status != CKorvoDoc::Status::Done)
         return status;
@@ -194,7 +197,8 @@ void CMainFrame::ResizeParentToFit()
 
 void CMainFrame::UpdateFrameTitle()
 {
-    setWindowTitle(m_doc.Title() + QStringLiteral(" - ") + strings::kTemplateTitle);
+    // The frame adds the document's title after the program's, not before it.
+    setWindowTitle(strings::kTemplateTitle + QStringLiteral(" - ") + m_doc.Title());
 }
 
 QString CMainFrame::Describe(CKorvoDoc::Status status, const QString& path)
