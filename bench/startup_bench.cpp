@@ -161,7 +161,7 @@ void PrintGoals(const bench::Results& results)
 int main(int argc, char** argv)
 {
     // The probes inherit it.
-    const zephalon::bench::PrivateEnvironment environment;
+    const zephalon::PrivateEnvironment environment;
     zephalon::bench::Results results;
     if (!environment.Ready() || !zephalon::bench::RunBenchmarks(argc, argv, results))
         return 1;

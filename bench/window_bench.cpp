@@ -555,7 +555,7 @@ void BM_BareReverse(benchmark::State& state)
 int main(int argc, char** argv)
 {
     using namespace zephalon;
-    const bench::PrivateEnvironment environment;
+    const PrivateEnvironment environment;
     if (!environment.Ready())
         return 1;
     QStandardPaths::setTestModeEnabled(true);
