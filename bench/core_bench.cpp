@@ -2,13 +2,13 @@
 // work they cannot avoid: reading the same chart cells and member pairs and
 // building the same label strings with no form behind them.
 #include "bench_report.h"
-#include "compendium.h"
-#include "control_ids.h"
-#include "headless_navigator.h"
-#include "level_index.h"
-#include "level_window.h"
-#include "races.h"
-#include "special.h"
+#include "data/compendium.h"
+#include "form/control_ids.h"
+#include "headless/headless_navigator.h"
+#include "data/level_index.h"
+#include "search/level_window.h"
+#include "data/races.h"
+#include "data/special.h"
 
 #include <benchmark/benchmark.h>
 

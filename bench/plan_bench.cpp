@@ -1,9 +1,9 @@
 // The fusion-chain planner: a plan for every demon that normal fusion makes,
 // from a few fixed inventories, with and without a level cap.
-#include "fusion_planner.h"
+#include "plan/fusion_planner.h"
 
-#include "compendium.h"
-#include "special.h"
+#include "data/compendium.h"
+#include "data/special.h"
 
 #include <benchmark/benchmark.h>
 

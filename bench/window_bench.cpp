@@ -13,15 +13,15 @@
 // then the same run of the event loop. Which controls an action writes, and what
 // they end up holding, comes from the same controller driven over the in-memory form.
 #include "bench_report.h"
-#include "control_ids.h"
-#include "event_map.h"
-#include "form_widgets.h"
-#include "headless_form.h"
-#include "korvo_app.h"
-#include "main_frame.h"
-#include "navigator.h"
+#include "form/control_ids.h"
+#include "search/event_map.h"
+#include "ui/qt/form_widgets.h"
+#include "headless/headless_form.h"
+#include "ui/qt/korvo_app.h"
+#include "ui/qt/main_frame.h"
+#include "search/navigator.h"
 #include "private_environment.h"
-#include "qt_navigator_form.h"
+#include "ui/qt/qt_navigator_form.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // every control after each line. The reader must end with 0 or, for a bad line,
 // the bad-input status and one message naming the line; every dump must be well
 // formed JSON, and what it shows must keep the invariants of the random sessions.
-#include "bad_input.h"
-#include "control_ids.h"
-#include "drive.h"
-#include "form_template.h"
+#include "cli/bad_input.h"
+#include "form/control_ids.h"
+#include "cli/drive.h"
+#include "form/form_template.h"
 #include "invariants.h"
 #include "json_reader.h"
 

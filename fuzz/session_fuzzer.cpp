@@ -1,7 +1,7 @@
 // The input is a stream of user actions on the navigator: each action's control,
 // entry and arrow are read from the bytes, and so are the texts typed, byte for
 // byte. After every action the invariants of the random sessions must hold.
-#include "headless_navigator.h"
+#include "headless/headless_navigator.h"
 #include "invariants.h"
 #include "user_actions.h"
 

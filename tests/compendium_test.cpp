@@ -1,5 +1,5 @@
-#include "compendium.h"
-#include "special.h"
+#include "data/compendium.h"
+#include "data/special.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "compendium.h"
-#include "level_index.h"
+#include "data/compendium.h"
+#include "data/level_index.h"
 
 #include <gtest/gtest.h>
 

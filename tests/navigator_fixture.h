@@ -2,14 +2,14 @@
 // the user would read, for scenario tests.
 #pragma once
 
-#include "compendium.h"
-#include "control_ids.h"
-#include "headless_navigator.h"
+#include "data/compendium.h"
+#include "form/control_ids.h"
+#include "headless/headless_navigator.h"
 #include "invariants.h"
-#include "level_index.h"
-#include "level_window.h"
-#include "races.h"
-#include "status_panes.h"
+#include "data/level_index.h"
+#include "search/level_window.h"
+#include "data/races.h"
+#include "form/status_panes.h"
 
 #include <gtest/gtest.h>
 

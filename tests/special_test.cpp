@@ -1,6 +1,6 @@
-#include "compendium.h"
-#include "races.h"
-#include "special.h"
+#include "data/compendium.h"
+#include "data/races.h"
+#include "data/special.h"
 
 #include <gtest/gtest.h>
 

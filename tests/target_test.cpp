@@ -1,7 +1,7 @@
 // Choosing targets, race pairs, materials and result lines.
 #include "navigator_fixture.h"
 
-#include "special.h"
+#include "data/special.h"
 
 namespace zephalon {
 namespace {

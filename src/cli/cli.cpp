@@ -1,14 +1,14 @@
-#include "cli.h"
+#include "cli/cli.h"
 
-#include "bad_input.h"
-#include "drive.h"
-#include "fusion_commands.h"
-#include "json_writer.h"
-#include "names.h"
-#include "queries.h"
-#include "utf8.h"
+#include "cli/bad_input.h"
+#include "cli/drive.h"
+#include "cli/fusion_commands.h"
+#include "cli/json_writer.h"
+#include "cli/names.h"
+#include "cli/queries.h"
+#include "cli/utf8.h"
 
-#include "form_template.h"
+#include "form/form_template.h"
 
 #include <algorithm>
 #include <filesystem>

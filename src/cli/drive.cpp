@@ -1,11 +1,11 @@
-#include "drive.h"
+#include "cli/drive.h"
 
-#include "bad_input.h"
-#include "json_writer.h"
-#include "names.h"
-#include "utf8.h"
+#include "cli/bad_input.h"
+#include "cli/json_writer.h"
+#include "cli/names.h"
+#include "cli/utf8.h"
 
-#include "headless_navigator.h"
+#include "headless/headless_navigator.h"
 
 #include <algorithm>
 #include <istream>

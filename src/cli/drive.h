@@ -11,7 +11,7 @@
 // Blank lines and lines starting with '#' are skipped.
 #pragma once
 
-#include "headless_form.h"
+#include "headless/headless_form.h"
 
 #include <iosfwd>
 #include <string>

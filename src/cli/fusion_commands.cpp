@@ -1,15 +1,15 @@
-#include "fusion_commands.h"
+#include "cli/fusion_commands.h"
 
-#include "bad_input.h"
-#include "json_writer.h"
-#include "names.h"
-#include "utf8.h"
+#include "cli/bad_input.h"
+#include "cli/json_writer.h"
+#include "cli/names.h"
+#include "cli/utf8.h"
 
-#include "forward_fusion.h"
-#include "fusion_planner.h"
-#include "level_index.h"
-#include "races.h"
-#include "special.h"
+#include "plan/forward_fusion.h"
+#include "plan/fusion_planner.h"
+#include "data/level_index.h"
+#include "data/races.h"
+#include "data/special.h"
 
 #include <ostream>
 

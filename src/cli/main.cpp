@@ -1,5 +1,5 @@
 // zephalon-cli: the navigator's lines on the command line.
-#include "cli.h"
+#include "cli/cli.h"
 
 #include <iostream>
 

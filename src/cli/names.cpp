@@ -1,10 +1,10 @@
-#include "names.h"
+#include "cli/names.h"
 
-#include "bad_input.h"
-#include "utf8.h"
+#include "cli/bad_input.h"
+#include "cli/utf8.h"
 
-#include "compendium.h"
-#include "races.h"
+#include "data/compendium.h"
+#include "data/races.h"
 
 #include <algorithm>
 #include <charconv>

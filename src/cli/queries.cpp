@@ -1,14 +1,14 @@
-#include "queries.h"
+#include "cli/queries.h"
 
-#include "bad_input.h"
-#include "utf8.h"
+#include "cli/bad_input.h"
+#include "cli/utf8.h"
 
-#include "control_ids.h"
-#include "form_template.h"
-#include "headless_navigator.h"
-#include "level_index.h"
-#include "special.h"
-#include "status_panes.h"
+#include "form/control_ids.h"
+#include "form/form_template.h"
+#include "headless/headless_navigator.h"
+#include "data/level_index.h"
+#include "data/special.h"
+#include "form/status_panes.h"
 
 #include <map>
 

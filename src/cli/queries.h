@@ -4,9 +4,9 @@
 // command line cannot disagree with the window.
 #pragma once
 
-#include "names.h"
+#include "cli/names.h"
 
-#include "compendium.h"
+#include "data/compendium.h"
 
 #include <array>
 #include <optional>

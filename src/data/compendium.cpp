@@ -1,4 +1,4 @@
-#include "compendium.h"
+#include "data/compendium.h"
 
 namespace zephalon {
 

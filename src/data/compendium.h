@@ -4,7 +4,7 @@
 // or above the race's member count are vacant and hold only empty texts.
 #pragma once
 
-#include "races.h"
+#include "data/races.h"
 
 #include <array>
 #include <string_view>

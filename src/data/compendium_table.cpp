@@ -2,7 +2,7 @@
 // Columns: LV, race, name, HP, MP, 力, 魔力, 体力, 速さ, 運, summary,
 // 物理, 火炎, 氷結, 電撃, 衝撃, 破魔, 呪殺, 魔力, 神経, 精神 (marks),
 // 特技 x3, NEXT, 特技 x6, note. Vacant slots are left out and read as empty texts.
-#include "compendium.h"
+#include "data/compendium.h"
 
 namespace zephalon {
 

@@ -1,6 +1,6 @@
-#include "level_index.h"
+#include "data/level_index.h"
 
-#include "compendium.h"
+#include "data/compendium.h"
 
 namespace zephalon {
 

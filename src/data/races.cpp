@@ -1,4 +1,4 @@
-#include "races.h"
+#include "data/races.h"
 
 namespace zephalon {
 

@@ -1,4 +1,4 @@
-#include "special.h"
+#include "data/special.h"
 
 namespace zephalon {
 

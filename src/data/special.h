@@ -2,8 +2,8 @@
 // for a "変化" recipe, the one demon it names.
 #pragma once
 
-#include "compendium.h"
-#include "level_index.h"
+#include "data/compendium.h"
+#include "data/level_index.h"
 
 #include <span>
 #include <string_view>

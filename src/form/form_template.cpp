@@ -1,6 +1,6 @@
-#include "form_template.h"
+#include "form/form_template.h"
 
-#include "control_ids.h"
+#include "form/control_ids.h"
 
 #include <algorithm>
 

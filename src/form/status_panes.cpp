@@ -1,6 +1,6 @@
-#include "status_panes.h"
+#include "form/status_panes.h"
 
-#include "control_ids.h"
+#include "form/control_ids.h"
 
 namespace zephalon {
 

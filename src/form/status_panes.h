@@ -2,8 +2,8 @@
 // result side between normal-fusion mode and the no-normal-fusion state.
 #pragma once
 
-#include "compendium.h"
-#include "control_ops.h"
+#include "data/compendium.h"
+#include "form/control_ops.h"
 
 #include <span>
 

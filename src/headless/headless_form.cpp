@@ -1,7 +1,7 @@
-#include "headless_form.h"
+#include "headless/headless_form.h"
 
-#include "compendium.h"
-#include "control_ids.h"
+#include "data/compendium.h"
+#include "form/control_ids.h"
 
 #include <algorithm>
 #include <cassert>

@@ -3,8 +3,8 @@
 // below. Only user actions (and changes of an edit's text) raise notifications.
 #pragma once
 
-#include "control_ops.h"
-#include "form_template.h"
+#include "form/control_ops.h"
+#include "form/form_template.h"
 
 #include <array>
 #include <functional>

@@ -2,9 +2,9 @@
 // notification goes through the event map. Tests and the command line use it.
 #pragma once
 
-#include "event_map.h"
-#include "headless_form.h"
-#include "navigator.h"
+#include "search/event_map.h"
+#include "headless/headless_form.h"
+#include "search/navigator.h"
 
 namespace zephalon {
 

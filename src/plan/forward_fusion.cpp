@@ -1,9 +1,9 @@
-#include "forward_fusion.h"
+#include "plan/forward_fusion.h"
 
-#include "level_index.h"
-#include "level_window.h"
-#include "races.h"
-#include "special.h"
+#include "data/level_index.h"
+#include "search/level_window.h"
+#include "data/races.h"
+#include "data/special.h"
 
 #include <array>
 

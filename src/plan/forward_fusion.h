@@ -8,7 +8,7 @@
 // at most one member's window holds a given level sum and at most one T qualifies.
 #pragma once
 
-#include "search_state.h"
+#include "search/search_state.h"
 
 #include <span>
 #include <vector>

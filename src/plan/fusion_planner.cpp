@@ -1,7 +1,7 @@
-#include "fusion_planner.h"
+#include "plan/fusion_planner.h"
 
-#include "level_index.h"
-#include "special.h"
+#include "data/level_index.h"
+#include "data/special.h"
 
 #include <array>
 #include <functional>

@@ -13,7 +13,7 @@
 // for that result. So the same question always gets the same tree.
 #pragma once
 
-#include "forward_fusion.h"
+#include "plan/forward_fusion.h"
 
 #include <optional>
 #include <vector>

@@ -1,12 +1,12 @@
 // The navigator controller: start-up filling, race and target selection, race
 // pairs, materials and result lines.
-#include "control_ids.h"
-#include "form_template.h"
-#include "level_index.h"
-#include "navigator.h"
-#include "races.h"
-#include "special.h"
-#include "status_panes.h"
+#include "form/control_ids.h"
+#include "form/form_template.h"
+#include "data/level_index.h"
+#include "search/navigator.h"
+#include "data/races.h"
+#include "data/special.h"
+#include "form/status_panes.h"
 
 #include <algorithm>
 #include <iterator>

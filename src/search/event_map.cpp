@@ -1,6 +1,6 @@
-#include "event_map.h"
+#include "search/event_map.h"
 
-#include "control_ids.h"
+#include "form/control_ids.h"
 
 namespace zephalon {
 

@@ -1,7 +1,7 @@
 // The navigator form's event map: which notification runs which handler.
 #pragma once
 
-#include "navigator.h"
+#include "search/navigator.h"
 
 #include <span>
 

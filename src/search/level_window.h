@@ -1,7 +1,7 @@
 // The level window: which sums of two material levels fuse into a target demon.
 #pragma once
 
-#include "compendium.h"
+#include "data/compendium.h"
 
 namespace zephalon {
 

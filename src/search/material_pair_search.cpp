@@ -1,9 +1,9 @@
 // Material-pair search: the concrete demons of a race pair whose levels fuse
 // into the target, under the level cap.
-#include "control_ids.h"
-#include "level_index.h"
-#include "level_window.h"
-#include "navigator.h"
+#include "form/control_ids.h"
+#include "data/level_index.h"
+#include "search/level_window.h"
+#include "search/navigator.h"
 
 namespace zephalon {
 

@@ -6,8 +6,8 @@
 // (event_map.h), and calls OnInitialUpdate whenever the form is (re)initialised.
 #pragma once
 
-#include "control_ops.h"
-#include "search_state.h"
+#include "form/control_ops.h"
+#include "search/search_state.h"
 
 namespace zephalon {
 

@@ -1,11 +1,11 @@
 // Race-pair search: every pair of chart races that fuses into the target race,
 // narrowed by the material-race filter, the NEUTRAL restriction and, with a
 // fusable target demon, the level window.
-#include "control_ids.h"
-#include "level_index.h"
-#include "level_window.h"
-#include "navigator.h"
-#include "races.h"
+#include "form/control_ids.h"
+#include "data/level_index.h"
+#include "search/level_window.h"
+#include "search/navigator.h"
+#include "data/races.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // The switches and filters: NEUTRAL, reverse order, the two level caps and the
 // material-race selector. Each rebuilds the current view in place.
-#include "compendium.h"
-#include "control_ids.h"
-#include "navigator.h"
+#include "data/compendium.h"
+#include "form/control_ids.h"
+#include "search/navigator.h"
 
 #include <utility>
 

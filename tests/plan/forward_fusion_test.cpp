@@ -1,14 +1,14 @@
 // Forward fusion against the window's reverse search.
 #include "window_listing.h"
 
-#include "forward_fusion.h"
+#include "plan/forward_fusion.h"
 
-#include "compendium.h"
-#include "control_ids.h"
-#include "headless_navigator.h"
-#include "level_index.h"
-#include "level_window.h"
-#include "special.h"
+#include "data/compendium.h"
+#include "form/control_ids.h"
+#include "headless/headless_navigator.h"
+#include "data/level_index.h"
+#include "search/level_window.h"
+#include "data/special.h"
 
 #include <gtest/gtest.h>
 

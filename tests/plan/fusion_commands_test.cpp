@@ -1,9 +1,9 @@
 // zephalon-cli fuse and plan, run as the program runs them: what a player at a
 // terminal reads, and the one error line for bad input.
-#include "cli.h"
+#include "cli/cli.h"
 
-#include "forward_fusion.h"
-#include "level_index.h"
+#include "plan/forward_fusion.h"
+#include "data/level_index.h"
 
 #include <gtest/gtest.h>
 

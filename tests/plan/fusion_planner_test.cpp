@@ -2,10 +2,10 @@
 // equal trees, and the reasons it gives when there is none.
 #include "window_listing.h"
 
-#include "fusion_planner.h"
+#include "plan/fusion_planner.h"
 
-#include "compendium.h"
-#include "level_index.h"
+#include "data/compendium.h"
+#include "data/level_index.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "window_listing.h"
 
-#include "control_ids.h"
-#include "headless_navigator.h"
-#include "level_index.h"
-#include "special.h"
+#include "form/control_ids.h"
+#include "headless/headless_navigator.h"
+#include "data/level_index.h"
+#include "data/special.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // list is read back line by line.
 #pragma once
 
-#include "forward_fusion.h"
+#include "plan/forward_fusion.h"
 
 #include <array>
 #include <string>

@@ -2,7 +2,7 @@
 // on the in-memory form and on a real window.
 #pragma once
 
-#include "headless_form.h"
+#include "headless/headless_form.h"
 
 #include <map>
 

@@ -1,10 +1,10 @@
 #include "invariants.h"
 
-#include "compendium.h"
-#include "control_ids.h"
-#include "level_index.h"
-#include "races.h"
-#include "status_panes.h"
+#include "data/compendium.h"
+#include "form/control_ids.h"
+#include "data/level_index.h"
+#include "data/races.h"
+#include "form/status_panes.h"
 #include "table_oracle.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "form_probe.h"
-#include "search_state.h"
+#include "search/search_state.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // The invariant checks must notice a list, flag or table that has gone wrong.
-#include "control_ids.h"
-#include "headless_navigator.h"
+#include "form/control_ids.h"
+#include "headless/headless_navigator.h"
 #include "invariants.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Random user sessions on the in-memory navigator: after every action the lists
 // agree with the stored state and with what the tables call for.
-#include "control_ids.h"
-#include "event_map.h"
-#include "form_template.h"
+#include "form/control_ids.h"
+#include "search/event_map.h"
+#include "form/form_template.h"
 #include "invariants.h"
 #include "session.h"
 

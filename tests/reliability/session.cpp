@@ -1,7 +1,7 @@
 #include "session.h"
 
-#include "event_map.h"
-#include "headless_navigator.h"
+#include "search/event_map.h"
+#include "headless/headless_navigator.h"
 #include "table_oracle.h"
 
 #include <exception>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "invariants.h"
-#include "search_state.h"
+#include "search/search_state.h"
 #include "user_actions.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "table_oracle.h"
 
-#include "compendium.h"
-#include "level_index.h"
-#include "races.h"
-#include "special.h"
+#include "data/compendium.h"
+#include "data/level_index.h"
+#include "data/races.h"
+#include "data/special.h"
 
 #include <algorithm>
 #include <climits>

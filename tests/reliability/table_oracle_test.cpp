@@ -1,7 +1,7 @@
 // The second computation against figures worked out by hand from the tables,
 // so that it cannot agree with a wrong search by sharing its mistake.
-#include "compendium.h"
-#include "races.h"
+#include "data/compendium.h"
+#include "data/races.h"
 #include "table_oracle.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "user_actions.h"
 
-#include "compendium.h"
-#include "control_ids.h"
-#include "event_map.h"
-#include "form_template.h"
-#include "races.h"
+#include "data/compendium.h"
+#include "form/control_ids.h"
+#include "search/event_map.h"
+#include "form/form_template.h"
+#include "data/races.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "form_probe.h"
-#include "headless_navigator.h"
+#include "headless/headless_navigator.h"
 
 #include <cstdint>
 #include <span>

@@ -1,13 +1,13 @@
 // The random user sessions on the real window: mouse clicks and key presses on
 // the widgets, and after every action the same checks as on the in-memory form,
 // made on what the widgets show.
-#include "control_ids.h"
-#include "event_map.h"
+#include "form/control_ids.h"
+#include "search/event_map.h"
 #include "invariants.h"
-#include "korvo_app.h"
-#include "main_frame.h"
-#include "navigator.h"
-#include "qt_navigator_form.h"
+#include "ui/qt/korvo_app.h"
+#include "ui/qt/main_frame.h"
+#include "search/navigator.h"
+#include "ui/qt/qt_navigator_form.h"
 #include "session.h"
 #include "window_user.h"
 

@@ -1,8 +1,8 @@
 // The Qt form's side of the control operations: which changes report a
 // notification and which do not, checked on a form of its own.
-#include "control_ids.h"
-#include "form_widgets.h"
-#include "qt_navigator_form.h"
+#include "form/control_ids.h"
+#include "ui/qt/form_widgets.h"
+#include "ui/qt/qt_navigator_form.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // combos, the switches and caps, typing, layout and tab order.
 #include "window_fixture.h"
 
-#include "form_template.h"
-#include "form_widgets.h"
-#include "headless_navigator.h"
-#include "level_index.h"
-#include "races.h"
-#include "status_panes.h"
+#include "form/form_template.h"
+#include "ui/qt/form_widgets.h"
+#include "headless/headless_navigator.h"
+#include "data/level_index.h"
+#include "data/races.h"
+#include "form/status_panes.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 // recent-file list.
 #include "window_fixture.h"
 
-#include "about_dlg.h"
+#include "ui/qt/about_dlg.h"
 #include "file_rights.h"
-#include "navigator.h"
+#include "search/navigator.h"
 
 #include <QApplication>
 #include <QComboBox>

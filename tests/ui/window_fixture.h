@@ -2,10 +2,10 @@
 // clicks and key presses on the real widgets, and what the window shows.
 #pragma once
 
-#include "control_ids.h"
-#include "korvo_app.h"
-#include "main_frame.h"
-#include "qt_navigator_form.h"
+#include "form/control_ids.h"
+#include "ui/qt/korvo_app.h"
+#include "ui/qt/main_frame.h"
+#include "ui/qt/qt_navigator_form.h"
 
 #include <gtest/gtest.h>
 

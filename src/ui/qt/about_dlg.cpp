@@ -1,9 +1,9 @@
-#include "about_dlg.h"
+#include "ui/qt/about_dlg.h"
 
-#include "app_icon.h"
-#include "dialog_units.h"
-#include "form_template.h"
-#include "shell_strings.h"
+#include "ui/qt/app_icon.h"
+#include "ui/qt/dialog_units.h"
+#include "form/form_template.h"
+#include "ui/qt/shell_strings.h"
 
 #include <QLabel>
 #include <QPushButton>

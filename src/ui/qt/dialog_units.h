@@ -2,7 +2,7 @@
 // the dialog font, and their mapping to pixels.
 #pragma once
 
-#include "form_template.h"
+#include "form/form_template.h"
 
 #include <QFont>
 #include <QRect>

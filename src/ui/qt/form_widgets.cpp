@@ -1,4 +1,4 @@
-#include "form_widgets.h"
+#include "ui/qt/form_widgets.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
-#include "korvo_app.h"
+#include "ui/qt/korvo_app.h"
 
-#include "app_icon.h"
-#include "dialog_units.h"
-#include "main_frame.h"
-#include "shell_strings.h"
+#include "ui/qt/app_icon.h"
+#include "ui/qt/dialog_units.h"
+#include "ui/qt/main_frame.h"
+#include "ui/qt/shell_strings.h"
 
 #include <QApplication>
 #include <QDir>

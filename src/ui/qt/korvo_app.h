@@ -1,7 +1,7 @@
 // The application: start-up from the command line, and the settings kept at exit.
 #pragma once
 
-#include "recent_file_list.h"
+#include "ui/qt/recent_file_list.h"
 
 #include <QStringList>
 

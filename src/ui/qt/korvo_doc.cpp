@@ -1,6 +1,6 @@
-#include "korvo_doc.h"
+#include "ui/qt/korvo_doc.h"
 
-#include "shell_strings.h"
+#include "ui/qt/shell_strings.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "korvo_app.h"
+#include "ui/qt/korvo_app.h"
 
 #include <QApplication>
 

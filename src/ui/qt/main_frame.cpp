@@ -1,12 +1,12 @@
-#include "main_frame.h"
+#include "ui/qt/main_frame.h"
 
-#include "about_dlg.h"
-#include "app_icon.h"
-#include "event_map.h"
-#include "navigator.h"
-#include "qt_navigator_form.h"
-#include "recent_file_list.h"
-#include "shell_strings.h"
+#include "ui/qt/about_dlg.h"
+#include "ui/qt/app_icon.h"
+#include "search/event_map.h"
+#include "search/navigator.h"
+#include "ui/qt/qt_navigator_form.h"
+#include "ui/qt/recent_file_list.h"
+#include "ui/qt/shell_strings.h"
 
 #include <QAction>
 #include <QFileDialog>

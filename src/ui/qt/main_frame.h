@@ -4,7 +4,7 @@
 // template's commands (new, open, save).
 #pragma once
 
-#include "korvo_doc.h"
+#include "ui/qt/korvo_doc.h"
 
 #include <QMainWindow>
 

@@ -1,5 +1,5 @@
 // Renders the program icon into DIR/zephalon-SIZE.png for each SIZE given.
-#include "app_icon.h"
+#include "ui/qt/app_icon.h"
 
 #include <QDir>
 #include <QImage>

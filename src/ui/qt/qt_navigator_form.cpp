@@ -1,9 +1,9 @@
-#include "qt_navigator_form.h"
+#include "ui/qt/qt_navigator_form.h"
 
-#include "app_icon.h"
-#include "compendium.h"
-#include "control_ids.h"
-#include "form_widgets.h"
+#include "ui/qt/app_icon.h"
+#include "data/compendium.h"
+#include "form/control_ids.h"
+#include "ui/qt/form_widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,9 +3,9 @@
 // reporting the user's actions as (control id, notification code).
 #pragma once
 
-#include "control_ops.h"
-#include "dialog_units.h"
-#include "form_template.h"
+#include "form/control_ops.h"
+#include "ui/qt/dialog_units.h"
+#include "form/form_template.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "recent_file_list.h"
+#include "ui/qt/recent_file_list.h"
 
-#include "shell_strings.h"
+#include "ui/qt/shell_strings.h"
 
 #include <QFileInfo>
 #include <QSettings>
