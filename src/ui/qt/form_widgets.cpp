@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -98,6 +99,42 @@ void NotifyLabel::mousePressEvent(QMouseEvent* event)
 void NotifyLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QLabel::mousePressEvent(event);
+}
+
+namespace {
+
+// The title's distance from the box's left edge, and the room cleared on each side of it.
+constexpr int kTitleIndent = 7;
+constexpr int kTitleClearance = 1;
+
+} // namespace
+
+int GroupFrame::TopLine() const
+{
+    return std::max(0, fontMetrics().height() / 2 - 1);
+}
+
+QRect GroupFrame::TitleRect() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    return QRect(kTitleIndent, 0, metrics.horizontalAdvance(title()), metrics.height());
+}
+
+void GroupFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // The etched line: a shadow and, one pixel down and right, a light one.
+    const QRect frame = rect().adjusted(0, TopLine(), -1, -1);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.adjusted(1, 1, 0, 0));
+    if (title().isEmpty())
+        return;
+    const QRect text = TitleRect();
+    painter.fillRect(text.adjusted(-kTitleClearance, 0, kTitleClearance, 0), palette().color(QPalette::Window));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
 }
 
 UpDownControl::UpDownControl(QWidget* parent)

@@ -2,6 +2,7 @@
 // form needs it. Each keeps no state beyond what it shows.
 #pragma once
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QValidator>
@@ -43,6 +44,23 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// A group box drawn as the dialogs of the original platform draw it: an etched
+// frame whose top line runs through the middle of the title, which sits on it a
+// little in from the left edge. Two rectangles and a text: no style is asked.
+class GroupFrame final : public QGroupBox {
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+
+    // The frame's top line, from the top of the box.
+    int TopLine() const;
+    // Where the title is drawn.
+    QRect TitleRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Up and down arrows stacked in one narrow column, with the range and position

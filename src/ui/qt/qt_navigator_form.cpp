@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,7 +163,7 @@ QWidget* QtNavigatorForm::CreateWidget(const ControlDescriptor& c, const Control
         return label;
     }
     case ControlKind::GroupBox: {
-        auto* group = new QGroupBox(Text(c.caption), this);
+        auto* group = new GroupFrame(Text(c.caption), this);
         group->setAttribute(Qt::WA_TransparentForMouseEvents);
         return group;
     }
