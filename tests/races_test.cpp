@@ -67,5 +67,18 @@ TEST(NeutralRaces, AreRaceNumbersSevenToSixteen)
     EXPECT_EQ(neutral, (std::set<int> {7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
 }
 
+TEST(FusionChart, RaceSetsThatFollowFromIt)
+{
+    std::set<int> unproduced, neutralProduced;
+    for (int r = 0; r < kRaceCount; ++r) {
+        if (!IsProducedByChart(r))
+            unproduced.insert(r + 1);
+        if (IsProducedByNeutralPair(r))
+            neutralProduced.insert(r + 1);
+    }
+    EXPECT_EQ(unproduced, (std::set<int> {22, 23, 24, 25, 27, 28, 29, 30, 31}));
+    EXPECT_EQ(neutralProduced, (std::set<int> {2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21}));
+}
+
 } // namespace
 } // namespace zephalon

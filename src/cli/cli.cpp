@@ -11,6 +11,7 @@
 #include "form/form_template.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -59,11 +60,14 @@ struct Parsed {
     }
 };
 
+// A command's option names; unused places stay empty and match no option.
+using OptionNames = std::array<std::string_view, 4>;
+
 struct Command {
     std::string_view name;
     std::string_view help;
-    std::vector<std::string_view> flags;
-    std::vector<std::string_view> valued; // options that take a value
+    OptionNames flags;
+    OptionNames valued; // options that take a value
     std::size_t minArgs, maxArgs;
     bool streams; // prints as it goes instead of all at the end
     int (*run)(const Parsed& args, std::istream& in, std::ostream& out, std::ostream& err);
@@ -222,7 +226,7 @@ int RunDriveCommand(const Parsed& args, std::istream& in, std::ostream& out, std
     return RunDrive(file, out, err);
 }
 
-const Command kCommands[] = {
+constexpr Command kCommands[] = {
     {"races", R"(Usage: zephalon-cli races [--json]
 
 The 31 races in race-index order, one a line: race number, display name with its
@@ -315,7 +319,7 @@ const Command* FindCommand(std::string_view name)
     return nullptr;
 }
 
-bool Contains(const std::vector<std::string_view>& names, std::string_view name)
+bool Contains(const OptionNames& names, std::string_view name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
 }

@@ -7,6 +7,7 @@
 #include "data/races.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace zephalon {
@@ -56,11 +57,39 @@ using DemonRecord = std::array<std::string_view, DF_COUNT>;
 extern const DemonRecord g_Compendium[kRaceCount][kSlotCount];
 
 // Number of members of each race.
-extern const int g_RaceCount[kRaceCount];
+inline constexpr std::array<int, kRaceCount> g_RaceCount = {
+    6, 5, 4, 5, 8, 6, 9, 9, 9, 7, 6, 6, 6, 6, 9, 9, // 魔神 .. 鬼女
+    7, 5, 6, 7, 7, 4, 2, 3, 2, 4, 1, 1, 1, 4, 4, // 邪神 .. 御霊
+};
 
 // A text read as a number the way atoi reads it: leading white space skipped,
 // an optional sign, digits up to the first other character; no digits gives 0.
-int ReadNumber(std::string_view text);
+constexpr int ReadNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (i < text.size() && isSpace(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    // Saturate instead of overflowing on absurdly long digit runs typed by a user.
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        if (value <= 2147483648LL)
+            value = value * 10 + (text[i] - '0');
+    }
+    if (negative)
+        value = -value;
+    if (value > 2147483647LL)
+        return 2147483647;
+    if (value < -2147483648LL)
+        return -2147483647 - 1;
+    return static_cast<int>(value);
+}
+
+// Every slot's DF_LEVEL read as a number at compile time; 0 for a vacant slot.
+extern const std::array<std::array<int, kSlotCount>, kRaceCount> g_DemonLevels;
 
 inline std::string_view Cell(int raceIndex, int slot, DemonField field)
 {
@@ -70,7 +99,7 @@ inline std::string_view Cell(int raceIndex, int slot, DemonField field)
 // The level of (race, slot) as a number; 0 for a vacant slot.
 inline int LevelOf(int raceIndex, int slot)
 {
-    return ReadNumber(Cell(raceIndex, slot, DF_LEVEL));
+    return g_DemonLevels[raceIndex][slot];
 }
 
 } // namespace zephalon

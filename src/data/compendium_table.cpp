@@ -6,7 +6,7 @@
 
 namespace zephalon {
 
-const DemonRecord g_Compendium[kRaceCount][kSlotCount] = {
+constexpr DemonRecord g_Compendium[kRaceCount][kSlotCount] = {
     // 0 魔神
     {
         {"93", "魔神", "ヴィシュヌ", "708", "384", "27", "35", "25", "20", "26", "破魔反射、呪殺無効、全般的に強い", "強", "強", "強", "強", "強", "反", "無", "強", "強", "強", "常世の祈り", "天罰", "ヘルズアイ", "41674", "プロミネンス", "冥界破", "汚れ無き威光", "物理反射", "", "", ""},
@@ -269,5 +269,43 @@ const DemonRecord g_Compendium[kRaceCount][kSlotCount] = {
         {"25", "御魂", "アラミタマ", "210", "99", "16", "8", "10", "8", "8", "物理・火炎に強い", "強", "強", "", "", "", "", "", "", "", "", "タルカジャ", "突撃", "", "6300", "猛突進", "挑発", "反撃", "暴れまくり", "", "", ""},
     },
 };
+
+constexpr std::array<std::array<int, kSlotCount>, kRaceCount> g_DemonLevels = [] {
+    std::array<std::array<int, kSlotCount>, kRaceCount> levels {};
+    for (int r = 0; r < kRaceCount; ++r) {
+        // A vacant slot's empty level reads 0; its cells are not copied, because GCC 12
+        // cannot copy the cells that an aggregate leaves out in a constant expression.
+        for (int s = 0; s < g_RaceCount[r]; ++s)
+            levels[r][s] = ReadNumber(g_Compendium[r][s][DF_LEVEL]);
+    }
+    return levels;
+}();
+
+namespace {
+
+// Members fill a race's first g_RaceCount slots in strictly falling level order;
+// every cell of a vacant slot is empty.
+constexpr bool MembersFillTheirSlots()
+{
+    int members = 0;
+    for (int r = 0; r < kRaceCount; ++r) {
+        for (int s = 0; s < kSlotCount; ++s) {
+            const bool member = s < g_RaceCount[r];
+            if (member != !g_Compendium[r][s][DF_NAME].empty())
+                return false;
+            if (member && (g_DemonLevels[r][s] < 1 || (s > 0 && g_DemonLevels[r][s] >= g_DemonLevels[r][s - 1])))
+                return false;
+            for (int f = 0; !member && f < DF_COUNT; ++f) {
+                if (!g_Compendium[r][s][f].empty())
+                    return false;
+            }
+            members += member;
+        }
+    }
+    return members == kDemonCount;
+}
+static_assert(MembersFillTheirSlots());
+
+} // namespace
 
 } // namespace zephalon

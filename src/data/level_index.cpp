@@ -5,7 +5,7 @@
 namespace zephalon {
 
 // {race number, slot number}, eight entries a line, with their levels for checking.
-const DemonRef g_LevelIndex[kLevelEntryCount] = {
+constexpr DemonRef g_LevelIndex[kLevelEntryCount] = {
     { 3, 1}, { 1, 1}, {18, 1}, {22, 1}, {22, 2}, {22, 3}, {17, 1}, {15, 1},  // 0-7: LV 95 93 91 90 87 84 83 81
     { 9, 1}, { 1, 2}, {18, 2}, { 5, 1}, {19, 1}, { 4, 1}, {18, 3}, {17, 2},  // 8-15: LV 80 78 77 76 75 74 74 73
     {22, 4}, { 5, 2}, {16, 1}, { 9, 2}, {18, 4}, {11, 1}, { 4, 2}, {16, 2},  // 16-23: LV 73 72 72 70 69 68 67 67
@@ -28,6 +28,24 @@ const DemonRef g_LevelIndex[kLevelEntryCount] = {
     {20, 6}, { 8, 7}, { 7, 9}, { 9, 9}, {16, 9}, { 8, 8}, {30, 4}, {21, 5},  // 152-159: LV 11 10 8 8 7 7 7 7
     {19, 6}, {21, 6}, {14, 5}, {20, 7}, {15, 9}, {14, 6}, { 8, 9}, {21, 7},  // 160-167: LV 6 6 5 4 4 3 2 1
 };
+
+namespace {
+
+// Every member stands in the level list exactly once.
+constexpr bool NamesEveryMemberOnce()
+{
+    std::array<std::array<int, kSlotCount>, kRaceCount> seen {};
+    for (const DemonRef& entry : g_LevelIndex) {
+        if (entry.race < 1 || entry.race > kRaceCount || entry.slot < 1 || entry.slot > g_RaceCount[entry.race - 1])
+            return false;
+        if (++seen[entry.race - 1][entry.slot - 1] != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(NamesEveryMemberOnce());
+
+} // namespace
 
 std::string LevelLabel(int raceIndex, int slot)
 {

@@ -3,7 +3,7 @@
 namespace zephalon {
 
 // One line per race, slots 0..8; vacant slots hold "0".
-const std::string_view g_FusionKind[kRaceCount * kSlotCount] = {
+constexpr std::array<std::string_view, kRaceCount * kSlotCount> g_FusionKind = {
     "0", "0", "0", "1", "0", "0", "0", "0", "0",  // 0 魔神
     "0", "0", "0", "0", "0", "0", "0", "0", "0",  // 1 女神
     "1", "0", "x", "0", "0", "0", "0", "0", "0",  // 2 破壊神
@@ -39,7 +39,7 @@ const std::string_view g_FusionKind[kRaceCount * kSlotCount] = {
 
 // One recipe per line. Recipes 15 and 22 spell 7.2 "プルシキ" where its record says "プルキシ";
 // each place keeps its own text.
-const std::string_view g_SpecialRecipes[kRecipeCount * kRecipeLines] = {
+constexpr std::array<std::string_view, kRecipeCount * kRecipeLines> g_SpecialRecipes = {
     "特殊合体", "LV45 鬼神タケミカヅチ", "LV46 神獣ヤタガラス", "", "イケニエ", "LV18 女神アメノウズメ",  // 1
     "特殊合体", "LV72 鬼女ランダ", "LV60 神獣バロン", "", "", "",  // 2
     "変化", "LV46 幻魔ハヌマーン", "", "", "", "",  // 3
@@ -83,7 +83,7 @@ const std::string_view g_SpecialRecipes[kRecipeCount * kRecipeLines] = {
 };
 
 // One line per race, slots 0..8.
-const int g_RecipeIndex[kRaceCount * kSlotCount] = {
+constexpr std::array<int, kRaceCount * kSlotCount> g_RecipeIndex = {
      0,  0,  0,  1,  0,  0,  0,  0,  0,  // 0 魔神
      0,  0,  0,  0,  0,  0,  0,  0,  0,  // 1 女神
      2,  0,  3,  0,  0,  0,  0,  0,  0,  // 2 破壊神
@@ -118,7 +118,7 @@ const int g_RecipeIndex[kRaceCount * kSlotCount] = {
 };
 
 // One line per race, slots 0..8: {race number, slot number} of the linked demon.
-const DemonRef g_SpecialLink[kRaceCount * kSlotCount] = {
+constexpr DemonRef g_SpecialLink[kRaceCount * kSlotCount] = {
     { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0},  // 0 魔神
     { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0},  // 1 女神
     { 0, 0}, { 0, 0}, {24, 2}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0},  // 2 破壊神
@@ -151,6 +151,71 @@ const DemonRef g_SpecialLink[kRaceCount * kSlotCount] = {
     { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0},  // 29 精霊
     { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0},  // 30 御魂
 };
+
+namespace {
+
+constexpr int GridCell(int raceIndex, int slot)
+{
+    return raceIndex * kSlotCount + slot;
+}
+
+// Kinds are "0", "1" or "x"; "0" exactly where there is no recipe; "x" exactly where
+// there is a link, which names a member; vacant slots are "0".
+constexpr bool KindsRecipesAndLinksAgree()
+{
+    for (int r = 0; r < kRaceCount; ++r) {
+        for (int s = 0; s < kSlotCount; ++s) {
+            const std::string_view kind = g_FusionKind[GridCell(r, s)];
+            const DemonRef link = g_SpecialLink[GridCell(r, s)];
+            const bool linked = link.race != 0 || link.slot != 0;
+            if (kind != "0" && kind != "1" && kind != "x")
+                return false;
+            if ((kind == "0") != (g_RecipeIndex[GridCell(r, s)] == 0) || (kind == "x") != linked)
+                return false;
+            if (s >= g_RaceCount[r] && kind != "0")
+                return false;
+            if (linked && (link.race < 1 || link.race > kRaceCount || link.slot < 1 || link.slot > g_RaceCount[link.race - 1]))
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(KindsRecipesAndLinksAgree());
+
+// Recipe numbers rise in grid order from 1 to 40, one demon each, and a recipe is
+// headed "変化" exactly when its demon is of kind "x".
+constexpr bool RecipesRiseInGridOrder()
+{
+    int last = 0;
+    for (int cell = 0; cell < kRaceCount * kSlotCount; ++cell) {
+        const int recipe = g_RecipeIndex[cell];
+        if (recipe == 0)
+            continue;
+        if (recipe != last + 1)
+            return false;
+        last = recipe;
+        if ((g_SpecialRecipes[(recipe - 1) * kRecipeLines] == "変化") != (g_FusionKind[cell] == "x"))
+            return false;
+    }
+    return last == kRecipeCount;
+}
+static_assert(RecipesRiseInGridOrder());
+
+// A race has a member that normal fusion makes exactly when the chart produces the race.
+constexpr bool NormalMembersMatchTheChart()
+{
+    for (int r = 0; r < kRaceCount; ++r) {
+        bool normal = false;
+        for (int s = 0; s < g_RaceCount[r]; ++s)
+            normal = normal || g_FusionKind[GridCell(r, s)] == "0";
+        if (normal != IsProducedByChart(r))
+            return false;
+    }
+    return true;
+}
+static_assert(NormalMembersMatchTheChart());
+
+} // namespace
 
 std::string_view FusionKind(int raceIndex, int slot)
 {

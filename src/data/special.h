@@ -5,6 +5,7 @@
 #include "data/compendium.h"
 #include "data/level_index.h"
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -14,13 +15,13 @@ inline constexpr int kRecipeCount = 40;
 inline constexpr int kRecipeLines = 6;
 
 // Per (race index * 9 + slot): "0" normal fusion, "1" special, "x" special with a linked demon.
-extern const std::string_view g_FusionKind[kRaceCount * kSlotCount];
+extern const std::array<std::string_view, kRaceCount * kSlotCount> g_FusionKind;
 
 // Six lines per recipe; recipe number n (1..40) starts at line (n - 1) * 6.
-extern const std::string_view g_SpecialRecipes[kRecipeCount * kRecipeLines];
+extern const std::array<std::string_view, kRecipeCount * kRecipeLines> g_SpecialRecipes;
 
 // Per (race index * 9 + slot): the recipe number 1..40, 0 for normal fusion.
-extern const int g_RecipeIndex[kRaceCount * kSlotCount];
+extern const std::array<int, kRaceCount * kSlotCount> g_RecipeIndex;
 
 // Per (race index * 9 + slot): the demon a "変化" recipe names, {0, 0} elsewhere.
 extern const DemonRef g_SpecialLink[kRaceCount * kSlotCount];

@@ -12,7 +12,7 @@ namespace {
 // single-selection with a border and a vertical scroll bar unless kNoScrollBar says otherwise;
 // edits are single-line and left-aligned unless styled otherwise. Every control is a tab stop
 // except labels, group boxes, the icon, hidden controls and those marked kNoTabStop.
-const ControlDescriptor kNavigatorForm[] = {
+constexpr ControlDescriptor kNavigatorForm[] = {
     {IDC_LEVEL_LIST, ControlKind::Combo, "", {12, 26, 104, 296}, kStyleNone},  // every demon in level order
     {IDC_RACE, ControlKind::Combo, "", {13, 58, 39, 309}, kStyleNone},  // race selector: the 31 race names
     {IDC_RACE_MEMBERS, ControlKind::List, "", {13, 73, 72, 75}, kStyleNone},  // members of the chosen race
@@ -222,7 +222,7 @@ const ControlDescriptor kNavigatorForm[] = {
     {IDC_SPECIAL_INFO, ControlKind::List, "", {12, 238, 108, 55}, kNoScrollBar},  // special-fusion recipe or "特殊合体情報　なし"
 };
 
-const ControlDescriptor kAboutBox[] = {
+constexpr ControlDescriptor kAboutBox[] = {
     {IDC_STATIC, ControlKind::Icon, "128", {13, 18, 20, 20}, kStyleNone},
     {IDC_STATIC, ControlKind::Label, "Quorvane ZEPHALON", {38, 13, 84, 8}, kStyleNone},
     {IDC_STATIC, ControlKind::Label, "Version 6.02", {38, 23, 37, 8}, kStyleNone},

@@ -8,8 +8,6 @@
 #include "data/special.h"
 #include "form/status_panes.h"
 
-#include <algorithm>
-#include <iterator>
 
 namespace zephalon {
 
@@ -17,18 +15,6 @@ namespace {
 
 constexpr std::string_view kNoSpecialInfo = "特殊合体情報　なし";
 constexpr std::string_view kNoMaterialFilter = "指定なし";
-
-// Race numbers that some pair of NEUTRAL races produces: the hidden NEUTRAL race
-// search button is enabled for them.
-constexpr int kNeutralProducedRaces[] = {2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21};
-
-// Race numbers that no pair of races produces.
-constexpr int kUnproducedRaces[] = {22, 23, 24, 25, 27, 28, 29, 30, 31};
-
-bool Contains(const auto& races, int raceNumber)
-{
-    return std::find(std::begin(races), std::end(races), raceNumber) != std::end(races);
-}
 
 const FlagEcho kFlagEchoes[] = {
     {&SearchState::g_bNoNormalFusion, IDC_ECHO_NO_NORMAL_FUSION},
@@ -47,16 +33,6 @@ const FlagEcho kFlagEchoes[] = {
 std::span<const FlagEcho> FlagEchoes()
 {
     return kFlagEchoes;
-}
-
-bool IsProducedByNeutralPair(int raceIndex)
-{
-    return Contains(kNeutralProducedRaces, raceIndex + 1);
-}
-
-bool IsProducedByChart(int raceIndex)
-{
-    return !Contains(kUnproducedRaces, raceIndex + 1);
 }
 
 CKorvoView::CKorvoView(ControlOps& form)

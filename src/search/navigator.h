@@ -93,8 +93,4 @@ private:
     bool m_filled = false;
 };
 
-// The two race sets the controller keeps as fixed lists (they follow from the chart).
-bool IsProducedByNeutralPair(int raceIndex); // enables the hidden NEUTRAL race search button
-bool IsProducedByChart(int raceIndex); // false: normal fusion never makes this race
-
 } // namespace zephalon
