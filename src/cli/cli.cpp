@@ -297,7 +297,8 @@ lines follow, each after "recipe" and a tab.
 
 Applies user actions, one a line, from FILE or standard input to a navigator
 that has just started, as the window would receive them:
-  select ID N           pick entry N (counted from 0) of list or combo ID
+  select ID N           pick entry N (counted from 0) of list or combo ID, as a
+                        click on it: reported also when N is selected already
   click ID              a button, check box or clickable caption
   type ID TEXT          an edit's new text, or typing into a combo's text field;
                         TEXT is the rest of the line after one space

@@ -91,9 +91,7 @@ ActionStatus HeadlessForm::Pick(int id, int index)
     if (index < 0 || index >= static_cast<int>(c.lines.size()))
         return ActionStatus::NoSuchEntry;
     if (c.kind() == ControlKind::List) {
-        // A list reports a change of its selection only.
-        if (c.selected == index)
-            return ActionStatus::Done;
+        // A click on a line reports it, also when it was selected already.
         c.selected = index;
         Notify(id, LBN_SELCHANGE);
     } else {

@@ -126,6 +126,17 @@ TEST(DriveCommand, TypingIntoComboIsUndone)
     EXPECT_EQ(dumps[0]["1001"]["lines"].Items().size(), 5u);
 }
 
+TEST(DriveCommand, SelectingTheSelectedLineAgainReportsIt)
+{
+    // ジン's first combo, another member of its first race, then the combo's line again.
+    const std::vector<Json> dumps = Drive("select 1005 6\nselect 1002 2\nselect 1009 0\nselect 1003 1\ndump 1062\n"
+                                          "select 1009 0\ndump 1062 1003\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["1062"]["text"].Str(), "カーリー");
+    EXPECT_EQ(dumps[1]["1062"]["text"].Str(), "スカディ");
+    EXPECT_EQ(dumps[1]["1003"]["selected"].Number(), 0);
+}
+
 TEST(DriveCommand, SpinAndManualCap)
 {
     // At 50 the manual cap leaves 37 of ジン's combos; two steps down make it 48.

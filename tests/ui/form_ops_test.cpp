@@ -90,10 +90,21 @@ TEST_F(FormOpsTest, ChangesMadeByTheUser)
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
     };
     EXPECT_EQ(Heard([&] { clickLine(1); }), (Notifications {{IDC_RACE_MEMBERS, LBN_SELCHANGE}}));
-    // The same line again, or with Ctrl held, changes no selection.
-    EXPECT_EQ(Heard([&] { clickLine(1); }), Notifications {});
+    // The same line again, or with Ctrl held, is reported again and stays selected.
+    EXPECT_EQ(Heard([&] { clickLine(1); }), (Notifications {{IDC_RACE_MEMBERS, LBN_SELCHANGE}}));
     EXPECT_EQ(Heard([&] {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(1)).center());
+    }),
+        (Notifications {{IDC_RACE_MEMBERS, LBN_SELCHANGE}}));
+    EXPECT_EQ(m_form.GetCurSel(IDC_RACE_MEMBERS), 1);
+    // A press on a line released elsewhere is reported; a press below the lines is not.
+    EXPECT_EQ(Heard([&] {
+        QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(1)).center());
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
+    }),
+        (Notifications {{IDC_RACE_MEMBERS, LBN_SELCHANGE}}));
+    EXPECT_EQ(Heard([&] {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, list->viewport()->height() - 2));
     }),
         Notifications {});
     // The right and the middle button pick nothing.

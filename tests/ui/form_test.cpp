@@ -244,10 +244,12 @@ TEST_F(WindowTest, ResultLineShowsBothMaterials)
     EXPECT_EQ(Selected(IDC_MATERIAL_B), 6);
     EXPECT_EQ(Lines(IDC_RESULTS).size(), 267);
     SaveScreenshot(QStringLiteral("3-combo"));
-    // Clicking the selected line again changes no selection and so reports nothing.
+    // Clicking the selected line again shows its combo again.
     ClickLine(IDC_MATERIAL_B, 8);
-    ClickLine(IDC_RESULTS, 0);
     EXPECT_EQ(Text(kMaterialBName), QStringLiteral("ピクシー"));
+    ClickLine(IDC_RESULTS, 0);
+    EXPECT_EQ(Text(kMaterialBName), QStringLiteral("ハイピクシー"));
+    EXPECT_EQ(Selected(IDC_MATERIAL_B), 6);
 }
 
 TEST_F(WindowTest, LevelCapsByCheckBoxAndByCaption)

@@ -37,6 +37,10 @@ ListBox::ListBox(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
     setItemDelegate(new CompactItemDelegate(this));
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_captured)
+            emit selectionReported();
+    });
 }
 
 int ListBox::SelectedRow() const
@@ -62,14 +66,25 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
 // the focus line.
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        QListWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_captured = indexAt(event->position().toPoint()).isValid();
+    QListWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !m_captured)
+        return;
+    m_captured = false;
+    if (count() > 0)
+        emit selectionReported();
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        QListWidget::mouseDoubleClickEvent(event);
+    event->accept();
 }
 
 void ListBox::mouseMoveEvent(QMouseEvent* event)
@@ -85,6 +100,14 @@ void ListBox::focusInEvent(QFocusEvent* event)
         const QSignalBlocker blocker(this);
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
+}
+
+void ListBox::changeEvent(QEvent* event)
+{
+    // A list disabled while pressed never sees the release.
+    if (event->type() == QEvent::EnabledChange)
+        m_captured = false;
+    QListWidget::changeEvent(event);
 }
 
 void NotifyLabel::mousePressEvent(QMouseEvent* event)

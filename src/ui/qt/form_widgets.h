@@ -16,6 +16,11 @@ namespace zephalon {
 // A single-selection list box: the user cannot clear the selection (no Ctrl+click
 // toggle), and taking the focus selects nothing, so that the first arrow key
 // selects the first line. Lines are as tall as the font.
+//
+// It reports the user's choice as a Windows list box with the notify style does:
+// when the left button, pressed on a line, is released, also when that line was
+// selected already; for the keys, only when the selection moves. The second
+// press of a double click is no press of its own.
 class ListBox final : public QListWidget {
     Q_OBJECT
 public:
@@ -24,12 +29,21 @@ public:
     // The selected line, or -1.
     int SelectedRow() const;
 
+signals:
+    void selectionReported();
+
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // A left press on a line, not yet released.
+    bool m_captured = false;
 };
 
 // A label that reports a press of the left mouse button.

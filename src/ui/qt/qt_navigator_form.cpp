@@ -207,7 +207,7 @@ QWidget* QtNavigatorForm::CreateList(const ControlDescriptor& c)
     if (c.style & kNoTabStop)
         list->setFocusPolicy(Qt::ClickFocus);
     // Changes made by the program are made with the list's signals blocked.
-    connect(list, &QListWidget::itemSelectionChanged, this, [this, id] { Notify(id, LBN_SELCHANGE); });
+    connect(list, &ListBox::selectionReported, this, [this, id] { Notify(id, LBN_SELCHANGE); });
     return list;
 }
 
