@@ -6,7 +6,7 @@
 #include "form/control_ids.h"
 #include "headless/headless_navigator.h"
 #include "data/level_index.h"
-#include "search/level_window.h"
+#include "rules/fusion_rules.h"
 #include "data/races.h"
 #include "data/special.h"
 

@@ -7,7 +7,7 @@
 #include "headless/headless_navigator.h"
 #include "invariants.h"
 #include "data/level_index.h"
-#include "search/level_window.h"
+#include "rules/fusion_rules.h"
 #include "data/races.h"
 #include "form/status_panes.h"
 

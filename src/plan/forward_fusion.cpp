@@ -1,8 +1,8 @@
 #include "plan/forward_fusion.h"
 
 #include "data/level_index.h"
-#include "search/level_window.h"
 #include "data/races.h"
+#include "rules/fusion_rules.h"
 #include "data/special.h"
 
 #include <array>
@@ -65,16 +65,12 @@ FusionOutcome Fuse(Demon a, Demon b)
     const int race = raceNumber - 1;
     const int x = LevelOf(a.race, a.slot);
     const int y = LevelOf(b.race, b.slot);
-    // The windows of a race's members meet end to end down to the lowest member,
-    // whose window starts below any sum, so only a sum above the top one is missed.
-    for (int slot = 0; slot < g_RaceCount[race]; ++slot) {
-        if (!TargetWindow(race, slot).Contains(x, y))
-            continue;
-        if (!IsNormalFusion(race, slot))
-            return {FusionVerdict::SpecialResult, {race, slot}};
-        return {FusionVerdict::Made, {race, slot}};
-    }
-    return {FusionVerdict::LevelsTooHigh, kNoDemon};
+    const int slot = MemberMadeBy(race, x, y);
+    if (slot < 0)
+        return {FusionVerdict::LevelsTooHigh, kNoDemon};
+    if (!IsNormalFusion(race, slot))
+        return {FusionVerdict::SpecialResult, {race, slot}};
+    return {FusionVerdict::Made, {race, slot}};
 }
 
 std::span<const Demon> DemonsInLevelOrder()

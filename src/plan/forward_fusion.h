@@ -8,7 +8,7 @@
 // at most one member's window holds a given level sum and at most one T qualifies.
 #pragma once
 
-#include "search/search_state.h"
+#include "rules/fusion_rules.h"
 
 #include <span>
 #include <vector>

@@ -2,8 +2,10 @@
 // into the target, under the level cap.
 #include "form/control_ids.h"
 #include "data/level_index.h"
-#include "search/level_window.h"
+#include "rules/fusion_rules.h"
 #include "search/navigator.h"
+
+#include <optional>
 
 namespace zephalon {
 
@@ -67,18 +69,9 @@ void CKorvoView::SearchCombos()
     const SearchState& s = m_state;
     if (s.g_nSlot < 0)
         return;
-    const LevelWindow window = TargetWindow(s.g_nRace, s.g_nSlot);
     const bool capped = m_form.GetCheck(IDC_AUTO_LEVEL) || m_form.GetCheck(IDC_LEVEL_CAP);
-    for (int i = 0; i < g_RaceCount[s.g_nRaceA]; ++i) {
-        const int x = LevelOf(s.g_nRaceA, i);
-        for (int j = 0; j < g_RaceCount[s.g_nRaceB]; ++j) {
-            const int y = LevelOf(s.g_nRaceB, j);
-            if (capped && (x > s.g_nLevelCap || y > s.g_nLevelCap))
-                continue;
-            if (window.Contains(x, y))
-                AddCombo(i, j);
-        }
-    }
+    ForEachCombo(s.g_nRaceA, s.g_nRaceB, TargetWindow(s.g_nRace, s.g_nSlot),
+        capped ? std::optional<int>(s.g_nLevelCap) : std::nullopt, [this](int slotA, int slotB) { AddCombo(slotA, slotB); });
 }
 
 void CKorvoView::AddCombo(int slotA, int slotB)

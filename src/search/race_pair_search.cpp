@@ -3,7 +3,7 @@
 // fusable target demon, the level window.
 #include "form/control_ids.h"
 #include "data/level_index.h"
-#include "search/level_window.h"
+#include "rules/fusion_rules.h"
 #include "search/navigator.h"
 #include "data/races.h"
 
@@ -34,7 +34,7 @@ void CKorvoView::TestRacePair(int a, int b, int t)
     const int material = m_state.g_nMaterialRace;
     if (material != 0 && material != a + 1 && material != b + 1)
         return;
-    if (FuseRaces(a, b) != t + 1)
+    if (!RacesFuseInto(a, b, t))
         return;
     if (m_state.g_bNeutral)
         TestNeutralPair(a, b);
@@ -56,14 +56,7 @@ void CKorvoView::TestPairLevel(int a, int b)
 
 bool CKorvoView::PairCanReachTarget(int a, int b) const
 {
-    const LevelWindow window = TargetWindow(m_state.g_nRace, m_state.g_nSlot);
-    for (int j = 0; j < g_RaceCount[a]; ++j) {
-        for (int k = 0; k < g_RaceCount[b]; ++k) {
-            if (window.Contains(LevelOf(a, j), LevelOf(b, k)))
-                return true;
-        }
-    }
-    return false;
+    return MembersReach(a, b, TargetWindow(m_state.g_nRace, m_state.g_nSlot));
 }
 
 void CKorvoView::AddRacePair(int a, int b)

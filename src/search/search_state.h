@@ -2,6 +2,8 @@
 // One object per navigator; the running program has exactly one.
 #pragma once
 
+#include "rules/fusion_rules.h"
+
 #include <span>
 
 namespace zephalon {
@@ -10,14 +12,6 @@ namespace zephalon {
 struct RacePair {
     int raceA;
     int raceB;
-};
-
-// A pair of concrete material demons (race index and slot of each).
-struct Combo {
-    int raceA;
-    int slotA;
-    int raceB;
-    int slotB;
 };
 
 inline constexpr int kRacePairCapacity = 99;

@@ -7,7 +7,6 @@
 #include "form/control_ids.h"
 #include "headless/headless_navigator.h"
 #include "data/level_index.h"
-#include "search/level_window.h"
 #include "data/special.h"
 
 #include <gtest/gtest.h>
@@ -79,26 +78,6 @@ TEST_F(ForwardFusionTest, CombosOfATargetAreTheWindowsInItsOrder)
             if (!IsNormalFusion(r, s)) {
                 EXPECT_TRUE(WindowCombos({r, s}).empty()) << NameOf({r, s});
             }
-        }
-    }
-}
-
-// Why at most one demon can be the result: within a race each member's window
-// starts where the next lower member's ends, and the lowest one's starts below
-// any sum of two levels, so every sum up to the top falls in exactly one window.
-TEST(LevelWindows, MembersOfARaceTileTheLevelSumsWithoutOverlap)
-{
-    for (int r = 0; r < kRaceCount; ++r) {
-        const int members = g_RaceCount[r];
-        for (int s = 0; s + 1 < members; ++s)
-            EXPECT_EQ(TargetWindow(r, s).lower, TargetWindow(r, s + 1).upper) << NameOf({r, s});
-        EXPECT_LT(TargetWindow(r, members - 1).lower, 2) << NameOf({r, members - 1});
-        const int top = TargetWindow(r, 0).upper;
-        for (int sum = 2; sum <= 2 * 95; ++sum) {
-            int holding = 0;
-            for (int s = 0; s < members; ++s)
-                holding += TargetWindow(r, s).Contains(sum, 0) ? 1 : 0;
-            EXPECT_EQ(holding, sum <= top ? 1 : 0) << "race " << r << ", sum " << sum;
         }
     }
 }

@@ -1,0 +1,76 @@
+// The rule of normal fusion, shared by the navigator's searches and forward fusion:
+// which race pairs fuse into a race, which member pairs reach a target's level, and
+// which member of a race two material levels make.
+#pragma once
+
+#include "data/compendium.h"
+#include "data/races.h"
+
+#include <optional>
+
+namespace zephalon {
+
+// A pair of concrete material demons (race index and slot of each).
+struct Combo {
+    int raceA;
+    int slotA;
+    int raceB;
+    int slotB;
+};
+
+// A pair of material levels x, y fuses into the target when lower < x + y <= upper,
+// with lower = 2 * (level of the race's next lower member, or 0) - 2 and
+// upper = 2 * (target level) - 2.
+struct LevelWindow {
+    int lower;
+    int upper;
+
+    [[nodiscard]] bool Contains(int x, int y) const
+    {
+        const int sum = x + y;
+        return lower < sum && sum <= upper;
+    }
+};
+
+// The level window of the member at (race index, slot).
+[[nodiscard]] inline LevelWindow TargetWindow(int raceIndex, int slot)
+{
+    const int target = LevelOf(raceIndex, slot);
+    const int next = slot + 1 < g_RaceCount[raceIndex] ? LevelOf(raceIndex, slot + 1) : 0;
+    return {2 * next - 2, 2 * target - 2};
+}
+
+// Whether chart races a and b (indices 0..28) fuse into the race at index t.
+[[nodiscard]] constexpr bool RacesFuseInto(int a, int b, int t)
+{
+    return FuseRaces(a, b) == t + 1;
+}
+
+// Whether some member of race a and some member of race b have levels in the window.
+[[nodiscard]] bool MembersReach(int a, int b, LevelWindow window);
+
+// Calls visit(slotA, slotB) for every member pair of races a and b whose levels lie in
+// the window, with neither level above the cap when there is one: A's members from
+// the highest level down, and B's members likewise for each of them.
+template <class Visit>
+void ForEachCombo(int a, int b, LevelWindow window, std::optional<int> cap, Visit&& visit)
+{
+    for (int i = 0; i < g_RaceCount[a]; ++i) {
+        const int x = LevelOf(a, i);
+        for (int j = 0; j < g_RaceCount[b]; ++j) {
+            const int y = LevelOf(b, j);
+            if (cap && (x > *cap || y > *cap))
+                continue;
+            if (window.Contains(x, y))
+                visit(i, j);
+        }
+    }
+}
+
+// The slot of the member of a race whose level window holds materials of levels x
+// and y, or -1 when their sum lies above the window of the race's highest member.
+// The windows of a race's members meet end to end down to the lowest member, whose
+// window starts below any sum, so at most one member qualifies.
+[[nodiscard]] int MemberMadeBy(int raceIndex, int x, int y);
+
+} // namespace zephalon

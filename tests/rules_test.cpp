@@ -1,0 +1,66 @@
+// The rule of normal fusion on its own: level windows, the member a level sum makes,
+// and the member pairs of a race pair under a cap.
+#include "rules/fusion_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace zephalon {
+namespace {
+
+// Why at most one demon can be the result of a pair: within a race each member's
+// window starts where the next lower member's ends, and the lowest one's starts
+// below any sum of two levels, so every sum up to the top falls in exactly one window.
+TEST(LevelWindows, MembersOfARaceTileTheLevelSumsWithoutOverlap)
+{
+    for (int r = 0; r < kRaceCount; ++r) {
+        const int members = g_RaceCount[r];
+        for (int s = 0; s + 1 < members; ++s)
+            EXPECT_EQ(TargetWindow(r, s).lower, TargetWindow(r, s + 1).upper) << r << "." << s;
+        EXPECT_LT(TargetWindow(r, members - 1).lower, 2) << r;
+        const int top = TargetWindow(r, 0).upper;
+        for (int sum = 2; sum <= 2 * 95; ++sum) {
+            int holding = 0, made = -1;
+            for (int s = 0; s < members; ++s) {
+                if (TargetWindow(r, s).Contains(sum, 0)) {
+                    ++holding;
+                    made = s;
+                }
+            }
+            EXPECT_EQ(holding, sum <= top ? 1 : 0) << "race " << r << ", sum " << sum;
+            EXPECT_EQ(MemberMadeBy(r, sum - 1, 1), made) << "race " << r << ", sum " << sum;
+        }
+    }
+}
+
+TEST(RacePairs, FuseByTheChartAndReachByLevel)
+{
+    constexpr int kJinnRace = 6, kJinnSlot = 2; // 妖魔 ジン, LV44: sums 73..86
+    EXPECT_TRUE(RacesFuseInto(3, 7, kJinnRace)); // 地母神 x 妖精
+    EXPECT_FALSE(RacesFuseInto(0, 1, kJinnRace)); // 魔神 x 女神 fuse into nothing
+    EXPECT_TRUE(MembersReach(3, 7, TargetWindow(kJinnRace, kJinnSlot)));
+    // 妖精 x 妖精 is no chart pair, but levels alone can reach: the test is of levels only.
+    EXPECT_TRUE(MembersReach(7, 7, TargetWindow(kJinnRace, kJinnSlot)));
+    EXPECT_FALSE(MembersReach(7, 7, LevelWindow {200, 210}));
+}
+
+TEST(Combos, MembersFromTheHighestLevelDownAndNoneAboveTheCap)
+{
+    const LevelWindow jinn = TargetWindow(6, 2);
+    const auto combos = [&](std::optional<int> cap) {
+        std::vector<std::pair<int, int>> slots;
+        ForEachCombo(3, 7, jinn, cap, [&](int a, int b) { slots.emplace_back(a, b); });
+        return slots;
+    };
+    EXPECT_EQ(combos(std::nullopt).size(), 11u);
+    EXPECT_EQ(combos(std::nullopt).front(), std::make_pair(0, 6)); // スカディ 74 and ハイピクシー 10
+    // Under LV50 only クシナダヒメ 41 with セタンタ 43 and トロール 38 remain.
+    EXPECT_EQ(combos(50), (std::vector<std::pair<int, int>> {{3, 2}, {3, 3}}));
+    EXPECT_TRUE(combos(40).empty());
+}
+
+} // namespace
+} // namespace zephalon
