@@ -1,22 +1,38 @@
-// The searches behind every target, on the in-memory form, against the bare
-// work they cannot avoid: reading the same chart cells and member pairs and
-// building the same label strings with no form behind them.
+// A user's pick of a target in the member list, on the in-memory form, against
+// the least work that shows the same: from the notification to the last pane
+// write, both searches, the flag echoes and the level list's selection included.
+//
+// The floor is written from the tables alone. Levels are integers read once,
+// before any pick; each pick makes one pass over the target's chart cells and,
+// for each producing pair, one pass over its member pairs, and builds the same
+// label strings into plain string vectors. It writes only what a pick changes
+// after another pick or a race change: the two result lists, the target pane, the
+// current pair's race texts, the echoes of the flags a pick sets, and the level
+// list's selection. Before timing, every pick's output is checked line by line
+// against what the program's form shows.
 #include "bench_report.h"
 #include "data/compendium.h"
-#include "form/control_ids.h"
-#include "headless/headless_navigator.h"
 #include "data/level_index.h"
-#include "rules/fusion_rules.h"
 #include "data/races.h"
 #include "data/special.h"
+#include "form/control_ids.h"
+#include "form/status_panes.h"
+#include "headless/headless_navigator.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zephalon {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 struct Target {
     int race;
@@ -35,104 +51,334 @@ std::vector<Target> FusableTargets()
     return targets;
 }
 
-// Makes (race, slot) the target as a user would, so that the state is the target view's.
-void Choose(HeadlessNavigator& nav, Target t)
-{
-    if (nav.Form().GetCurSel(IDC_RACE) != t.race)
-        (void)nav.Form().Pick(IDC_RACE, t.race);
-    (void)nav.Form().Pick(IDC_RACE_MEMBERS, t.slot);
-}
+// The switches a pick is made under.
+struct Setting {
+    bool neutral = false;
+    bool reverse = false;
+    int cap = 0; // 0 none, 1 automatic (the target's level), 2 manual at kManualCap
+};
+constexpr int kManualCap = 50; // what the cap edit holds from the start
 
-// SearchRacePairs and SearchAllCombos for every fusable target.
-void BM_NavigatorAllTargets(benchmark::State& state)
-{
-    HeadlessNavigator nav;
-    const std::vector<Target> targets = FusableTargets();
-    long lines = 0;
-    for (auto _ : state) {
-        for (const Target t : targets) {
-            state.PauseTiming();
-            Choose(nav, t);
-            state.ResumeTiming();
-            nav.View().SearchRacePairs(t.race);
-            nav.Form().ResetContent(IDC_RESULTS);
-            nav.View().SearchAllCombos();
-            lines += nav.Form().GetCount(IDC_RESULTS) + nav.Form().GetCount(IDC_RACE_PAIRS);
-        }
-    }
-    benchmark::DoNotOptimize(lines);
-    state.counters["targets"] = static_cast<double>(targets.size());
-}
-BENCHMARK(BM_NavigatorAllTargets)->Unit(benchmark::kMicrosecond);
-
-// The limit: the same chart cells, member pairs and label strings, straight into vectors.
-void BM_LimitAllTargets(benchmark::State& state)
-{
-    const std::vector<Target> targets = FusableTargets();
+// What a pick writes, as the floor holds it.
+struct Shown {
     std::vector<std::string> pairLines;
     std::vector<std::string> resultLines;
-    long lines = 0;
-    for (auto _ : state) {
-        for (const Target t : targets) {
-            pairLines.clear();
-            resultLines.clear();
-            const LevelWindow window = TargetWindow(t.race, t.slot);
-            for (int a = 0; a < kChartRaceCount; ++a) {
-                for (int b = a; b < kChartRaceCount; ++b) {
-                    if (FuseRaces(a, b) != t.race + 1)
+    std::array<std::string, 30> targetPane; // in the order of PaneFields()
+    std::string raceAText, raceBText;
+    int levelEntry = -1;
+    std::string_view targetFusable, pairSelected, comboSelected, keepPair, skipComboSearch;
+};
+
+class Floor {
+public:
+    Floor()
+    {
+        for (int r = 0; r < kRaceCount; ++r) {
+            for (int s = 0; s < kSlotCount; ++s)
+                m_level[r][s] = Digits(g_Compendium[r][s][DF_LEVEL]);
+        }
+        for (int p = 0; p < kLevelEntryCount; ++p)
+            m_entry[g_LevelIndex[p].race - 1][g_LevelIndex[p].slot - 1] = p;
+        for (const int race : g_NeutralRaces)
+            m_neutral[race - 1] = true;
+        const auto fields = PaneFields();
+        for (std::size_t k = 0; k < fields.size() && k < m_paneField.size(); ++k)
+            m_paneField[k] = fields[k].field;
+    }
+
+    // A race change makes race 0 the current pair of races: a pick that finds no
+    // pair leaves that.
+    static void ChangeRace(Shown& out)
+    {
+        out.raceAText = g_Compendium[0][0][DF_RACE];
+        out.raceBText = g_Compendium[0][0][DF_RACE];
+    }
+
+    void Pick(Target t, Setting setting, Shown& out) const
+    {
+        const int target = m_level[t.race][t.slot];
+        const int next = t.slot + 1 < g_RaceCount[t.race] ? m_level[t.race][t.slot + 1] : 0;
+        const int lower = 2 * next - 2;
+        const int upper = 2 * target - 2;
+        const int cap = setting.cap == 0 ? 1000 : setting.cap == 1 ? target : kManualCap;
+        out.pairLines.clear();
+        out.resultLines.clear();
+        int lastA = -1;
+        int lastB = -1;
+        const int wanted = t.race + 1;
+        auto visit = [&](int a, int b) {
+            if (g_FusionChart[a * kChartRaceCount + b] != wanted)
+                return;
+            if (setting.neutral && !(m_neutral[a] && m_neutral[b]))
+                return;
+            bool reached = false;
+            for (int i = 0; i < g_RaceCount[a]; ++i) {
+                const int x = m_level[a][i];
+                for (int j = 0; j < g_RaceCount[b]; ++j) {
+                    const int y = m_level[b][j];
+                    const int sum = x + y;
+                    if (sum <= lower || sum > upper)
                         continue;
-                    bool reachable = false;
-                    for (int i = 0; i < g_RaceCount[a] && !reachable; ++i) {
-                        for (int j = 0; j < g_RaceCount[b] && !reachable; ++j)
-                            reachable = window.Contains(LevelOf(a, i), LevelOf(b, j));
-                    }
-                    if (!reachable)
+                    reached = true;
+                    if (x > cap || y > cap)
                         continue;
-                    pairLines.push_back(std::string(RaceName(a)) + " x " + std::string(RaceName(b)));
-                    for (int i = 0; i < g_RaceCount[a]; ++i) {
-                        for (int j = 0; j < g_RaceCount[b]; ++j) {
-                            if (!window.Contains(LevelOf(a, i), LevelOf(b, j)))
-                                continue;
-                            resultLines.push_back(LevelLabel(a, i));
-                            resultLines.push_back(LevelLabel(b, j));
-                            resultLines.emplace_back();
-                        }
-                    }
+                    out.resultLines.push_back(Label(a, i));
+                    out.resultLines.push_back(Label(b, j));
+                    out.resultLines.emplace_back();
                 }
             }
-            lines += static_cast<long>(pairLines.size() + resultLines.size());
+            if (!reached)
+                return;
+            std::string pair;
+            pair.reserve(g_RaceNames[a].size() + 3 + g_RaceNames[b].size());
+            pair += g_RaceNames[a];
+            pair += " x ";
+            pair += g_RaceNames[b];
+            out.pairLines.push_back(std::move(pair));
+            lastA = a;
+            lastB = b;
+        };
+        if (!setting.reverse) {
+            for (int a = 0; a < kChartRaceCount; ++a) {
+                for (int b = a; b < kChartRaceCount; ++b)
+                    visit(a, b);
+            }
+        } else {
+            for (int a = kChartRaceCount - 1; a >= 0; --a) {
+                for (int b = a; b >= 0; --b)
+                    visit(a, b);
+            }
+        }
+        if (lastA >= 0) {
+            out.raceAText = g_Compendium[lastA][0][DF_RACE];
+            out.raceBText = g_Compendium[lastB][0][DF_RACE];
+        }
+        const DemonRecord& record = g_Compendium[t.race][t.slot];
+        for (std::size_t k = 0; k < m_paneField.size(); ++k)
+            out.targetPane[k] = record[m_paneField[k]];
+        out.levelEntry = m_entry[t.race][t.slot];
+        out.targetFusable = "1";
+        out.pairSelected = "0";
+        out.comboSelected = "0";
+        out.keepPair = "0";
+        out.skipComboSearch = "0";
+    }
+
+private:
+    // Leading spaces, then digits; the level texts hold nothing else.
+    static int Digits(std::string_view text)
+    {
+        std::size_t i = text.find_first_not_of(' ');
+        int value = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    }
+
+    static std::string Label(int race, int slot)
+    {
+        const DemonRecord& record = g_Compendium[race][slot];
+        std::string label;
+        label.reserve(2 + record[DF_LEVEL].size() + 1 + g_RaceNames[race].size() + 1 + record[DF_NAME].size());
+        label += "LV";
+        label += record[DF_LEVEL];
+        label += ' ';
+        label += g_RaceNames[race];
+        label += ' ';
+        label += record[DF_NAME];
+        return label;
+    }
+
+    int m_level[kRaceCount][kSlotCount] = {};
+    int m_entry[kRaceCount][kSlotCount] = {};
+    bool m_neutral[kRaceCount] = {};
+    std::array<DemonField, 30> m_paneField {};
+};
+
+// Whether the program's form shows what the floor holds after the same pick.
+bool SameAsForm(const HeadlessForm& form, const Shown& shown)
+{
+    auto lines = [&](int id) { return form.Control(id)->lines; };
+    auto text = [&](int id) { return form.Control(id)->text; };
+    if (lines(IDC_RACE_PAIRS) != shown.pairLines || lines(IDC_RESULTS) != shown.resultLines)
+        return false;
+    const auto fields = PaneFields();
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        if (text(fields[k].target) != shown.targetPane[k] || !text(fields[k].materialA).empty()
+            || !text(fields[k].materialB).empty())
+            return false;
+    }
+    return text(IDC_RACE_A_TEXT) == shown.raceAText && text(IDC_RACE_B_TEXT) == shown.raceBText
+        && form.Control(IDC_LEVEL_LIST)->selected == shown.levelEntry && lines(IDC_MATERIAL_A).empty()
+        && lines(IDC_MATERIAL_B).empty() && form.Control(IDC_RACE_PAIRS)->selected < 0
+        && text(IDC_ECHO_TARGET_FUSABLE) == shown.targetFusable && text(IDC_ECHO_PAIR_SELECTED) == shown.pairSelected
+        && text(IDC_ECHO_COMBO_SELECTED) == shown.comboSelected && text(IDC_ECHO_KEEP_PAIR) == shown.keepPair
+        && text(IDC_ECHO_SKIP_COMBO_SEARCH) == shown.skipComboSearch;
+}
+
+// Sets the switches on the program's form as a user would.
+void Apply(HeadlessNavigator& nav, Setting s)
+{
+    if (nav.State().g_bNeutral != s.neutral)
+        (void)nav.Form().Click(IDC_NEUTRAL);
+    if (nav.State().g_bReverse != s.reverse)
+        (void)nav.Form().Click(IDC_REVERSE);
+    if (nav.Form().GetCheck(IDC_AUTO_LEVEL) != (s.cap == 1))
+        (void)nav.Form().Click(IDC_AUTO_LEVEL);
+    if (nav.Form().GetCheck(IDC_LEVEL_CAP) != (s.cap == 2))
+        (void)nav.Form().Click(IDC_LEVEL_CAP);
+}
+
+// Times of one pick of each target, the program's and the floor's, every round.
+struct PickTimes {
+    std::vector<std::vector<double>> program, floor;
+};
+
+// Picks every target once on both sides, in race order, the race chosen first
+// (not timed) whenever it changes, so that every pick changes the target.
+// Returns false when the floor does not show what the form shows.
+bool PickAll(HeadlessNavigator& nav, const Floor& floor, Shown& shown, const std::vector<Target>& targets,
+    Setting setting, bool check, double& programSeconds, double& floorSeconds, PickTimes* times = nullptr)
+{
+    for (std::size_t n = 0; n < targets.size(); ++n) {
+        const Target t = targets[n];
+        if (nav.Form().GetCurSel(IDC_RACE) != t.race) {
+            (void)nav.Form().Pick(IDC_RACE, t.race);
+            Floor::ChangeRace(shown);
+        }
+        const Clock::time_point start = Clock::now();
+        (void)nav.Form().Pick(IDC_RACE_MEMBERS, t.slot);
+        const Clock::time_point picked = Clock::now();
+        floor.Pick(t, setting, shown);
+        const Clock::time_point done = Clock::now();
+        benchmark::DoNotOptimize(shown.resultLines.data());
+        const double p = std::chrono::duration<double>(picked - start).count();
+        const double f = std::chrono::duration<double>(done - picked).count();
+        programSeconds += p;
+        floorSeconds += f;
+        if (times) {
+            times->program[n].push_back(p);
+            times->floor[n].push_back(f);
+        }
+        if (check && !SameAsForm(nav.Form(), shown)) {
+            std::fprintf(stderr, "core_bench: the floor differs from the form for %s\n",
+                std::string(g_Compendium[t.race][t.slot][DF_NAME]).c_str());
+            return false;
         }
     }
-    benchmark::DoNotOptimize(lines);
+    return true;
 }
-BENCHMARK(BM_LimitAllTargets)->Unit(benchmark::kMicrosecond);
 
-// Every target under every combination of NEUTRAL, reverse order and cap (off, automatic, manual 50).
-void BM_NavigatorSweep(benchmark::State& state)
+const std::vector<Target>& Targets()
+{
+    static const std::vector<Target> targets = FusableTargets();
+    return targets;
+}
+
+PickTimes g_times;
+
+// Every fusable target picked once, no switch on.
+void BM_PickEveryTarget(benchmark::State& state)
 {
     HeadlessNavigator nav;
-    const std::vector<Target> targets = FusableTargets();
+    const Floor floor;
+    Shown shown;
+    Floor::ChangeRace(shown); // as start-up leaves it
+    double programSeconds = 0;
+    double floorSeconds = 0;
+    if (!PickAll(nav, floor, shown, Targets(), {}, true, programSeconds, floorSeconds)) {
+        state.SkipWithError("the floor does not show what the program shows");
+        return;
+    }
+    g_times.program.assign(Targets().size(), {});
+    g_times.floor.assign(Targets().size(), {});
+    double programTotal = 0;
+    double floorTotal = 0;
     for (auto _ : state) {
-        for (int neutral = 0; neutral < 2; ++neutral) {
-            for (int reverse = 0; reverse < 2; ++reverse) {
-                for (int cap = 0; cap < 3; ++cap) {
-                    if (nav.State().g_bNeutral != (neutral == 1))
-                        (void)nav.Form().Click(IDC_NEUTRAL);
-                    if (nav.State().g_bReverse != (reverse == 1))
-                        (void)nav.Form().Click(IDC_REVERSE);
-                    if (nav.Form().GetCheck(IDC_AUTO_LEVEL) != (cap == 1))
-                        (void)nav.Form().Click(IDC_AUTO_LEVEL);
-                    if (nav.Form().GetCheck(IDC_LEVEL_CAP) != (cap == 2))
-                        (void)nav.Form().Click(IDC_LEVEL_CAP);
-                    for (const Target t : targets)
-                        Choose(nav, t);
-                }
-            }
+        double p = 0;
+        double f = 0;
+        (void)PickAll(nav, floor, shown, Targets(), {}, false, p, f, &g_times);
+        state.SetIterationTime(p);
+        programTotal += p;
+        floorTotal += f;
+    }
+    state.counters["floor_us"] = benchmark::Counter(floorTotal * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["targets"] = static_cast<double>(Targets().size());
+}
+BENCHMARK(BM_PickEveryTarget)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Every target under every setting of NEUTRAL, the reverse order and the cap (none, automatic, manual).
+void BM_Sweep(benchmark::State& state)
+{
+    HeadlessNavigator nav;
+    const Floor floor;
+    Shown shown;
+    Floor::ChangeRace(shown); // as start-up leaves it
+    std::vector<Setting> settings;
+    for (const bool neutral : {false, true}) {
+        for (const bool reverse : {false, true}) {
+            for (const int cap : {0, 1, 2})
+                settings.push_back({neutral, reverse, cap});
         }
     }
-    state.counters["searches"] = static_cast<double>(targets.size() * 12);
+    for (const Setting s : settings) {
+        double p = 0;
+        double f = 0;
+        Apply(nav, s);
+        if (!PickAll(nav, floor, shown, Targets(), s, true, p, f)) {
+            state.SkipWithError("the floor does not show what the program shows");
+            return;
+        }
+    }
+    double floorTotal = 0;
+    for (auto _ : state) {
+        double p = 0;
+        double f = 0;
+        for (const Setting s : settings) {
+            Apply(nav, s);
+            (void)PickAll(nav, floor, shown, Targets(), s, false, p, f);
+        }
+        state.SetIterationTime(p);
+        floorTotal += f;
+    }
+    state.counters["floor_ms"] = benchmark::Counter(floorTotal * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["picks"] = static_cast<double>(Targets().size() * settings.size());
 }
-BENCHMARK(BM_NavigatorSweep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sweep)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return NAN;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+void PrintGoals(const bench::Results& results)
+{
+    bench::PrintHeading("A pick of a target against its floor (the least work showing the same)");
+    std::size_t worst = 0;
+    double worstRatio = NAN;
+    for (std::size_t n = 0; n < g_times.program.size(); ++n) {
+        const double ratio = Median(g_times.program[n]) / Median(g_times.floor[n]);
+        if (std::isnan(worstRatio) || ratio > worstRatio) {
+            worstRatio = ratio;
+            worst = n;
+        }
+    }
+    std::string worstName = "worst target";
+    if (!std::isnan(worstRatio)) {
+        const Target t = Targets()[worst];
+        worstName += " (" + std::string(g_Compendium[t.race][t.slot][DF_NAME]) + ", "
+            + std::to_string(Median(g_times.program[worst]) * 1e6).substr(0, 4) + " us) / its floor";
+    }
+    bench::PrintGoal(worstName, worstRatio, 1.3);
+    const char* every = "BM_PickEveryTarget/manual_time";
+    std::printf("  %7.3fx %21s every target once / the floor\n",
+        results.Seconds(every) * 1e6 / results.Counter(every, "floor_us"), "");
+    const char* sweep = "BM_Sweep/manual_time";
+    bench::PrintGoal("the full sweep / the floor", results.Seconds(sweep) * 1e3 / results.Counter(sweep, "floor_ms"), 1.2);
+}
 
 } // namespace
 } // namespace zephalon
@@ -142,8 +388,6 @@ int main(int argc, char** argv)
     zephalon::bench::Results results;
     if (!zephalon::bench::RunBenchmarks(argc, argv, results))
         return 1;
-    zephalon::bench::PrintHeading("Core against its limit");
-    zephalon::bench::PrintGoal("every target / the bare work",
-        results.Seconds("BM_NavigatorAllTargets") / results.Seconds("BM_LimitAllTargets"), 1.5);
+    zephalon::PrintGoals(results);
     return 0;
 }
