@@ -65,6 +65,16 @@ inline void PrintGoal(const std::string& what, double value, double goal, const 
         what.c_str());
 }
 
+// One line: what and its value, held to no goal.
+inline void PrintRatio(const std::string& what, double value, const char* unit = "x")
+{
+    if (std::isnan(value)) {
+        std::printf("  %-36s %s\n", "(not run)", what.c_str());
+        return;
+    }
+    std::printf("  %7.3f%-2s %26s %s\n", value, unit, "", what.c_str());
+}
+
 // Initialises the library, runs what the command line selects into `results`.
 // Returns false when the arguments were not understood.
 inline bool RunBenchmarks(int argc, char** argv, Results& results)

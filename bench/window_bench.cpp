@@ -1,4 +1,5 @@
-// The window's answer to a user's action, against the bare cost of showing it.
+// The window's answer to a user's action, against the least widget work that
+// shows the same.
 //
 // Each action is a real mouse click: on a line of the member list (at the centre
 // of its rectangle on the viewport) or on the reverse button. Two times are taken:
@@ -6,15 +7,21 @@
 // its new lines, and the benchmark's own time, which goes on until the event loop
 // has nothing left to do, so that it also holds laying out the lists and repainting.
 //
-// The bare cost is the same click on a second form, made as the program makes it
-// but cut off from its handling and shown on its own, answered with no controller
-// by plain calls on its widgets: each list written by the action cleared and
-// refilled in one call, each edit whose text changes and each caption set once,
-// then the same run of the event loop. Which controls an action writes, and what
-// they end up holding, comes from the same controller driven over the in-memory form.
+// Two floors answer the same click with no controller, by plain calls on widgets:
+// - a second form, made as the program makes it but cut off from its handling and
+//   shown on its own, written only where the action changes what it shows: a list
+//   whose lines change is cleared and refilled in one call, one whose lines stay
+//   is not touched but for its selection, and each text, check and enabled state
+//   that changes is set once;
+// - one list alone, at the result list's place in a window of the form's size,
+//   filled in one call with the same result lines by a click on a member list
+//   beside it.
+// Which controls an action writes, and what they end up holding, comes from the
+// same controller driven over the in-memory form.
 #include "bench_report.h"
 #include "form/control_ids.h"
 #include "search/event_map.h"
+#include "ui/qt/dialog_units.h"
 #include "ui/qt/form_widgets.h"
 #include "headless/headless_form.h"
 #include "ui/qt/korvo_app.h"
@@ -206,6 +213,29 @@ private:
     RecordingOps m_ops {m_form};
     CKorvoView m_view {m_ops};
 };
+
+// Of the writes `after`, only those that change what the controls held in `before`.
+Writes Changes(const Writes& before, const Writes& after)
+{
+    Writes changes;
+    for (ControlWrite w : after) {
+        const auto held = std::find_if(before.begin(), before.end(), [&](const ControlWrite& b) { return b.id == w.id; });
+        if (held != before.end()) {
+            if (w.content && held->lines == w.lines) {
+                // Unchanged lines stay; a refill would have left nothing selected.
+                w.content = false;
+                w.select = w.select || held->selected != w.selected;
+            }
+            w.select = w.select && (w.content || held->selected != w.selected);
+            w.text = w.text && held->value != w.value;
+            w.check = w.check && held->checked != w.checked;
+            w.enable = w.enable && held->enabled != w.enabled;
+        }
+        if (w.content || w.select || w.text || w.check || w.enable)
+            changes.push_back(std::move(w));
+    }
+    return changes;
+}
 
 // Runs the event loop until it is idle: the lists laid out, everything repainted.
 void Settle()
@@ -407,26 +437,41 @@ std::string PickName(const char* kind, const Demon& d)
 }
 
 // The writes of picking the previous member and then the demon, after choosing its race,
-// and what the controls they reach held before.
+// and what the controls they reach held before. The picks alternate, so each one's
+// changes are against what the other leaves.
 struct PickWrites {
     Writes before;
     Writes previous;
     Writes pick;
+    Writes previousChanges;
+    Writes pickChanges;
 };
 
 PickWrites RecordPick(const Demon& d)
 {
-    Replica atRace;
-    Replica replica;
-    for (Replica* r : {&atRace, &replica})
-        (void)r->Record([&](HeadlessForm& form) { (void)form.Pick(IDC_RACE, d.race); });
-    PickWrites writes;
-    writes.previous = replica.Record([&](HeadlessForm& form) { (void)form.Pick(IDC_RACE_MEMBERS, PreviousSlot(d)); });
-    writes.pick = replica.Record([&](HeadlessForm& form) { (void)form.Pick(IDC_RACE_MEMBERS, d.slot); });
+    auto race = [&](HeadlessForm& form) { (void)form.Pick(IDC_RACE, d.race); };
+    auto previous = [&](HeadlessForm& form) { (void)form.Pick(IDC_RACE_MEMBERS, PreviousSlot(d)); };
+    auto pick = [&](HeadlessForm& form) { (void)form.Pick(IDC_RACE_MEMBERS, d.slot); };
+    std::set<int> shown;
+    {
+        Replica replica;
+        (void)replica.Record(race);
+        const Writes p = replica.Record(previous);
+        const Writes q = replica.Record(pick);
+        shown = Written({&p, &q});
+    }
     // The member list too, which the user clicks.
-    std::set<int> shown = Written({&writes.previous, &writes.pick});
     shown.insert(IDC_RACE_MEMBERS);
-    writes.before = atRace.Snapshot(shown);
+    Replica replica;
+    PickWrites writes;
+    (void)replica.Record(race);
+    writes.before = replica.Snapshot(shown);
+    writes.previous = replica.Record(previous);
+    const Writes afterPrevious = replica.Snapshot(shown);
+    writes.pick = replica.Record(pick);
+    const Writes afterPick = replica.Snapshot(shown);
+    writes.pickChanges = Changes(afterPrevious, writes.pick);
+    writes.previousChanges = Changes(afterPick, writes.previous);
     return writes;
 }
 
@@ -465,11 +510,14 @@ void BM_BarePick(benchmark::State& state, Demon d)
 {
     BareForm& bare = *g_bare;
     const PickWrites writes = RecordPick(d);
+    // As the pick leaves it, the state the first click starts from.
     bare.Apply(writes.before);
+    bare.Apply(writes.pick);
     ListBox* members = bare.List(IDC_RACE_MEMBERS);
     Reveal(members, d.slot);
     Reveal(members, PreviousSlot(d));
-    bare.SetAnswer([&] { bare.Apply(members->SelectedRow() == d.slot ? writes.pick : writes.previous); });
+    bare.SetAnswer(
+        [&] { bare.Apply(members->SelectedRow() == d.slot ? writes.pickChanges : writes.previousChanges); });
     Settle();
     Clock::duration update {};
     for (auto _ : state) {
@@ -484,24 +532,112 @@ void BM_BarePick(benchmark::State& state, Demon d)
     state.SetLabel(Label(d, writes.pick));
 }
 
+// One list alone at the result list's place, in a window of the form's size with
+// the member list beside it: a click on a member fills the list in one call.
+class OneList {
+public:
+    explicit OneList(const BareForm& form)
+    {
+        m_window.setFont(DialogFont());
+        m_window.setFixedSize(form.Control(IDC_RESULTS)->window()->size());
+        m_window.setAutoFillBackground(true);
+        for (ListBox* list : {&m_members, &m_results}) {
+            const ListBox* placed = form.List(list == &m_members ? IDC_RACE_MEMBERS : IDC_RESULTS);
+            list->setParent(&m_window);
+            list->setGeometry(placed->geometry());
+            list->setVerticalScrollBarPolicy(placed->verticalScrollBarPolicy());
+        }
+        QObject::connect(&m_members, &QListWidget::itemSelectionChanged, [this] {
+            if (m_fill)
+                m_fill(m_members.SelectedRow());
+        });
+        m_window.show();
+        if (!QTest::qWaitForWindowExposed(&m_window))
+            std::fprintf(stderr, "window_bench: the one-list window did not open\n");
+    }
+
+    ListBox& Members() { return m_members; }
+    ListBox& Results() { return m_results; }
+    // What a click on a member line puts in, given the line.
+    void SetFill(std::function<void(int)> fill) { m_fill = std::move(fill); }
+
+private:
+    QWidget m_window;
+    ListBox m_members;
+    ListBox m_results;
+    std::function<void(int)> m_fill;
+};
+
+OneList* g_oneList = nullptr;
+
+std::vector<std::string> LinesOf(const Writes& writes, int id)
+{
+    for (const ControlWrite& w : writes) {
+        if (w.id == id)
+            return w.lines;
+    }
+    return {};
+}
+
+void BM_OneListPick(benchmark::State& state, Demon d)
+{
+    OneList& one = *g_oneList;
+    const PickWrites writes = RecordPick(d);
+    const QStringList pickLines = Lines(LinesOf(writes.pick, IDC_RESULTS));
+    const QStringList previousLines = Lines(LinesOf(writes.previous, IDC_RESULTS));
+    {
+        const QSignalBlocker blocker(one.Members());
+        one.Members().clear();
+        one.Members().addItems(Lines(LinesOf(writes.before, IDC_RACE_MEMBERS)));
+    }
+    one.SetFill([&](int row) {
+        one.Results().clear();
+        one.Results().addItems(row == d.slot ? pickLines : previousLines);
+    });
+    Reveal(&one.Members(), d.slot);
+    Reveal(&one.Members(), PreviousSlot(d));
+    Settle();
+    Clock::duration update {};
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClickLine(&one.Members(), PreviousSlot(d));
+        Settle();
+        state.ResumeTiming();
+        Measure([&] { ClickLine(&one.Members(), d.slot); }, update);
+    }
+    one.SetFill(nullptr);
+    ReportUpdate(state, update);
+    state.SetLabel(Label(d, writes.pick));
+}
+
 // The writes of the reverse switch turned on and then off again, the target's first pair
-// chosen, and what the controls they reach held before.
+// chosen, what the controls they reach held before, and what each press changes.
 struct ReverseWrites {
     Writes before;
     Writes toggles[2];
+    Writes changes[2];
 };
 
 ReverseWrites RecordReverse()
 {
-    Replica replica;
-    (void)replica.Record([](HeadlessForm& form) { (void)form.Pick(IDC_RACE, kReverseTarget.race); });
-    (void)replica.Record([](HeadlessForm& form) { (void)form.Pick(IDC_RACE_MEMBERS, kReverseTarget.slot); });
-    (void)replica.Record([](HeadlessForm& form) { (void)form.Pick(IDC_RACE_PAIRS, 0); });
+    auto record = [](Replica& replica, ReverseWrites& writes, const std::set<int>& shown) {
+        (void)replica.Record([](HeadlessForm& form) { (void)form.Pick(IDC_RACE, kReverseTarget.race); });
+        (void)replica.Record([](HeadlessForm& form) { (void)form.Pick(IDC_RACE_MEMBERS, kReverseTarget.slot); });
+        (void)replica.Record([](HeadlessForm& form) { (void)form.Pick(IDC_RACE_PAIRS, 0); });
+        writes.before = replica.Snapshot(shown);
+        writes.toggles[0] = replica.Record([](HeadlessForm& form) { (void)form.Click(IDC_REVERSE); });
+        const Writes on = replica.Snapshot(shown);
+        writes.toggles[1] = replica.Record([](HeadlessForm& form) { (void)form.Click(IDC_REVERSE); });
+        // Pressed twice, the switch is back where it was.
+        writes.changes[0] = Changes(writes.before, writes.toggles[0]);
+        writes.changes[1] = Changes(on, writes.toggles[1]);
+    };
+    ReverseWrites first;
+    Replica probe;
+    record(probe, first, {});
     ReverseWrites writes;
-    writes.toggles[0] = replica.Record([](HeadlessForm& form) { (void)form.Click(IDC_REVERSE); });
-    writes.toggles[1] = replica.Record([](HeadlessForm& form) { (void)form.Click(IDC_REVERSE); });
-    // Pressed twice, the switch is back where it was.
-    writes.before = replica.Snapshot(Written({&writes.toggles[0], &writes.toggles[1]}));
+    Replica replica;
+    record(replica, writes, Written({&first.toggles[0], &first.toggles[1]}));
     return writes;
 }
 
@@ -540,7 +676,7 @@ void BM_BareReverse(benchmark::State& state)
     const ReverseWrites writes = RecordReverse();
     bare.Apply(writes.before);
     std::size_t n = 0;
-    bare.SetAnswer([&] { bare.Apply(writes.toggles[n++ % 2]); });
+    bare.SetAnswer([&] { bare.Apply(writes.changes[n++ % 2]); });
     Settle();
     Clock::duration update {};
     for (auto _ : state)
@@ -563,14 +699,18 @@ int main(int argc, char** argv)
 
     Window window;
     BareForm bare;
+    OneList oneList(bare);
     g_window = &window;
     g_bare = &bare;
+    g_oneList = &oneList;
 
     std::vector<std::string> picks;
     for (const Demon& d : kPicks) {
         picks.push_back(PickName("BM_WindowPick", d));
         benchmark::RegisterBenchmark(picks.back().c_str(), BM_WindowPick, d)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(PickName("BM_BarePick", d).c_str(), BM_BarePick, d)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(PickName("BM_OneListPick", d).c_str(), BM_OneListPick, d)
+            ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("BM_WindowReverse", BM_WindowReverse)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_BareReverse", BM_BareReverse)->Unit(benchmark::kMicrosecond);
@@ -580,29 +720,40 @@ int main(int argc, char** argv)
         return 1;
 
     struct Action {
-        std::string what, window, bare;
+        std::string what, window, bare, oneList;
     };
     std::vector<Action> actions;
-    for (const Demon& d : kPicks)
-        actions.push_back({std::string("pick ") + d.name, PickName("BM_WindowPick", d), PickName("BM_BarePick", d)});
-    actions.push_back({"reverse switch", "BM_WindowReverse", "BM_BareReverse"});
-
-    bench::PrintHeading("Window actions against the bare widget cost, to the lists and panes updated");
-    double worst = 0;
-    for (const Action& a : actions) {
-        const double update = results.Counter(a.window, "update");
-        bench::PrintGoal(a.what + " / bare", update / results.Counter(a.bare, "update"), 1.3);
-        worst = std::max(worst, update);
+    for (const Demon& d : kPicks) {
+        actions.push_back({std::string("pick ") + d.name, PickName("BM_WindowPick", d), PickName("BM_BarePick", d),
+            PickName("BM_OneListPick", d)});
     }
-    bench::PrintGoal("worst action / one 16.7 ms frame", worst / bench::kFrameSeconds, 0.25);
+    actions.push_back({"reverse switch", "BM_WindowReverse", "BM_BareReverse", ""});
 
-    bench::PrintHeading("The same, until laid out and repainted");
-    worst = 0;
-    for (const Action& a : actions) {
-        const double seconds = results.Seconds(a.window);
-        bench::PrintGoal(a.what + " / bare", seconds / results.Seconds(a.bare), 1.3);
-        worst = std::max(worst, seconds);
-    }
-    bench::PrintGoal("worst action / one 16.7 ms frame", worst / bench::kFrameSeconds, 1.0);
+    // Each action against the form written only where it changes, and the worst
+    // action (the one that takes longest) against one list filled with its lines.
+    // The goals hold to repainted; the update alone shows where the time goes.
+    auto report = [&](const char* heading, const std::function<double(const std::string&)>& seconds, bool goals) {
+        bench::PrintHeading(heading);
+        auto print = [&](const std::string& what, double value, double goal) {
+            if (goals)
+                bench::PrintGoal(what, value, goal);
+            else
+                bench::PrintRatio(what, value);
+        };
+        const Action* worst = nullptr;
+        for (const Action& a : actions) {
+            print(a.what + " / the form's changes alone", seconds(a.window) / seconds(a.bare), 1.2);
+            if (!worst || seconds(a.window) > seconds(worst->window))
+                worst = &a;
+        }
+        if (!worst->oneList.empty())
+            print("worst, " + worst->what + " / one list filled by a click",
+                seconds(worst->window) / seconds(worst->oneList), 1.5);
+        print("worst, " + worst->what + " / one 16.7 ms frame", seconds(worst->window) / bench::kFrameSeconds, 0.1);
+    };
+    report("Window actions against their floors, to the lists and panes updated",
+        [&](const std::string& name) { return results.Counter(name, "update"); }, false);
+    report("The same, until laid out and repainted", [&](const std::string& name) { return results.Seconds(name); },
+        true);
     return 0;
 }
