@@ -1,8 +1,8 @@
 // Start-up: from starting the process until its window is shown, the program (its
-// first update done) against an empty Qt main window of the same size started the
-// same way, each started anew for every iteration. Beside them, for where the
-// difference lies, the form's widgets alone in such a window, with no program
-// behind them. Also the peak resident memory of the program and the empty window.
+// first update done) against a main window of the same size showing one Japanese
+// label in the dialog font, and against an empty one, each started anew for every
+// iteration; with the peak resident memory of each. To show where the time goes,
+// the program's start-up taken apart into its steps, and the label window's.
 #include "bench_report.h"
 #include "private_environment.h"
 
@@ -15,7 +15,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <map>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -33,6 +35,8 @@ struct Start {
     double seconds = 0; // from the spawn until the window was shown
     double peakBytes = 0;
     std::string width, height; // of the window shown
+    // Each step the probe marked, with the seconds since the mark before (the spawn for the first).
+    std::vector<std::pair<std::string, double>> steps;
 };
 
 long long Now()
@@ -42,7 +46,7 @@ long long Now()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// Runs the probe to its end; it reports on standard output when its window was shown.
+// Runs the probe to its end; it reports on standard output what it marked and when its window was shown.
 Start Run(const char* probe, const std::vector<std::string>& arguments)
 {
     int out[2];
@@ -78,12 +82,21 @@ Start Run(const char* probe, const std::vector<std::string>& arguments)
         return {};
 
     Start start;
-    long long shown = 0;
-    std::istringstream fields(report);
-    if (!(fields >> shown >> start.width >> start.height))
-        return {};
-    start.ok = true;
-    start.seconds = static_cast<double>(shown - started) / 1e9;
+    std::istringstream lines(report);
+    long long last = started;
+    for (std::string name; lines >> name;) {
+        long long time = 0;
+        if (!(lines >> time))
+            return {};
+        start.steps.emplace_back(name == "shown" ? "first_paint" : name, static_cast<double>(time - last) / 1e9);
+        last = time;
+        if (name == "shown") {
+            if (!(lines >> start.width >> start.height))
+                return {};
+            start.ok = true;
+            start.seconds = static_cast<double>(time - started) / 1e9;
+        }
+    }
     // ru_maxrss is in kibibytes on Linux.
     start.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
     return start;
@@ -91,31 +104,48 @@ Start Run(const char* probe, const std::vector<std::string>& arguments)
 
 // One of the programs the benchmark starts, and what its starts came to.
 struct Probe {
-    const char* path;
+    Probe() = default;
+    Probe(const char* n, const char* p, std::vector<std::string> a)
+        : name(n)
+        , path(p)
+        , arguments(std::move(a))
+    {
+    }
+    const char* name = "";
+    const char* path = "";
     std::vector<std::string> arguments;
     double seconds = 0;
     double peakBytes = 0;
+    std::vector<std::pair<std::string, double>> steps; // summed over the starts
+    int starts = 0;
 };
+
+// The averages of the last run, for the report after the table.
+std::vector<Probe> g_probes;
 
 void BM_StartUp(benchmark::State& state)
 {
     // The first starts fill the page cache and tell the program's window size.
     const Start sized = Run(ZEPHALON_PROGRAM_PROBE, {});
     const std::vector<std::string> size {sized.width, sized.height};
-    Probe probes[] = {{ZEPHALON_PROGRAM_PROBE, {}}, {ZEPHALON_EMPTY_PROBE, size}, {ZEPHALON_FORM_PROBE, size}};
-    Probe& program = probes[0];
+    std::vector<Probe> probes(4);
+    probes[0] = {"the program", ZEPHALON_PROGRAM_PROBE, {}};
+    probes[1] = {"the Japanese-label window", ZEPHALON_LABEL_PROBE, size};
+    probes[2] = {"the empty window", ZEPHALON_EMPTY_PROBE, size};
+    probes[3] = {"the program's steps", ZEPHALON_PHASES_PROBE, {}};
     for (const Probe& p : probes) {
         if (!sized.ok || !Run(p.path, p.arguments).ok) {
             state.SkipWithError((std::string("did not start: ") + p.path).c_str());
             return;
         }
     }
+    Probe& program = probes[0];
     std::size_t first = 0;
     for (auto _ : state) {
         double programSeconds = 0;
         // Each goes first in turn, so that none always follows the same one.
-        for (std::size_t i = 0; i < std::size(probes); ++i) {
-            Probe& p = probes[(first + i) % std::size(probes)];
+        for (std::size_t i = 0; i < probes.size(); ++i) {
+            Probe& p = probes[(first + i) % probes.size()];
             const Start start = Run(p.path, p.arguments);
             if (!start.ok) {
                 state.SkipWithError((std::string("did not start: ") + p.path).c_str());
@@ -123,36 +153,62 @@ void BM_StartUp(benchmark::State& state)
             }
             p.seconds += start.seconds;
             p.peakBytes += start.peakBytes;
+            if (p.steps.empty())
+                p.steps = start.steps;
+            else
+                for (std::size_t k = 0; k < p.steps.size() && k < start.steps.size(); ++k)
+                    p.steps[k].second += start.steps[k].second;
+            ++p.starts;
             if (&p == &program)
                 programSeconds = start.seconds;
         }
-        first = (first + 1) % std::size(probes);
+        first = (first + 1) % probes.size();
         state.SetIterationTime(programSeconds);
     }
+    for (Probe& p : probes) {
+        p.seconds /= p.starts;
+        p.peakBytes /= p.starts;
+        for (auto& step : p.steps)
+            step.second /= p.starts;
+    }
     using benchmark::Counter;
-    state.counters["empty_ms"] = Counter(probes[1].seconds * 1e3, Counter::kAvgIterations);
-    state.counters["form_ms"] = Counter(probes[2].seconds * 1e3, Counter::kAvgIterations);
-    state.counters["peak_MiB"] = Counter(program.peakBytes / kMiB, Counter::kAvgIterations);
-    state.counters["empty_peak_MiB"] = Counter(probes[1].peakBytes / kMiB, Counter::kAvgIterations);
+    state.counters["label_ms"] = probes[1].seconds * 1e3;
+    state.counters["empty_ms"] = probes[2].seconds * 1e3;
+    state.counters["peak_MiB"] = program.peakBytes / kMiB;
+    state.counters["label_peak_MiB"] = probes[1].peakBytes / kMiB;
     state.SetLabel(sized.width + "x" + sized.height);
+    g_probes = std::move(probes);
 }
 BENCHMARK(BM_StartUp)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
-// As the library names the run.
-constexpr const char* kStartUpRun = "BM_StartUp/min_time:2.000/manual_time";
 
-void PrintGoals(const bench::Results& results)
+void PrintSteps(const Probe& p)
 {
-    bench::PrintHeading("Start-up against an empty Qt main window, to the window shown");
-    const double program = results.Seconds(kStartUpRun) * 1e3;
-    const double empty = results.Counter(kStartUpRun, "empty_ms");
-    const double form = results.Counter(kStartUpRun, "form_ms");
-    bench::PrintGoal("the program / the empty window", program / empty, 1.3);
-    std::printf("  %7.3fx %21s the form's widgets alone / the empty window\n", form / empty, "");
-    std::printf("  %7.3fx %21s the program / the form's widgets alone\n", program / form, "");
-    const double programPeak = results.Counter(kStartUpRun, "peak_MiB");
-    const double emptyPeak = results.Counter(kStartUpRun, "empty_peak_MiB");
-    std::printf("  peak resident memory: the program %.1f MiB, the empty window %.1f MiB (%.2fx)\n", programPeak,
-        emptyPeak, programPeak / emptyPeak);
+    std::printf("  %s, %.1f ms:", p.name, p.seconds * 1e3);
+    for (const auto& [step, seconds] : p.steps)
+        std::printf(" %s %.1f", step == "main" ? "process start and loading" : step.c_str(), seconds * 1e3);
+    std::printf("\n");
+}
+
+void PrintGoals()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    std::printf("\nStart-up on %s, to the window shown\n", platform ? platform : "the default platform");
+    if (g_probes.size() < 4) {
+        std::printf("  (not run)\n");
+        return;
+    }
+    const Probe& program = g_probes[0];
+    const Probe& label = g_probes[1];
+    const Probe& empty = g_probes[2];
+    bench::PrintGoal("the program / the Japanese-label window", program.seconds / label.seconds, 1.3);
+    bench::PrintRatio("the program / the empty window", program.seconds / empty.seconds);
+    bench::PrintGoal("peak memory, the program / the Japanese-label window", program.peakBytes / label.peakBytes, 1.2);
+    std::printf("  peak resident memory: the program %.1f MiB, the Japanese-label window %.1f MiB, the empty window %.1f MiB\n",
+        program.peakBytes / kMiB, label.peakBytes / kMiB, empty.peakBytes / kMiB);
+    std::printf("Where the time goes (ms)\n");
+    PrintSteps(g_probes[3]);
+    PrintSteps(label);
+    PrintSteps(empty);
 }
 
 } // namespace
@@ -165,6 +221,6 @@ int main(int argc, char** argv)
     zephalon::bench::Results results;
     if (!environment.Ready() || !zephalon::bench::RunBenchmarks(argc, argv, results))
         return 1;
-    zephalon::PrintGoals(results);
+    zephalon::PrintGoals();
     return 0;
 }

@@ -1,21 +1,52 @@
-// What both start-up probes do once their window is up: when it is first exposed,
-// and so painted, they write that moment (nanoseconds of CLOCK_MONOTONIC, the
-// clock the benchmark starts them by) and the window's size to standard output,
-// and end the event loop.
+// What the start-up probes share. Each marks the moments it passes (nanoseconds
+// of CLOCK_MONOTONIC, the clock the benchmark starts them by); once its window
+// is first exposed, and so painted, it writes its marks to standard output, one
+// "name time" a line, then "shown time width height", and ends the event loop.
 #pragma once
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <QObject>
+#include <QString>
 #include <QWidget>
 #include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
+#include <vector>
 
 namespace zephalon::bench {
+
+inline long long MonotonicNow()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+inline std::vector<std::pair<const char*, long long>>& Marks()
+{
+    static std::vector<std::pair<const char*, long long>> marks;
+    return marks;
+}
+
+// The probe has got this far.
+inline void Mark(const char* phase)
+{
+    Marks().emplace_back(phase, MonotonicNow());
+}
+
+// The font configuration read and the Japanese face loaded, as the first text in
+// the dialog font would.
+inline void LoadFont(const QFont& font)
+{
+    QApplication::setFont(font);
+    (void)QFontMetrics(font).horizontalAdvance(QStringLiteral("合体可能種族"));
+}
 
 class ShownReport final : public QObject {
 public:
@@ -47,10 +78,10 @@ private:
         QMetaObject::invokeMethod(
             this,
             [this] {
-                timespec now {};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("%lld %d %d\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
-                    m_window.width(), m_window.height());
+                const long long shown = MonotonicNow();
+                for (const auto& [phase, time] : Marks())
+                    std::printf("%s %lld\n", phase, time);
+                std::printf("shown %lld %d %d\n", shown, m_window.width(), m_window.height());
                 std::fflush(stdout);
                 QApplication::quit();
             },

@@ -4,7 +4,9 @@
 
 int main(int argc, char* argv[])
 {
+    zephalon::bench::Mark("main");
     QApplication application(argc, argv);
+    zephalon::bench::Mark("application");
     QMainWindow window;
     return zephalon::bench::ShowAtSize(window, argc, argv);
 }

@@ -7,12 +7,16 @@
 
 int main(int argc, char* argv[])
 {
+    using namespace zephalon::bench;
+    Mark("main");
     QApplication application(argc, argv);
+    Mark("application");
     zephalon::CKorvoApp app;
     if (!app.InitInstance(QApplication::arguments()))
         return 1;
     // The first update is done: InitInstance makes the new document before it shows the frame.
-    new zephalon::bench::ShownReport(*app.MainFrame());
+    Mark("initialised");
+    new ShownReport(*app.MainFrame());
     const int status = QApplication::exec();
     app.ExitInstance();
     return status;

@@ -1,0 +1,32 @@
+// The program's start-up taken apart, to show where its time goes: the steps
+// that starting it with no file takes, one after another, each marked. It ends
+// once its window is shown.
+#include "ui/qt/app_icon.h"
+#include "ui/qt/dialog_units.h"
+#include "ui/qt/main_frame.h"
+#include "ui/qt/recent_file_list.h"
+#include "ui/qt/shell_strings.h"
+#include "startup_probe.h"
+
+int main(int argc, char* argv[])
+{
+    using namespace zephalon;
+    using namespace zephalon::bench;
+    Mark("main");
+    QApplication application(argc, argv);
+    Mark("application");
+    LoadFont(DialogFont());
+    Mark("fonts");
+    QApplication::setWindowIcon(AppIcon());
+    Mark("icon");
+    RecentFileList recentFiles;
+    recentFiles.Load();
+    CMainFrame frame(recentFiles);
+    Mark("widgets");
+    frame.OnFileNew();
+    Mark("first_update");
+    frame.setWindowTitle(strings::kMainCaption);
+    frame.show();
+    new ShownReport(frame);
+    return QApplication::exec();
+}
