@@ -149,12 +149,14 @@ TEST_F(ShellTest, StartUpCaptionFrameAndStatusBar)
     EXPECT_LT(Frame().height(), 850);
 }
 
-TEST_F(ShellTest, MenuBarHasThreePopUpsAndTheViewPopUpIsDisabled)
+TEST_F(ShellTest, MenuBarHasItsPopUpsAndTheViewPopUpIsDisabled)
 {
     QStringList titles;
     for (QAction* action : Frame().menuBar()->actions())
         titles << action->text();
-    EXPECT_EQ(titles, (QStringList {"ﾌｧｲﾙ(&F)", "表示(&V)", "ﾍﾙﾌﾟ(&H)"}));
+    // The tools pop-up (ﾂｰﾙ) has tests of its own.
+    EXPECT_EQ(titles, (QStringList {"ﾌｧｲﾙ(&F)", "表示(&V)", "ﾂｰﾙ(&T)", "ﾍﾙﾌﾟ(&H)"}));
+    titles.removeAt(2);
     const auto items = [this](const QString& title) {
         QStringList texts;
         for (QAction* action : MenuTitle(title)->menu()->actions())

@@ -2,13 +2,17 @@
 
 #include "ui/qt/about_dlg.h"
 #include "ui/qt/app_icon.h"
+#include "ui/qt/compendium_window.h"
+#include "form/control_ids.h"
 #include "search/event_map.h"
 #include "search/navigator.h"
 #include "ui/qt/qt_navigator_form.h"
 #include "ui/qt/recent_file_list.h"
 #include "ui/qt/shell_strings.h"
+#include "ui/qt/window_strings.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLayout>
 #include <QMenuBar>
@@ -90,6 +94,14 @@ void CMainFrame::CreateActions()
     m_aboutAction = new QAction(strings::kMenuAbout, this);
     m_aboutAction->setStatusTip(strings::StatusPrompt(strings::kPromptAbout));
     connect(m_aboutAction, &QAction::triggered, this, &CMainFrame::OnAppAbout);
+    CreateToolActions();
+}
+
+void CMainFrame::CreateToolActions()
+{
+    m_compendiumAction = new QAction(strings::kMenuCompendium, this);
+    m_compendiumAction->setStatusTip(strings::StatusPrompt(strings::kPromptCompendium));
+    connect(m_compendiumAction, &QAction::triggered, this, &CMainFrame::OnCompendium);
 }
 
 void CMainFrame::CreateMenus()
@@ -98,6 +110,7 @@ void CMainFrame::CreateMenus()
     QMenu* view = menuBar()->addMenu(strings::kMenuView);
     view->addAction(m_statusBarAction);
     view->setEnabled(false);
+    menuBar()->addMenu(strings::kMenuTools)->addAction(m_compendiumAction);
     menuBar()->addMenu(strings::kMenuHelp)->addAction(m_aboutAction);
 }
 
@@ -170,6 +183,34 @@ void CMainFrame::OnAppAbout()
 {
     CAboutDlg about(this);
     about.exec();
+}
+
+namespace {
+
+void ShowToolWindow(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+void CMainFrame::OnCompendium()
+{
+    if (!m_compendium)
+        m_compendium = new CompendiumWindow([this](Demon d) { PickLevelEntry(LevelOrderPosition(d)); }, this);
+    ShowToolWindow(m_compendium);
+}
+
+void CMainFrame::PickLevelEntry(int entry)
+{
+    // The very notification of the user's own pick in the level list.
+    auto* levelList = qobject_cast<QComboBox*>(m_form->Control(IDC_LEVEL_LIST));
+    if (!levelList || entry < 0 || entry >= levelList->count())
+        return;
+    levelList->setCurrentIndex(entry);
+    emit levelList->activated(entry);
 }
 
 void CMainFrame::OnInitialUpdate()

@@ -16,6 +16,7 @@ class QScrollArea;
 namespace zephalon {
 
 class CKorvoView;
+class CompendiumWindow;
 class QtNavigatorForm;
 class RecentFileList;
 
@@ -38,16 +39,24 @@ public:
     // The message the user is shown when a command fails on the file.
     static QString Describe(CKorvoDoc::Status status, const QString& path);
 
+    // Makes the demon of a level-list entry the target, as the user's own pick of that entry does.
+    void PickLevelEntry(int entry);
+
+    // The tool windows, created when first opened; nullptr before that.
+    CompendiumWindow* Compendium() const { return m_compendium; }
+
 protected:
     bool event(QEvent* event) override;
 
 private:
     void CreateActions();
+    void CreateToolActions();
     void CreateMenus();
     void CreateStatusBar();
     void OnFileOpen();
     void OnFileSave();
     void OnAppAbout();
+    void OnCompendium();
     void OnInitialUpdate();
     void ResizeParentToFit();
     void UpdateFrameTitle();
@@ -64,6 +73,8 @@ private:
     QAction* m_exitAction = nullptr;
     QAction* m_statusBarAction = nullptr;
     QAction* m_aboutAction = nullptr;
+    QAction* m_compendiumAction = nullptr;
+    CompendiumWindow* m_compendium = nullptr;
 };
 
 } // namespace zephalon

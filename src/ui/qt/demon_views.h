@@ -1,0 +1,32 @@
+// What the compendium, forward-fusion and planner windows share: their look,
+// and handing a demon that the user double-clicks or enters on to the navigator.
+#pragma once
+
+#include "plan/forward_fusion.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractItemView;
+class QLabel;
+class QTableView;
+
+namespace zephalon {
+
+// Makes the demon the navigator's target.
+using PickDemon = std::function<void(Demon)>;
+
+// A double-click or Return on a cell that shows a demon picks that demon.
+void ForwardPicks(QAbstractItemView* view, PickDemon pick);
+
+// Whole rows selected, no editing, sorted by a click on a header, lines as tall as the font.
+void SetUpTable(QTableView* table);
+
+// A top-level window of the main frame, in the dialog font.
+void SetUpToolWindow(QWidget* window, const QString& caption);
+
+// A label whose mnemonic moves the focus to `buddy`.
+QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent);
+
+} // namespace zephalon

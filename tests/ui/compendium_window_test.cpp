@@ -1,0 +1,274 @@
+// The tools menu and the compendium window: filtering as the user types or picks,
+// sorting by a header click, and a demon double-clicked into the navigator.
+#include "tool_window_fixture.h"
+
+#include "ui/qt/compendium_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTest>
+
+namespace zephalon {
+namespace {
+
+constexpr int kLevelColumn = 0;
+constexpr int kRaceColumn = 1;
+constexpr int kNameColumn = 2;
+constexpr int kHpColumn = 3;
+constexpr int kFireColumn = 11;
+constexpr int kFirstSkillColumn = 20;
+constexpr int kFusionColumn = 29;
+
+QList<int> Numbers(const QStringList& texts)
+{
+    QList<int> numbers;
+    for (const QString& text : texts)
+        numbers << text.toInt();
+    return numbers;
+}
+
+class CompendiumTest : public ToolWindowTest {
+protected:
+    CompendiumWindow& Open()
+    {
+        ChooseToolsItem(0);
+        CompendiumWindow* window = Frame().Compendium();
+        EXPECT_TRUE(WaitUntilActive(window));
+        return *window;
+    }
+
+    // Picks an entry of a combo box with the keyboard, as a user does.
+    static void PickEntry(QComboBox* combo, int index)
+    {
+        combo->setFocus();
+        while (combo->currentIndex() < index)
+            QTest::keyClick(combo, Qt::Key_Down);
+        while (combo->currentIndex() > index)
+            QTest::keyClick(combo, Qt::Key_Up);
+    }
+
+    static void SetLevel(QSpinBox* box, int level)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::number(level));
+    }
+};
+
+TEST_F(CompendiumTest, ToolsMenuStandsBetweenViewAndHelpWithAPromptForEachItem)
+{
+    QStringList titles;
+    for (QAction* action : Frame().menuBar()->actions())
+        titles << action->text();
+    EXPECT_EQ(titles, (QStringList {"ﾌｧｲﾙ(&F)", "表示(&V)", "ﾂｰﾙ(&T)", "ﾍﾙﾌﾟ(&H)"}));
+    // Nothing of the windows exists before the user asks for one.
+    EXPECT_EQ(Frame().Compendium(), nullptr);
+
+    QMenu* menu = OpenToolsMenu();
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (QAction* action : menu->actions())
+        items << action->text();
+    EXPECT_EQ(items, (QStringList {"悪魔一覧(&D)..."}));
+    const QStringList prompts = {
+        QStringLiteral("全悪魔のﾃﾞｰﾀを一覧表示し、名前、特技、種族、ﾚﾍﾞﾙ、相性で絞り込む"),
+    };
+    for (const QString& prompt : prompts) {
+        QTest::keyClick(menu, Qt::Key_Down);
+        EXPECT_EQ(StatusText(), prompt);
+    }
+    QTest::keyClick(menu, Qt::Key_Escape);
+    if (QApplication::activePopupWidget())
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    EXPECT_EQ(StatusText(), QStringLiteral("ﾚﾃﾞｨ"));
+    EXPECT_EQ(Frame().Compendium(), nullptr);
+}
+
+TEST_F(CompendiumTest, ShowsEveryDemonInLevelOrderWithItsCells)
+{
+    CompendiumWindow& window = Open();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("悪魔一覧"));
+    const QTableView* table = window.Table();
+    ASSERT_EQ(table->model()->rowCount(), 168);
+    ASSERT_EQ(table->model()->columnCount(), 30);
+    EXPECT_EQ(window.Count()->text(), QStringLiteral("168 / 168 体"));
+    QStringList headers;
+    for (int c = 0; c < 30; ++c)
+        headers << table->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(headers.mid(0, 12),
+        (QStringList {"LV", "種族", "名前", "HP", "MP", "力", "魔力", "体力", "速さ", "運", "物理", "火炎"}));
+    EXPECT_EQ(headers.mid(17, 4), (QStringList {"魔力", "神経", "精神", "特技1"}));
+    EXPECT_EQ(headers.last(), QStringLiteral("合体"));
+    // Rows in the level list's order, from シヴァ down; ヴィシュヌ every cell as stored.
+    EXPECT_EQ(table->model()->index(0, kNameColumn).data().toString(), QStringLiteral("シヴァ"));
+    EXPECT_EQ(table->model()->index(167, kNameColumn).data().toString(), QStringLiteral("ウィルオウィスプ"));
+    QStringList vishnu;
+    for (int c = 0; c < 30; ++c)
+        vishnu << table->model()->index(1, c).data().toString();
+    EXPECT_EQ(vishnu,
+        (QStringList {"93", "魔神", "ヴィシュヌ", "708", "384", "27", "35", "25", "20", "26", "強", "強", "強", "強",
+            "強", "反", "無", "強", "強", "強", "常世の祈り", "天罰", "ヘルズアイ", "プロミネンス", "冥界破", "汚れ無き威光",
+            "物理反射", "", "", "通常合体"}));
+    // How special demons are made: the heading of their recipe.
+    const QStringList names = ColumnTexts(table, kNameColumn);
+    const QStringList kinds = ColumnTexts(table, kFusionColumn);
+    EXPECT_EQ(kinds[names.indexOf(QStringLiteral("シヴァ"))], QStringLiteral("特殊合体"));
+    EXPECT_EQ(kinds[names.indexOf(QStringLiteral("ハイピクシー"))], QStringLiteral("変化"));
+    EXPECT_EQ(ColumnTexts(table, kRaceColumn)[names.indexOf(QStringLiteral("サキミタマ"))], QStringLiteral("御魂"));
+    ExpectNoTextCutOff(table);
+    ExpectLabelsFit(&window);
+}
+
+TEST_F(CompendiumTest, TypingANameOrSkillInKanaFiltersAtEachKeystroke)
+{
+    CompendiumWindow& window = Open();
+    const QTableView* table = window.Table();
+    Type(window.TextFilter(), QStringLiteral("じ"));
+    const int afterOne = table->model()->rowCount();
+    EXPECT_LT(afterOne, 168);
+    Type(window.TextFilter(), QStringLiteral("ん"));
+    const int afterTwo = table->model()->rowCount();
+    EXPECT_LE(afterTwo, afterOne);
+    const QStringList names = ColumnTexts(table, kNameColumn);
+    EXPECT_TRUE(names.contains(QStringLiteral("ジン")));
+    EXPECT_EQ(window.Count()->text(), QStringLiteral("%1 / 168 体").arg(afterTwo));
+    // Each row shown holds ジン in its name or in one of its skills.
+    for (int row = 0; row < afterTwo; ++row) {
+        bool holds = names[row].contains(QStringLiteral("ジン"));
+        for (int c = kFirstSkillColumn; c < kFirstSkillColumn + 9; ++c)
+            holds = holds || table->model()->index(row, c).data().toString().contains(QStringLiteral("ジン"));
+        EXPECT_TRUE(holds) << names[row].toStdString();
+    }
+    // Half-width katakana finds the same rows; a skill finds its owners.
+    window.TextFilter()->clear();
+    EXPECT_EQ(table->model()->rowCount(), 168);
+    Type(window.TextFilter(), QStringLiteral("ｼﾞﾝ"));
+    EXPECT_EQ(ColumnTexts(table, kNameColumn), names);
+    window.TextFilter()->clear();
+    Type(window.TextFilter(), QStringLiteral("九十九針"));
+    EXPECT_EQ(ColumnTexts(table, kNameColumn), QStringList {QStringLiteral("ウィルオウィスプ")});
+    Type(window.TextFilter(), QStringLiteral("x"));
+    EXPECT_EQ(table->model()->rowCount(), 0);
+    EXPECT_EQ(window.Count()->text(), QStringLiteral("0 / 168 体"));
+}
+
+TEST_F(CompendiumTest, RaceLevelRangeAndAffinityNarrowTogether)
+{
+    CompendiumWindow& window = Open();
+    const QTableView* table = window.Table();
+    PickEntry(window.RaceFilter(), 7); // 妖魔, after 全種族
+    EXPECT_EQ(window.RaceFilter()->currentText(), QStringLiteral("妖魔"));
+    EXPECT_EQ(ColumnTexts(table, kRaceColumn), QStringList(9, QStringLiteral("妖魔")));
+    SetLevel(window.MinLevel(), 20);
+    SetLevel(window.MaxLevel(), 44);
+    EXPECT_EQ(ColumnTexts(table, kNameColumn), (QStringList {"ジン", "オンコット", "カラステング", "ディース"}));
+    PickEntry(window.RaceFilter(), 0);
+    SetLevel(window.MinLevel(), 1);
+    SetLevel(window.MaxLevel(), 99);
+    // 火炎 吸収: exactly the rows whose 火炎 cell is 吸.
+    PickEntry(window.AffinityField(), 2);
+    EXPECT_EQ(window.AffinityField()->currentText(), QStringLiteral("火炎"));
+    const int fireAny = table->model()->rowCount();
+    EXPECT_GT(fireAny, 0);
+    for (const QString& mark : ColumnTexts(table, kFireColumn))
+        EXPECT_FALSE(mark.isEmpty());
+    PickEntry(window.AffinityMark(), 5);
+    EXPECT_EQ(window.AffinityMark()->currentText(), QStringLiteral("吸収"));
+    const QStringList absorbing = ColumnTexts(table, kFireColumn);
+    EXPECT_FALSE(absorbing.isEmpty());
+    EXPECT_LT(absorbing.size(), fireAny);
+    EXPECT_EQ(absorbing, QStringList(absorbing.size(), QStringLiteral("吸")));
+    // 反射 in any field: ミトラ (物理) and ヴィシュヌ (破魔) among them.
+    PickEntry(window.AffinityField(), 0);
+    PickEntry(window.AffinityMark(), 4);
+    const QStringList reflecting = ColumnTexts(table, kNameColumn);
+    EXPECT_TRUE(reflecting.contains(QStringLiteral("ミトラ")) && reflecting.contains(QStringLiteral("ヴィシュヌ")));
+    EXPECT_FALSE(reflecting.contains(QStringLiteral("ピクシー")));
+    for (int row = 0; row < reflecting.size(); ++row) {
+        QStringList marks;
+        for (int c = 10; c < 20; ++c)
+            marks << table->model()->index(row, c).data().toString();
+        EXPECT_TRUE(marks.contains(QStringLiteral("反"))) << reflecting[row].toStdString();
+    }
+}
+
+TEST_F(CompendiumTest, HeaderClickSortsNumbersAsNumbersAndAgainReversesThem)
+{
+    CompendiumWindow& window = Open();
+    QTableView* table = window.Table();
+    ClickHeader(table, kHpColumn);
+    const QList<int> hp = Numbers(ColumnTexts(table, kHpColumn));
+    ASSERT_EQ(hp.size(), 168);
+    EXPECT_TRUE(std::is_sorted(hp.begin(), hp.end()));
+    EXPECT_EQ(hp.front(), 30);
+    EXPECT_EQ(hp.back(), 786);
+    ClickHeader(table, kHpColumn);
+    const QList<int> down = Numbers(ColumnTexts(table, kHpColumn));
+    EXPECT_TRUE(std::is_sorted(down.rbegin(), down.rend()));
+    EXPECT_EQ(down.front(), 786);
+
+    ClickHeader(table, kLevelColumn);
+    const QStringList levels = ColumnTexts(table, kLevelColumn);
+    EXPECT_EQ(levels.front(), QStringLiteral("1"));
+    EXPECT_EQ(levels.back(), QStringLiteral("95"));
+    EXPECT_EQ(ColumnTexts(table, kNameColumn).front(), QStringLiteral("ウィルオウィスプ"));
+    // Sorting holds while filtering: the 妖魔 from the lowest level up.
+    PickEntry(window.RaceFilter(), 7);
+    EXPECT_EQ(Numbers(ColumnTexts(table, kLevelColumn)), (QList<int> {8, 14, 19, 23, 28, 37, 44, 48, 52}));
+    // A mark column sorts weak first, absorb last.
+    PickEntry(window.RaceFilter(), 0);
+    ClickHeader(table, kFireColumn);
+    const QStringList fire = ColumnTexts(table, kFireColumn);
+    EXPECT_EQ(fire.front(), QStringLiteral("弱"));
+    EXPECT_EQ(fire.back(), QStringLiteral("吸"));
+    SaveWindowShot(&window, QStringLiteral("compendium-sorted"));
+}
+
+TEST_F(CompendiumTest, DoubleClickOrReturnMakesTheDemonTheNavigatorsTargetAsTheUsersOwnPick)
+{
+    // The navigator as the user's own pick of ジン leaves it.
+    ChooseDemon(6, 2);
+    const QStringList picked = NavigatorView();
+    ChooseDemon(0, 0);
+    ASSERT_NE(NavigatorView(), picked);
+
+    CompendiumWindow& window = Open();
+    Type(window.TextFilter(), QStringLiteral("じん"));
+    const int row = ColumnTexts(window.Table(), kNameColumn).indexOf(QStringLiteral("ジン"));
+    ASSERT_GE(row, 0);
+    DoubleClickCell(window.Table(), row, kHpColumn);
+    EXPECT_EQ(NavigatorView(), picked);
+    EXPECT_EQ(Text(IDC_RACE), QStringLiteral("妖魔   "));
+
+    // Return on the current row of a sorted, filtered table.
+    window.TextFilter()->clear();
+    ClickHeader(window.Table(), kLevelColumn);
+    window.Table()->setFocus();
+    window.Table()->setCurrentIndex(window.Table()->model()->index(0, kNameColumn));
+    QTest::keyClick(window.Table(), Qt::Key_Return);
+    EXPECT_EQ(Text(IDC_RACE), QStringLiteral("外道   "));
+    EXPECT_EQ(Lines(IDC_RACE_MEMBERS).value(Selected(IDC_RACE_MEMBERS)), QStringLiteral("LV 1 ウィルオウィスプ"));
+}
+
+TEST_F(CompendiumTest, EveryFilterAndTheTableAreReachedWithTheTabKey)
+{
+    CompendiumWindow& window = Open();
+    QWidget* chain[] = {window.TextFilter(), window.RaceFilter(), window.MinLevel(), window.MaxLevel(),
+        window.AffinityField(), window.AffinityMark(), window.Table()};
+    for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
+        EXPECT_TRUE(TabReaches(chain[i], chain[i + 1])) << i;
+    // The text filter's mnemonic.
+    window.Table()->setFocus();
+    QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window.TextFilter());
+}
+
+} // namespace
+} // namespace zephalon
