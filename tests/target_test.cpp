@@ -243,28 +243,86 @@ TEST_F(NavigatorTest, TypingIntoAComboBoxIsUndone)
     ExpectConsistent(nav);
 }
 
-TEST_F(NavigatorTest, ASecondFirstUpdateStartsAfreshWithOneFilling)
+TEST_F(NavigatorTest, ASecondFirstUpdateKeepsWhatLastsAndChoosesTheFirstRace)
 {
     ChooseDemon(kYoma, kJinn);
-    Pick(IDC_MATERIAL_RACE, 8);
+    Pick(IDC_MATERIAL_RACE, 8); // 妖精
     Click(IDC_NEUTRAL);
-    Click(IDC_LEVEL_CAP);
-    nav.NewDocument();
-    nav.NewDocument();
-    HeadlessNavigator fresh;
-    for (const ControlDescriptor& c : NavigatorTemplate()) {
-        if (c.id == IDC_STATIC)
-            continue;
-        const ControlState& got = *nav.Form().Control(c.id);
-        const ControlState& want = *fresh.Form().Control(c.id);
-        EXPECT_EQ(got.lines, want.lines) << c.id;
-        EXPECT_EQ(got.text, want.text) << c.id;
-        EXPECT_EQ(got.selected, want.selected) << c.id;
-        EXPECT_EQ(got.checked, want.checked) << c.id;
-        EXPECT_EQ(got.enabled, want.enabled) << c.id;
+    Click(IDC_REVERSE);
+    Click(IDC_AUTO_LEVEL);
+    Pick(IDC_RESULTS, 0);
+    const int levelEntry = Selected(IDC_LEVEL_LIST);
+    std::vector<std::string> panes;
+    for (const Pane pane : {Pane::Target, Pane::MaterialA, Pane::MaterialB}) {
+        for (const PaneField& row : PaneFields())
+            panes.push_back(Text(PaneControl(row, pane)));
     }
+    ASSERT_EQ(Text(1062), "サルタヒコ");
+
+    nav.NewDocument();
+    nav.NewDocument();
+
+    // The combo boxes hold one filling; the first race and no material filter are chosen.
+    EXPECT_EQ(Count(IDC_RACE), 31);
+    EXPECT_EQ(Count(IDC_MATERIAL_RACE), 30);
+    EXPECT_EQ(Count(IDC_LEVEL_LIST), 168);
+    EXPECT_EQ(Selected(IDC_RACE), 0);
+    EXPECT_EQ(Selected(IDC_MATERIAL_RACE), 0);
     EXPECT_EQ(S().g_nMaterialRace, 0);
-    EXPECT_FALSE(S().g_bNeutral);
+    EXPECT_EQ(Text(IDC_ECHO_MATERIAL_FILTER), "0");
+    EXPECT_EQ(Selected(IDC_LEVEL_LIST), levelEntry);
+    EXPECT_EQ(S().g_nSlot, -1);
+    // Both switches stay on, with their captions, markers and echoes; so does the cap.
+    EXPECT_EQ(Text(IDC_NEUTRAL), "戻す");
+    EXPECT_EQ(Text(IDC_NEUTRAL_MARK), "Ｎ");
+    EXPECT_EQ(Text(IDC_ECHO_NEUTRAL), "1");
+    EXPECT_EQ(Text(IDC_REVERSE), "戻す");
+    EXPECT_EQ(Text(IDC_REVERSE_MARK), "反");
+    EXPECT_EQ(Text(IDC_ECHO_REVERSE), "1");
+    EXPECT_TRUE(Checked(IDC_AUTO_LEVEL));
+    EXPECT_FALSE(Checked(IDC_LEVEL_CAP));
+    // The up-down control is set to the stored cap, the target's level.
+    EXPECT_EQ(Text(IDC_LEVEL_CAP_VALUE), "44");
+    // The panes keep their records.
+    std::size_t i = 0;
+    for (const Pane pane : {Pane::Target, Pane::MaterialA, Pane::MaterialB}) {
+        for (const PaneField& row : PaneFields())
+            EXPECT_EQ(Text(PaneControl(row, pane)), panes[i++]) << PaneControl(row, pane);
+    }
+    // The race view is the one the first race gives under both switches.
+    HeadlessNavigator twin;
+    ASSERT_EQ(twin.Form().Click(IDC_NEUTRAL), ActionStatus::Done);
+    ASSERT_EQ(twin.Form().Click(IDC_REVERSE), ActionStatus::Done);
+    for (const int id : {IDC_RACE_MEMBERS, IDC_RACE_PAIRS, IDC_MATERIAL_A, IDC_MATERIAL_B, IDC_RESULTS,
+             IDC_SPECIAL_INFO, IDC_RACE_A_NAME, IDC_RACE_B_NAME, IDC_RACE_A_TEXT, IDC_RACE_B_TEXT}) {
+        const ControlState& got = *nav.Form().Control(id);
+        const ControlState& want = *twin.Form().Control(id);
+        EXPECT_EQ(got.lines, want.lines) << id;
+        EXPECT_EQ(got.text, want.text) << id;
+        EXPECT_EQ(got.selected, want.selected) << id;
+        EXPECT_EQ(got.enabled, want.enabled) << id;
+    }
+    for (const FlagEcho& echo : FlagEchoes())
+        EXPECT_EQ(Text(echo.echoId), twin.Form().Control(echo.echoId)->text) << echo.echoId;
+    ExpectConsistent(nav);
+}
+
+TEST_F(NavigatorTest, ASecondFirstUpdateUnderTheManualCapSearchesForTheTargetFirst)
+{
+    // Setting the up-down position rewrites the cap's edit, which the manual cap
+    // follows: the target's search runs again before the first race is chosen.
+    ChooseDemon(kYoma, kJinn);
+    Click(IDC_LEVEL_CAP);
+    Type(IDC_LEVEL_CAP_VALUE, "40");
+    Pick(IDC_RESULTS, 0);
+    ASSERT_NE(Text(1062), "");
+    nav.NewDocument();
+    EXPECT_TRUE(Checked(IDC_LEVEL_CAP));
+    EXPECT_EQ(Text(IDC_LEVEL_CAP_VALUE), "40");
+    EXPECT_EQ(S().g_nLevelCap, 40);
+    EXPECT_EQ(Text(1062), "");
+    EXPECT_EQ(Text(1034), "ジン");
+    EXPECT_EQ(Selected(IDC_RACE), 0);
     ExpectConsistent(nav);
 }
 

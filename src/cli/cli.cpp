@@ -303,6 +303,8 @@ that has just started, as the window would receive them:
   type ID TEXT          an edit's new text, or typing into a combo's text field;
                         TEXT is the rest of the line after one space
   spin ID up|down       an arrow of the up-down control
+  new                   a new document (Ctrl+N): the first race is chosen afresh;
+                        the switches, the caps and the panes stay as they are
   dump [ID ...]         one line of JSON describing the named controls (all when
                         none is named): kind, text, lines, selected, checked, enabled
 Blank lines and lines starting with # are skipped. The first bad line stops the

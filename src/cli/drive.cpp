@@ -102,6 +102,9 @@ void ApplyLine(HeadlessNavigator& nav, std::string_view line, std::ostream& out)
         if (args[1] != "up" && args[1] != "down")
             throw BadInput("expected up or down, not " + Quoted(args[1]));
         Require(form.Spin(id, args[1] == "up"), line);
+    } else if (action == "new") {
+        Expect(args, 0, "new");
+        nav.NewDocument();
     } else if (action == "dump") {
         std::vector<int> ids;
         for (const std::string_view arg : args) {
@@ -112,7 +115,7 @@ void ApplyLine(HeadlessNavigator& nav, std::string_view line, std::ostream& out)
         }
         out << DumpControls(form, ids) << '\n' << std::flush;
     } else {
-        throw BadInput("unknown action " + Quoted(action) + " (select, click, type, spin or dump)");
+        throw BadInput("unknown action " + Quoted(action) + " (select, click, type, spin, new or dump)");
     }
 }
 

@@ -1,7 +1,6 @@
 // The navigator controller: start-up filling, race and target selection, race
 // pairs, materials and result lines.
 #include "form/control_ids.h"
-#include "form/form_template.h"
 #include "data/level_index.h"
 #include "search/navigator.h"
 #include "data/races.h"
@@ -66,53 +65,14 @@ bool CKorvoView::SpecialInfoIsEmpty() const
 
 void CKorvoView::OnInitialUpdate()
 {
-    if (m_filled)
-        RestoreCreatedForm();
-    StartUpFilling();
+    if (!m_filled)
+        FillCombos();
     m_filled = true;
-}
-
-void CKorvoView::RestoreCreatedForm()
-{
-    m_state = SearchState {};
-    const auto form = NavigatorTemplate();
-    // Check boxes first, so that blanking the level-cap edit triggers no search.
-    for (const ControlDescriptor& c : form) {
-        if (c.kind == ControlKind::CheckBox)
-            m_form.SetCheck(c.id, false);
-    }
-    for (const ControlDescriptor& c : form) {
-        if (c.id == IDC_STATIC)
-            continue;
-        switch (c.kind) {
-        case ControlKind::Edit:
-            m_form.SetText(c.id, "");
-            break;
-        case ControlKind::List:
-        case ControlKind::Combo:
-            m_form.ResetContent(c.id);
-            break;
-        case ControlKind::PushButton:
-            m_form.SetText(c.id, c.caption);
-            break;
-        default:
-            break;
-        }
-        m_form.Enable(c.id, true);
-    }
-}
-
-void CKorvoView::StartUpFilling()
-{
-    for (int r = 0; r < kRaceCount; ++r)
-        m_form.AddString(IDC_RACE, RaceName(r));
-    m_form.AddString(IDC_MATERIAL_RACE, kNoMaterialFilter);
-    for (int r = 0; r < kChartRaceCount; ++r)
-        m_form.AddString(IDC_MATERIAL_RACE, RaceName(r));
-    for (const DemonRef& entry : g_LevelIndex)
-        m_form.AddString(IDC_LEVEL_LIST, LevelLabel(entry.race - 1, entry.slot - 1));
     m_form.SetCurSel(IDC_RACE, 0);
     m_form.SetCurSel(IDC_MATERIAL_RACE, 0);
+    // Its selector back on "指定なし", the material filter goes too.
+    m_state.g_nMaterialRace = 0;
+    m_state.g_bMaterialFilter = false;
     m_form.SetRange(IDC_LEVEL_CAP_SPIN, 0, 99);
     m_form.SetPos(IDC_LEVEL_CAP_SPIN, m_state.g_nLevelCap);
     OnSelchangeRace();
@@ -121,6 +81,17 @@ void CKorvoView::StartUpFilling()
         if (echo.echoId == IDC_ECHO_MATERIAL_FILTER)
             m_form.SetText(IDC_ECHO_UNUSED, "0");
     }
+}
+
+void CKorvoView::FillCombos()
+{
+    for (int r = 0; r < kRaceCount; ++r)
+        m_form.AddString(IDC_RACE, RaceName(r));
+    m_form.AddString(IDC_MATERIAL_RACE, kNoMaterialFilter);
+    for (int r = 0; r < kChartRaceCount; ++r)
+        m_form.AddString(IDC_MATERIAL_RACE, RaceName(r));
+    for (const DemonRef& entry : g_LevelIndex)
+        m_form.AddString(IDC_LEVEL_LIST, LevelLabel(entry.race - 1, entry.slot - 1));
 }
 
 void CKorvoView::ResetSearch()

@@ -21,9 +21,9 @@ public:
     const SearchState& State() const { return m_state; }
     ControlOps& Form() const { return m_form; }
 
-    // The form's first update. Run again (a new or opened document), it first puts
-    // the form and the search state back as they were created, so that every list
-    // holds the entries of one filling and no control disagrees with the state.
+    // The form's first update, run again for each new or opened document. The three
+    // combo boxes are filled the first time only; what lasts for the whole run (the
+    // switches, the caps, the panes) stays, and the first race is chosen afresh.
     void OnInitialUpdate();
 
     // Notification handlers
@@ -79,8 +79,7 @@ public:
     void ShowNoNormalFusion();
 
 private:
-    void StartUpFilling();
-    void RestoreCreatedForm();
+    void FillCombos();
     void SetFlag(bool SearchState::*flag, bool value);
     void EchoFlag(bool SearchState::*flag);
     void SetCurrentPair(int raceA, int raceB);

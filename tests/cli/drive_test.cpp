@@ -137,6 +137,26 @@ TEST(DriveCommand, SelectingTheSelectedLineAgainReportsIt)
     EXPECT_EQ(dumps[1]["1003"]["selected"].Number(), 0);
 }
 
+TEST(DriveCommand, NewDocumentChoosesTheFirstRaceAndKeepsTheSwitches)
+{
+    const std::vector<Json> dumps = Drive("select 1005 6\nselect 1002 2\nselect 1000 8\nclick 1015\nnew\nnew\n"
+                                          "dump 1005 1000 1001 1015 1016 1034 1123\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    const Json& d = dumps[0];
+    EXPECT_EQ(d["1005"]["selected"].Number(), 0);
+    EXPECT_EQ(d["1005"]["lines"].Items().size(), 31u);
+    EXPECT_EQ(d["1000"]["text"].Str(), "指定なし");
+    EXPECT_EQ(d["1000"]["lines"].Items().size(), 30u);
+    EXPECT_EQ(d["1123"]["text"].Str(), "0");
+    EXPECT_EQ(d["1001"]["lines"].Items().size(), 15u);
+    EXPECT_EQ(d["1015"]["text"].Str(), "戻す");
+    EXPECT_EQ(d["1016"]["text"].Str(), "反");
+    EXPECT_EQ(d["1034"]["text"].Str(), "ジン");
+    const Outcome extra = RunCli({"drive"}, "new 1\n");
+    EXPECT_EQ(extra.status, 2);
+    EXPECT_NE(extra.err.find("line 1"), std::string::npos) << extra.err;
+}
+
 TEST(DriveCommand, SpinAndManualCap)
 {
     // At 50 the manual cap leaves 37 of ジン's combos; two steps down make it 48.

@@ -107,29 +107,43 @@ protected:
         });
     }
 
-    // Leaves the form as a user might before a new document.
+    // Leaves the form as a user might before a new document: a target, the material
+    // filter, both switches, the automatic cap and a combo in the material panes.
     void ChangeEverything()
     {
         ChooseDemon(kYoma, kJinn);
-        ClickLine(IDC_RESULTS, 0);
         PickWithKeys(IDC_MATERIAL_RACE, 8);
         Click(IDC_NEUTRAL);
-        Click(IDC_LEVEL_CAP);
+        Click(IDC_REVERSE);
+        Click(IDC_AUTO_LEVEL);
+        ClickLine(IDC_RESULTS, 0);
+        ASSERT_EQ(Text(1062), QStringLiteral("サルタヒコ")); // material pane A
     }
 
-    void ExpectFreshForm()
+    // The first update again: the first race with no filter; the switches, the cap
+    // and the panes as they were.
+    void ExpectFirstUpdateAgain()
     {
         EXPECT_EQ(Lines(IDC_RACE).size(), 31);
         EXPECT_EQ(Lines(IDC_MATERIAL_RACE).size(), 30);
         EXPECT_EQ(Lines(IDC_LEVEL_LIST).size(), 168);
         EXPECT_EQ(Text(IDC_RACE), QStringLiteral("魔神   "));
         EXPECT_EQ(Text(IDC_MATERIAL_RACE), QStringLiteral("指定なし"));
-        EXPECT_EQ(Lines(IDC_RACE_PAIRS).size(), 15);
+        EXPECT_EQ(Lines(IDC_RACE_MEMBERS).size(), 6);
+        EXPECT_EQ(Selected(IDC_RACE_MEMBERS), -1);
+        // No pair of NEUTRAL races makes 魔神.
+        EXPECT_TRUE(Lines(IDC_RACE_PAIRS).isEmpty());
         EXPECT_TRUE(Lines(IDC_RESULTS).isEmpty());
-        EXPECT_EQ(Text(IDC_NEUTRAL), QStringLiteral("NEUTRAL"));
+        EXPECT_EQ(Text(IDC_NEUTRAL), QStringLiteral("戻す"));
+        EXPECT_EQ(Text(IDC_NEUTRAL_MARK), QStringLiteral("Ｎ"));
+        EXPECT_EQ(Text(IDC_REVERSE), QStringLiteral("戻す"));
+        EXPECT_EQ(Text(IDC_REVERSE_MARK), QStringLiteral("反"));
+        EXPECT_TRUE(Checked(IDC_AUTO_LEVEL));
         EXPECT_FALSE(Checked(IDC_LEVEL_CAP));
-        EXPECT_EQ(Text(IDC_LEVEL_CAP_VALUE), QStringLiteral("50"));
-        EXPECT_EQ(Text(1062), QString()); // material pane A
+        EXPECT_EQ(Text(IDC_LEVEL_CAP_VALUE), QStringLiteral("44"));
+        EXPECT_EQ(Text(1034), QStringLiteral("ジン")); // target pane
+        EXPECT_EQ(Text(1062), QStringLiteral("サルタヒコ"));
+        EXPECT_EQ(Text(1092), QStringLiteral("セタンタ")); // material pane B
     }
 
     QTemporaryDir m_dir;
@@ -222,19 +236,22 @@ TEST_F(ShellTest, AboutBoxShowsNameAndVersionAndClosesWithOk)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(ShellTest, NewDocumentTwiceStartsAfreshWithOneFilling)
+TEST_F(ShellTest, NewDocumentTwiceRunsTheFirstUpdateAgainWithOneFilling)
 {
     ChangeEverything();
     Shortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     Shortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    ExpectFreshForm();
+    ExpectFirstUpdateAgain();
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Quorvane ZEPHALON ver 6.00 - 無題"));
     // The form still works after it.
+    Click(IDC_NEUTRAL);
+    Click(IDC_REVERSE);
+    Click(IDC_AUTO_LEVEL);
     ChooseDemon(kYoma, kJinn);
     EXPECT_EQ(Lines(IDC_RESULTS).size(), 267);
 }
 
-TEST_F(ShellTest, OpenResetsTheFormReadsNothingAndSaveChangesNoByte)
+TEST_F(ShellTest, OpenRunsTheFirstUpdateAgainReadsNothingAndSaveChangesNoByte)
 {
     const QString path = m_dir.filePath(QStringLiteral("party.korvo"));
     const QByteArray bytes("not a document of ours\n\x01\x02");
@@ -244,7 +261,7 @@ TEST_F(ShellTest, OpenResetsTheFormReadsNothingAndSaveChangesNoByte)
     AnswerFileDialog(path);
     Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Quorvane ZEPHALON ver 6.00 - party.korvo"));
-    ExpectFreshForm();
+    ExpectFirstUpdateAgain();
     EXPECT_EQ(Contents(path), bytes);
 
     // Saving a document that has its file writes nothing and asks nothing.
