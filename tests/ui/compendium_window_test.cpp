@@ -76,9 +76,10 @@ TEST_F(CompendiumTest, ToolsMenuStandsBetweenViewAndHelpWithAPromptForEachItem)
     QStringList items;
     for (QAction* action : menu->actions())
         items << action->text();
-    EXPECT_EQ(items, (QStringList {"悪魔一覧(&D)..."}));
+    EXPECT_EQ(items, (QStringList {"悪魔一覧(&D)...", "合体結果一覧(&F)..."}));
     const QStringList prompts = {
         QStringLiteral("全悪魔のﾃﾞｰﾀを一覧表示し、名前、特技、種族、ﾚﾍﾞﾙ、相性で絞り込む"),
+        QStringLiteral("選んだ悪魔とほかの全悪魔との合体結果を一覧表示"),
     };
     for (const QString& prompt : prompts) {
         QTest::keyClick(menu, Qt::Key_Down);
@@ -89,6 +90,7 @@ TEST_F(CompendiumTest, ToolsMenuStandsBetweenViewAndHelpWithAPromptForEachItem)
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     EXPECT_EQ(StatusText(), QStringLiteral("ﾚﾃﾞｨ"));
     EXPECT_EQ(Frame().Compendium(), nullptr);
+    EXPECT_EQ(Frame().Forward(), nullptr);
 }
 
 TEST_F(CompendiumTest, ShowsEveryDemonInLevelOrderWithItsCells)

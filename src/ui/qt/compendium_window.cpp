@@ -44,11 +44,6 @@ CompendiumWindow::CompendiumWindow(PickDemon pick, QWidget* parent)
 {
     SetUpToolWindow(this, strings::kCompendiumCaption);
 
-    m_text->setClearButtonEnabled(true);
-    m_race->addItem(strings::kAnyRace, -1);
-    // The races as the records name them, as the table shows them.
-    for (int r = 0; r < kRaceCount; ++r)
-        m_race->addItem(ToQString(Cell(r, 0, DF_RACE)), r);
     m_field->addItem(strings::kAnyAffinity, -1);
     for (int f = DF_PHYSICAL; f <= DF_MIND; ++f)
         m_field->addItem(m_model->headerData(CompendiumModel::kFirstMarkColumn + f - DF_PHYSICAL, Qt::Horizontal).toString(), f);
@@ -62,13 +57,7 @@ CompendiumWindow::CompendiumWindow(PickDemon pick, QWidget* parent)
     m_table->resizeColumnsToContents();
     ForwardPicks(m_table, std::move(pick));
 
-    auto* filters = new QHBoxLayout;
-    filters->addWidget(BuddyLabel(strings::kFilterText, m_text, this));
-    filters->addWidget(m_text, 1);
-    filters->addSpacing(8);
-    filters->addWidget(BuddyLabel(strings::kFilterRace, m_race, this));
-    filters->addWidget(m_race);
-    filters->addSpacing(8);
+    QHBoxLayout* filters = TextAndRaceFilters(m_text, m_race, this);
     filters->addWidget(BuddyLabel(strings::kFilterLevel, m_minLevel, this));
     filters->addWidget(m_minLevel);
     filters->addWidget(new QLabel(strings::kFilterLevelTo, this));

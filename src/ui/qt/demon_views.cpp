@@ -4,8 +4,14 @@
 #include "ui/qt/demon_models.h"
 #include "ui/qt/dialog_units.h"
 
+#include "data/compendium.h"
+#include "ui/qt/window_strings.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 
 namespace zephalon {
@@ -32,6 +38,7 @@ void SetUpTable(QTableView* table)
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
     table->horizontalHeader()->setSortIndicatorShown(true);
     table->horizontalHeader()->setHighlightSections(false);
+    table->horizontalHeader()->setStretchLastSection(true);
     // Unsorted until the user clicks a header: the source's level-list order.
     table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
 }
@@ -49,6 +56,22 @@ QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
     return label;
+}
+
+QHBoxLayout* TextAndRaceFilters(QLineEdit* text, QComboBox* race, QWidget* parent)
+{
+    text->setClearButtonEnabled(true);
+    race->addItem(strings::kAnyRace, -1);
+    for (int r = 0; r < kRaceCount; ++r)
+        race->addItem(ToQString(Cell(r, 0, DF_RACE)), r);
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(BuddyLabel(strings::kFilterText, text, parent));
+    filters->addWidget(text, 1);
+    filters->addSpacing(8);
+    filters->addWidget(BuddyLabel(strings::kFilterRace, race, parent));
+    filters->addWidget(race);
+    filters->addSpacing(8);
+    return filters;
 }
 
 } // namespace zephalon

@@ -9,7 +9,10 @@
 #include <functional>
 
 class QAbstractItemView;
+class QComboBox;
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QTableView;
 
 namespace zephalon {
@@ -28,5 +31,9 @@ void SetUpToolWindow(QWidget* window, const QString& caption);
 
 // A label whose mnemonic moves the focus to `buddy`.
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent);
+
+// Fills the race choice (every race, then each race as its records name it, with
+// its race index) and lays out the text filter and it, with their labels.
+QHBoxLayout* TextAndRaceFilters(QLineEdit* text, QComboBox* race, QWidget* parent);
 
 } // namespace zephalon

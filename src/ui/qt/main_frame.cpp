@@ -3,6 +3,8 @@
 #include "ui/qt/about_dlg.h"
 #include "ui/qt/app_icon.h"
 #include "ui/qt/compendium_window.h"
+#include "ui/qt/forward_window.h"
+#include "data/level_index.h"
 #include "form/control_ids.h"
 #include "search/event_map.h"
 #include "search/navigator.h"
@@ -20,6 +22,8 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+
+#include <algorithm>
 
 namespace zephalon {
 
@@ -102,6 +106,9 @@ void CMainFrame::CreateToolActions()
     m_compendiumAction = new QAction(strings::kMenuCompendium, this);
     m_compendiumAction->setStatusTip(strings::StatusPrompt(strings::kPromptCompendium));
     connect(m_compendiumAction, &QAction::triggered, this, &CMainFrame::OnCompendium);
+    m_forwardAction = new QAction(strings::kMenuForward, this);
+    m_forwardAction->setStatusTip(strings::StatusPrompt(strings::kPromptForward));
+    connect(m_forwardAction, &QAction::triggered, this, &CMainFrame::OnForward);
 }
 
 void CMainFrame::CreateMenus()
@@ -110,7 +117,7 @@ void CMainFrame::CreateMenus()
     QMenu* view = menuBar()->addMenu(strings::kMenuView);
     view->addAction(m_statusBarAction);
     view->setEnabled(false);
-    menuBar()->addMenu(strings::kMenuTools)->addAction(m_compendiumAction);
+    menuBar()->addMenu(strings::kMenuTools)->addActions({m_compendiumAction, m_forwardAction});
     menuBar()->addMenu(strings::kMenuHelp)->addAction(m_aboutAction);
 }
 
@@ -201,6 +208,19 @@ void CMainFrame::OnCompendium()
     if (!m_compendium)
         m_compendium = new CompendiumWindow([this](Demon d) { PickLevelEntry(LevelOrderPosition(d)); }, this);
     ShowToolWindow(m_compendium);
+}
+
+void CMainFrame::OnForward()
+{
+    if (!m_forward)
+        m_forward = new ForwardWindow(TargetEntry(), [this](Demon d) { PickLevelEntry(LevelOrderPosition(d)); }, this);
+    ShowToolWindow(m_forward);
+}
+
+int CMainFrame::TargetEntry() const
+{
+    const SearchState& state = m_view->State();
+    return std::max(0, LevelPosition(state.g_nRace, state.g_nSlot));
 }
 
 void CMainFrame::PickLevelEntry(int entry)

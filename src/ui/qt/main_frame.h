@@ -17,6 +17,7 @@ namespace zephalon {
 
 class CKorvoView;
 class CompendiumWindow;
+class ForwardWindow;
 class QtNavigatorForm;
 class RecentFileList;
 
@@ -44,6 +45,7 @@ public:
 
     // The tool windows, created when first opened; nullptr before that.
     CompendiumWindow* Compendium() const { return m_compendium; }
+    ForwardWindow* Forward() const { return m_forward; }
 
 protected:
     bool event(QEvent* event) override;
@@ -57,6 +59,9 @@ private:
     void OnFileSave();
     void OnAppAbout();
     void OnCompendium();
+    void OnForward();
+    // The level-list entry of the navigator's target.
+    int TargetEntry() const;
     void OnInitialUpdate();
     void ResizeParentToFit();
     void UpdateFrameTitle();
@@ -74,7 +79,9 @@ private:
     QAction* m_statusBarAction = nullptr;
     QAction* m_aboutAction = nullptr;
     QAction* m_compendiumAction = nullptr;
+    QAction* m_forwardAction = nullptr;
     CompendiumWindow* m_compendium = nullptr;
+    ForwardWindow* m_forward = nullptr;
 };
 
 } // namespace zephalon

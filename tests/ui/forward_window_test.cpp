@@ -1,0 +1,159 @@
+// The forward-fusion window: a demon's rows as `zephalon-cli fuse` gives them,
+// filtered and sorted, and a partner or result double-clicked into the navigator.
+#include "tool_window_fixture.h"
+
+#include "cli/fusion_commands.h"
+#include "data/level_index.h"
+#include "ui/qt/demon_models.h"
+#include "ui/qt/forward_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include <sstream>
+
+namespace zephalon {
+namespace {
+
+constexpr int kPartnerColumn = 2;
+constexpr int kResultLevelColumn = 3;
+constexpr int kResultColumn = 5;
+constexpr int kWhyColumn = 6;
+
+class ForwardTest : public ToolWindowTest {
+protected:
+    ForwardWindow& Open()
+    {
+        ChooseToolsItem(1);
+        ForwardWindow* window = Frame().Forward();
+        EXPECT_TRUE(WaitUntilActive(window));
+        return *window;
+    }
+
+    // Each row shown, in the command's terms: the partner's level-list entry, a tab,
+    // and the result's entry, or "nothing" when the window shows why there is none.
+    static QStringList Rows(const QTableView* table)
+    {
+        QStringList rows;
+        const QAbstractItemModel* model = table->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const auto label = [&](int column) {
+                const Demon d = DemonAt(model->index(row, column).data(kDemonRole).toInt());
+                // The window's own texts of the demon, checked against its entry.
+                EXPECT_TRUE(QString::fromStdString(LevelLabel(d.race, d.slot))
+                                .endsWith(model->index(row, column).data().toString()));
+                return QString::fromStdString(LevelLabel(d.race, d.slot));
+            };
+            const bool nothing = model->index(row, kResultColumn).data().toString().isEmpty();
+            EXPECT_EQ(nothing, !model->index(row, kWhyColumn).data().toString().isEmpty()) << row;
+            rows << label(kPartnerColumn) + QLatin1Char('\t') + (nothing ? QStringLiteral("nothing") : label(kResultColumn));
+        }
+        return rows;
+    }
+
+    // The same from the command line.
+    static QStringList CommandRows(const char* demon)
+    {
+        std::ostringstream out;
+        cli::PrintFuse({demon}, false, out);
+        QStringList rows = QString::fromStdString(out.str()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (QString& row : rows) {
+            if (row.section(QLatin1Char('\t'), 1).startsWith(QStringLiteral("nothing")))
+                row = row.section(QLatin1Char('\t'), 0, 0) + QStringLiteral("\tnothing");
+        }
+        return rows;
+    }
+};
+
+TEST_F(ForwardTest, OpensOnTheNavigatorsTargetWithTheRowsTheCommandLineGives)
+{
+    ChooseDemon(3, 0); // スカディ
+    ForwardWindow& window = Open();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("合体結果一覧"));
+    EXPECT_EQ(window.DemonChoice()->currentText(), QStringLiteral("LV74 地母神 スカディ"));
+    EXPECT_EQ(window.Count()->text(), QStringLiteral("167 / 167 件"));
+    EXPECT_EQ(Rows(window.Table()), CommandRows("スカディ"));
+    QStringList headers;
+    for (int c = 0; c < window.Table()->model()->columnCount(); ++c)
+        headers << window.Table()->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(headers, (QStringList {"LV", "種族", "相手", "LV", "種族", "合体結果", "備考"}));
+    // Why nothing, in the window's words.
+    const QStringList partners = ColumnTexts(window.Table(), kPartnerColumn);
+    const QStringList why = ColumnTexts(window.Table(), kWhyColumn);
+    EXPECT_EQ(why[partners.indexOf(QStringLiteral("カーリー"))], QStringLiteral("地母神と地母神は合体しません"));
+    EXPECT_EQ(why[partners.indexOf(QStringLiteral("サキミタマ"))], QStringLiteral("御霊は種族同士の合体に加わりません"));
+    EXPECT_TRUE(why.filter(QStringLiteral("が高すぎて")).size() + why.filter(QStringLiteral("通常合体不能")).size() > 0);
+    ExpectNoTextCutOff(window.Table());
+    ExpectLabelsFit(&window);
+    SaveWindowShot(&window, QStringLiteral("forward"));
+
+    // Another demon, picked with the keys: its rows at once.
+    window.DemonChoice()->setFocus();
+    const int pixie = LevelPosition(7, 8);
+    while (window.DemonChoice()->currentIndex() < pixie)
+        QTest::keyClick(window.DemonChoice(), Qt::Key_Down);
+    EXPECT_EQ(window.DemonChoice()->currentText(), QStringLiteral("LV 2 妖精    ピクシー"));
+    EXPECT_EQ(Rows(window.Table()), CommandRows("ピクシー"));
+}
+
+TEST_F(ForwardTest, FiltersByTextRaceAndMadeOnlyAndSortsByTheResultsLevel)
+{
+    ChooseDemon(3, 0);
+    ForwardWindow& window = Open();
+    QTableView* table = window.Table();
+    QTest::mouseClick(window.MadeOnly(), Qt::LeftButton);
+    const QStringList made = ColumnTexts(table, kResultColumn);
+    EXPECT_FALSE(made.isEmpty());
+    EXPECT_FALSE(made.contains(QString()));
+    EXPECT_EQ(window.Count()->text(), QStringLiteral("%1 / 167 件").arg(made.size()));
+    // Typed kana finds a partner or a result: ジン is made with ハイピクシー.
+    Type(window.TextFilter(), QStringLiteral("じん"));
+    const QStringList partners = ColumnTexts(table, kPartnerColumn);
+    const QStringList results = ColumnTexts(table, kResultColumn);
+    ASSERT_FALSE(partners.isEmpty());
+    EXPECT_EQ(results[partners.indexOf(QStringLiteral("ハイピクシー"))], QStringLiteral("ジン"));
+    window.TextFilter()->clear();
+    // Partners of one race.
+    window.RaceFilter()->setFocus();
+    while (window.RaceFilter()->currentIndex() < 8) // 妖精
+        QTest::keyClick(window.RaceFilter(), Qt::Key_Down);
+    EXPECT_EQ(ColumnTexts(table, 1), QStringList(table->model()->rowCount(), QStringLiteral("妖精")));
+    window.RaceFilter()->setCurrentIndex(0);
+    // ピクシー makes demons of one and two digits.
+    window.DemonChoice()->setCurrentIndex(LevelPosition(7, 8));
+    const int madeWithPixie = table->model()->rowCount();
+    ClickHeader(table, kResultLevelColumn);
+    QList<int> levels;
+    for (const QString& level : ColumnTexts(table, kResultLevelColumn))
+        levels << level.toInt();
+    EXPECT_EQ(levels.size(), madeWithPixie);
+    EXPECT_TRUE(std::is_sorted(levels.begin(), levels.end()));
+    EXPECT_LT(levels.front(), 10); // numbers, not texts: one-digit levels first
+    EXPECT_GE(levels.back(), 10);
+}
+
+TEST_F(ForwardTest, DoubleClickOnAResultOrAPartnerMakesItTheNavigatorsTarget)
+{
+    ChooseDemon(6, 2); // ジン
+    const QStringList jinn = NavigatorView();
+    ChooseDemon(7, 6); // ハイピクシー
+    const QStringList highPixie = NavigatorView();
+    ChooseDemon(3, 0);
+    ForwardWindow& window = Open();
+    Type(window.TextFilter(), QStringLiteral("はいぴくしー"));
+    const int row = ColumnTexts(window.Table(), kPartnerColumn).indexOf(QStringLiteral("ハイピクシー"));
+    ASSERT_GE(row, 0);
+    DoubleClickCell(window.Table(), row, kResultColumn);
+    EXPECT_EQ(NavigatorView(), jinn);
+    DoubleClickCell(window.Table(), row, kPartnerColumn);
+    EXPECT_EQ(NavigatorView(), highPixie);
+    // The window keeps its own demon.
+    EXPECT_EQ(window.DemonChoice()->currentText(), QStringLiteral("LV74 地母神 スカディ"));
+}
+
+} // namespace
+} // namespace zephalon
