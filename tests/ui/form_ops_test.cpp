@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -208,6 +209,59 @@ TEST_F(FormOpsTest, LinesAppendedWhileAnsweringAreThereForWhatFollows)
     EXPECT_EQ(combo->itemText(1), QStringLiteral("q"));
     EXPECT_EQ(combo->currentIndex(), -1);
     EXPECT_EQ(combo->currentText(), QString());
+}
+
+TEST_F(FormOpsTest, ListRefilledWhileAnsweringShowsItsNewLinesAsAfterARefill)
+{
+    auto* results = qobject_cast<QListWidget*>(m_form.Control(IDC_RESULTS));
+    auto* pairs = qobject_cast<QListWidget*>(m_form.Control(IDC_RACE_PAIRS));
+    auto* special = qobject_cast<QListWidget*>(m_form.Control(IDC_SPECIAL_INFO));
+    std::vector<std::string> lines;
+    for (int i = 0; i < 60; ++i)
+        lines.push_back("line " + std::to_string(i));
+    for (const std::string& line : lines) {
+        m_form.AddString(IDC_RESULTS, line);
+        m_form.AddString(IDC_RACE_PAIRS, line);
+    }
+    m_form.AddString(IDC_SPECIAL_INFO, "gone");
+    for (QListWidget* list : {results, pairs}) {
+        m_form.SetCurSel(list == results ? IDC_RESULTS : IDC_RACE_PAIRS, 40);
+        list->scrollToItem(list->item(40));
+        ASSERT_GT(list->verticalScrollBar()->value(), 0);
+    }
+    int countAfterReset = -1;
+    m_form.SetNotificationSink([&](int id, int) {
+        if (id != IDC_RACE_MEMBERS)
+            return;
+        // The same lines again, other lines, and no lines.
+        m_form.ResetContent(IDC_RESULTS);
+        for (const std::string& line : lines)
+            m_form.AddString(IDC_RESULTS, line);
+        m_form.ResetContent(IDC_RACE_PAIRS);
+        for (const std::string& line : {lines[1], lines[0]})
+            m_form.AddString(IDC_RACE_PAIRS, line);
+        m_form.ResetContent(IDC_SPECIAL_INFO);
+        countAfterReset = m_form.GetCount(IDC_SPECIAL_INFO);
+    });
+    auto* members = qobject_cast<QListWidget*>(m_form.Control(IDC_RACE_MEMBERS));
+    QTest::mouseClick(members->viewport(), Qt::LeftButton, Qt::NoModifier, members->visualItemRect(members->item(0)).center());
+
+    // Laid out as it is drawn.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(countAfterReset, 0);
+    EXPECT_EQ(special->count(), 0);
+    ASSERT_EQ(results->count(), 60);
+    for (int i = 0; i < 60; ++i)
+        EXPECT_EQ(results->item(i)->text().toStdString(), lines[static_cast<std::size_t>(i)]);
+    ASSERT_EQ(pairs->count(), 2);
+    EXPECT_EQ(pairs->item(0)->text(), QStringLiteral("line 1"));
+    for (QListWidget* list : {results, pairs}) {
+        EXPECT_TRUE(list->selectedItems().isEmpty());
+        EXPECT_EQ(list->currentRow(), -1);
+        EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+    }
+    // The first line is the one drawn at the top.
+    EXPECT_EQ(results->itemAt(results->viewport()->rect().topLeft() + QPoint(2, 2)), results->item(0));
 }
 
 TEST_F(FormOpsTest, TheSameTextAgainStillLeavesTheCursorAtTheEnd)

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -65,6 +66,27 @@ bool SetTextChangesNothing(const QLineEdit& edit, const QString& text)
 {
     return edit.text() == text && !edit.hasFocus() && edit.cursorPosition() == text.size()
         && !edit.hasSelectedText() && !edit.isModified() && !edit.isUndoAvailable() && !edit.isRedoAvailable();
+}
+
+bool ShowsLines(const QListWidget& list, const QStringList& lines)
+{
+    if (list.count() != lines.size())
+        return false;
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.item(i)->text() != lines[i])
+            return false;
+    }
+    return true;
+}
+
+// What emptying and refilling a list leaves besides its lines: no line selected
+// or current, scrolled to the top left.
+void ShowAsRefilled(QListWidget& list)
+{
+    list.clearSelection();
+    list.setCurrentItem(nullptr);
+    list.verticalScrollBar()->setValue(list.verticalScrollBar()->minimum());
+    list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->minimum());
 }
 
 } // namespace
@@ -358,7 +380,7 @@ void QtNavigatorForm::PutInHeldLines(int id) const
 
 void QtNavigatorForm::PutInHeldLines() const
 {
-    if (m_heldLines.isEmpty())
+    if (m_heldLines.isEmpty() && !m_heldReplace)
         return;
     const Target& target = At(m_heldFor);
     if (QComboBox* combo = target.combo) {
@@ -368,25 +390,46 @@ void QtNavigatorForm::PutInHeldLines() const
         if (noSelection)
             combo->setCurrentIndex(-1);
     } else {
-        const QSignalBlocker blocker(target.list);
-        target.list->addItems(m_heldLines);
+        ListBox* list = target.list;
+        const QSignalBlocker blocker(list);
+        if (m_heldReplace && ShowsLines(*list, m_heldLines)) {
+            ShowAsRefilled(*list);
+        } else {
+            if (m_heldReplace)
+                list->clear();
+            list->addItems(m_heldLines);
+        }
     }
     // Emptied, it keeps its room for the next run of lines.
     m_heldLines.clear();
+    m_heldReplace = false;
 }
 
 void QtNavigatorForm::ResetContent(int id)
 {
     const Target& target = At(id);
-    // Held lines would go out with the rest.
-    if (id == m_heldFor)
-        m_heldLines.clear();
     if (QComboBox* combo = target.combo) {
+        // Held lines would go out with the rest.
+        if (id == m_heldFor)
+            m_heldLines.clear();
         combo->clear();
         combo->clearEditText();
         return;
     }
     ListBox* list = ListAt(id);
+    if (m_batches > 0) {
+        // Emptied when the lines that follow are put in, unless they are the lines it shows.
+        if (id != m_heldFor)
+            PutInHeldLines();
+        m_heldFor = id;
+        m_heldLines.clear();
+        m_heldReplace = true;
+        return;
+    }
+    if (id == m_heldFor) {
+        m_heldLines.clear();
+        m_heldReplace = false;
+    }
     const QSignalBlocker blocker(list);
     list->clear();
 }

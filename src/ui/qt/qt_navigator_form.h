@@ -35,8 +35,9 @@ public:
     // While one lives, the lines appended to a list or combo box are held and put
     // in with one call, so that the widget takes in and lays out a run of lines
     // once: before any other operation on that control, before lines go to another
-    // control, and when the last one ends. The form answers each notification
-    // inside one.
+    // control, and when the last one ends. A list emptied meanwhile and given the
+    // lines it showed keeps its lines, shown as after a refill: nothing selected,
+    // scrolled to the top. The form answers each notification inside one.
     class AppendBatch {
     public:
         explicit AppendBatch(QtNavigatorForm& form);
@@ -113,6 +114,7 @@ private:
     // Held lines are part of what the control shows: reading it puts them in.
     mutable int m_heldFor = 0;
     mutable QStringList m_heldLines;
+    mutable bool m_heldReplace = false; // the held lines are all the list shows, once put in
     UpDownControl* m_upDown = nullptr;
     int m_upDownId = 0;
     QLineEdit* m_buddy = nullptr;
