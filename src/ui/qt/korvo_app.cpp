@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -21,6 +23,7 @@ bool CKorvoApp::InitInstance(const QStringList& arguments)
     // Menus, the status bar and message boxes speak Japanese in the form's font.
     QApplication::setFont(DialogFont());
     QApplication::setWindowIcon(AppIcon());
+    LoadQtTranslations();
 
     if (arguments.size() > 2) {
         std::fprintf(stderr, "usage: zephalon [file]\n");
@@ -41,6 +44,24 @@ bool CKorvoApp::InitInstance(const QStringList& arguments)
     m_frame->setWindowTitle(strings::kMainCaption);
     m_frame->show();
     return true;
+}
+
+void CKorvoApp::LoadQtTranslations()
+{
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    QLocale::setDefault(japanese);
+    // Qt's own folder, else the one deployed beside the program; windeployqt puts
+    // every module's texts into one catalog named qt.
+    const QString folders[] = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+        QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
+    for (const QString& folder : folders) {
+        for (const QString& name : {QStringLiteral("qtbase"), QStringLiteral("qt")}) {
+            if (m_qtTexts.load(japanese, name, QStringLiteral("_"), folder)) {
+                QCoreApplication::installTranslator(&m_qtTexts);
+                return;
+            }
+        }
+    }
 }
 
 void CKorvoApp::ExitInstance()

@@ -4,6 +4,7 @@
 #include "ui/qt/recent_file_list.h"
 
 #include <QStringList>
+#include <QTranslator>
 
 #include <memory>
 
@@ -30,6 +31,10 @@ public:
     const RecentFileList& RecentFiles() const { return m_recentFiles; }
 
 private:
+    void LoadQtTranslations();
+
+    // Qt's own texts: the file dialogs, the edits' context menu, standard buttons.
+    QTranslator m_qtTexts;
     RecentFileList m_recentFiles;
     std::unique_ptr<CMainFrame> m_frame;
 };

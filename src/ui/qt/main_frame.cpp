@@ -2,6 +2,7 @@
 
 #include "ui/qt/about_dlg.h"
 #include "ui/qt/app_icon.h"
+#include "ui/qt/file_dialogs.h"
 #include "ui/qt/compendium_window.h"
 #include "ui/qt/forward_window.h"
 #include "data/level_index.h"
@@ -15,7 +16,7 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFileDialog>
+#include <QDir>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -160,7 +161,7 @@ CKorvoDoc::Status CMainFrame::OpenDocumentFile(const QString& path)
 
 void CMainFrame::OnFileOpen()
 {
-    const QString path = QFileDialog::getOpenFileName(this);
+    const QString path = AskFileToOpen(this);
     if (path.isEmpty())
         return;
     const CKorvoDoc::Status status = OpenDocumentFile(path);
@@ -173,8 +174,7 @@ void CMainFrame::OnFileSave()
     // The document has no content: a document with a file writes nothing into it.
     if (m_doc.OnSaveDocument() == CKorvoDoc::Status::Done)
         return;
-    const QString path = QFileDialog::getSaveFileName(
-        this, QString(), m_doc.Title(), QString(), nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString path = AskFileToSave(this, m_doc.Title());
     if (path.isEmpty())
         return;
     const CKorvoDoc::Status status = m_doc.SaveAs(path);

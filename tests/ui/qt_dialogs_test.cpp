@@ -1,0 +1,131 @@
+// Qt's own dialogs and menus as the program shows them: in Japanese, and writing
+// nothing of their own between runs.
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace zephalon {
+namespace {
+
+bool HasJapanese(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x3040)
+            return true;
+    }
+    return false;
+}
+
+QSettings QtOwnSettings()
+{
+    return QSettings(QSettings::UserScope, QStringLiteral("QtProject"));
+}
+
+class QtDialogsTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        QtOwnSettings().clear();
+        QFile::remove(QtOwnSettings().fileName());
+    }
+
+    // Opens the open dialog, runs `look` on it, then goes to `folder` and cancels it.
+    void OpenAndCancel(const QString& folder, std::function<void(QFileDialog*)> look = {})
+    {
+        bool seen = false;
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            seen = true;
+            if (look)
+                look(dialog);
+            dialog->setDirectory(folder);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+        EXPECT_TRUE(seen);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(QtDialogsTest, FileDialogSpeaksJapanese)
+{
+    OpenAndCancel(m_dir.path(), [](QFileDialog* dialog) {
+        QStringList texts;
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            texts << label->text();
+        for (const QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons())
+            texts << button->text();
+        for (const QString& text : texts) {
+            if (!text.isEmpty())
+                EXPECT_TRUE(HasJapanese(text)) << text.toStdString();
+        }
+        EXPECT_FALSE(texts.isEmpty());
+        dialog->resize(dialog->sizeHint());
+        ASSERT_TRUE(QDir().mkpath(QStringLiteral(ZEPHALON_SCREENSHOT_DIR)));
+        EXPECT_TRUE(dialog->grab().save(QStringLiteral(ZEPHALON_SCREENSHOT_DIR "/5-open-dialog.png")));
+    });
+}
+
+TEST_F(QtDialogsTest, EditContextMenuAndStandardButtonsSpeakJapanese)
+{
+    const std::unique_ptr<QMenu> menu(Edit(IDC_LEVEL_CAP_VALUE)->createStandardContextMenu());
+    int items = 0;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        ++items;
+        EXPECT_TRUE(HasJapanese(action->text())) << action->text().toStdString();
+    }
+    EXPECT_GE(items, 6);
+    QMessageBox box(QMessageBox::Warning, QString(), QString(), QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
+    for (const QAbstractButton* button : box.buttons())
+        EXPECT_TRUE(HasJapanese(button->text())) << button->text().toStdString();
+}
+
+TEST_F(QtDialogsTest, FileDialogKeepsNoFoldersBetweenRuns)
+{
+    OpenAndCancel(m_dir.path());
+    // Chosen files are kept only in the program's own recent-file list.
+    const QString path = m_dir.filePath(QStringLiteral("party.korvo"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    WhenModal<QFileDialog>([path](QFileDialog* dialog) {
+        dialog->setDirectory(QFileInfo(path).path());
+        dialog->selectFile(path);
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->buttons().front(), Qt::LeftButton);
+    });
+    Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    ASSERT_EQ(Frame().Document().PathName(), QFileInfo(path).absoluteFilePath());
+    EXPECT_TRUE(QtOwnSettings().allKeys().isEmpty()) << QtOwnSettings().allKeys().join(' ').toStdString();
+    EXPECT_FALSE(QFile::exists(QtOwnSettings().fileName()));
+}
+
+TEST_F(QtDialogsTest, FileDialogLeavesQtSettingsOfOthersAsTheyWere)
+{
+    {
+        QSettings settings = QtOwnSettings();
+        settings.setValue(QStringLiteral("FileDialog/lastVisited"), QStringLiteral("file:///elsewhere"));
+        settings.setValue(QStringLiteral("Other/key"), 7);
+    }
+    OpenAndCancel(m_dir.path());
+    const QSettings settings = QtOwnSettings();
+    EXPECT_EQ(settings.allKeys().size(), 2) << settings.allKeys().join(' ').toStdString();
+    EXPECT_EQ(settings.value(QStringLiteral("FileDialog/lastVisited")).toString(), QStringLiteral("file:///elsewhere"));
+    EXPECT_EQ(settings.value(QStringLiteral("Other/key")).toInt(), 7);
+}
+
+} // namespace
+} // namespace zephalon
