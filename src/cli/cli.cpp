@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -45,7 +46,8 @@ Every command but drive takes --json: one JSON document instead of text.
   --help                this help, or a command's own after the command
   --version             the version
 
-Exit status: 0 on success, 2 on bad input (one line on standard error).
+Exit status: 0 on success, 2 on bad input, 1 when the output cannot be written
+or memory runs out; either failure prints one line on standard error.
 )";
 
 struct Parsed {
@@ -214,15 +216,38 @@ int RunPlan(const Parsed& args, std::istream&, std::ostream& out, std::ostream&)
     return 0;
 }
 
+// The script named on the command line, open for reading: a regular file or a
+// pipe, never a folder or a device.
+std::ifstream OpenScript(const std::string& name)
+{
+    const std::u8string utf8(name.begin(), name.end());
+    const std::filesystem::path path(utf8);
+    std::error_code error;
+    switch (std::filesystem::status(path, error).type()) {
+    case std::filesystem::file_type::not_found:
+        throw BadInput("no file named " + Quoted(name));
+    case std::filesystem::file_type::directory:
+        throw BadInput(Quoted(name) + " is a folder, not a script");
+    case std::filesystem::file_type::regular:
+    case std::filesystem::file_type::fifo:
+        break;
+    case std::filesystem::file_type::none:
+    case std::filesystem::file_type::unknown:
+        throw BadInput("cannot read " + Quoted(name) + ": " + error.message());
+    default:
+        throw BadInput(Quoted(name) + " is not a regular file");
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw BadInput("cannot read " + Quoted(name));
+    return file;
+}
+
 int RunDriveCommand(const Parsed& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
     if (args.positional.empty())
         return RunDrive(in, out, err);
-    const std::string& name = args.positional[0];
-    const std::u8string utf8(name.begin(), name.end());
-    std::ifstream file(std::filesystem::path(utf8), std::ios::binary);
-    if (!file)
-        throw BadInput("cannot open " + Quoted(name));
+    std::ifstream file = OpenScript(args.positional[0]);
     return RunDrive(file, out, err);
 }
 
@@ -307,8 +332,10 @@ that has just started, as the window would receive them:
                         the switches, the caps and the panes stay as they are
   dump [ID ...]         one line of JSON describing the named controls (all when
                         none is named): kind, text, lines, selected, checked, enabled
-Blank lines and lines starting with # are skipped. The first bad line stops the
-run with its line number on standard error.
+Blank lines and lines starting with # are skipped; a UTF-8 byte-order mark may
+open the script. A script has at most 100000 lines of at most 4096 bytes. FILE
+is a regular file or a pipe. The first bad line stops the run with its line
+number on standard error.
 )",
         {}, {}, 0, 1, true, RunDriveCommand},
 };
@@ -373,7 +400,9 @@ std::string_view VersionText()
 
 } // namespace
 
-int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+namespace {
+
+int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
     try {
         for (const std::string& arg : args) {
@@ -402,11 +431,31 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         // nothing on standard output; drive prints each dump as it comes.
         std::ostringstream held;
         const int status = command->run(parsed, in, command->streams ? out : held, err);
+        // A string stream that cannot grow drops the rest silently.
+        if (!held)
+            throw std::bad_alloc();
         out << held.str();
         return status;
     } catch (const BadInput& bad) {
         ReportBadInput(err, bad.what());
         return kBadInputStatus;
+    }
+}
+
+} // namespace
+
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    try {
+        const int status = Run(args, in, out, err);
+        // What the command printed must have reached standard output.
+        out.flush();
+        if (!out)
+            throw OutputFailure();
+        return status;
+    } catch (const OutputFailure& failure) {
+        ReportFailure(err, failure.what());
+        return kFailureStatus;
     }
 }
 

@@ -16,6 +16,32 @@ namespace zephalon::cli {
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Reads the next line without its line end (LF or CR LF) into line; false at the
+// end of the input. A line longer than kMaxLineBytes is bad input, found without
+// reading more of it, so that an endless line ends at once.
+bool ReadLine(std::istream& in, std::string& line)
+{
+    line.clear();
+    std::streambuf& buffer = *in.rdbuf();
+    for (int c = buffer.sbumpc(); c != std::char_traits<char>::eof(); c = buffer.sbumpc()) {
+        if (c == '\n') {
+            if (line.ends_with('\r'))
+                line.pop_back();
+            return true;
+        }
+        // One byte more than the limit is held for the CR of a CR LF line end.
+        if (line.size() == kMaxLineBytes + 1 || (line.size() == kMaxLineBytes && c != '\r'))
+            throw BadInput("longer than " + std::to_string(kMaxLineBytes) + " bytes");
+        line += static_cast<char>(c);
+    }
+    in.setstate(std::ios::eofbit);
+    // A last line without a line end; a lone CR there is an empty line.
+    if (line.ends_with('\r'))
+        line.pop_back();
+    return !line.empty();
+}
 
 std::string_view KindName(ControlKind kind)
 {
@@ -157,17 +183,23 @@ int RunDrive(std::istream& in, std::ostream& out, std::ostream& err)
 {
     HeadlessNavigator nav;
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        // Scripts written on Windows end their lines with CR LF.
-        if (line.ends_with('\r'))
-            line.pop_back();
+    for (int number = 1;; ++number) {
         try {
+            if (number > kMaxScriptLines)
+                throw BadInput("a script has at most " + std::to_string(kMaxScriptLines) + " lines");
+            if (!ReadLine(in, line))
+                break;
+            // A byte-order mark, as some editors write one, opens the first line.
+            if (number == 1 && line.starts_with(kByteOrderMark))
+                line.erase(0, kByteOrderMark.size());
             if (!IsValidUtf8(line))
                 throw BadInput("not valid UTF-8: " + Quoted(line));
             const std::size_t first = line.find_first_not_of(kBlanks);
             if (first == std::string::npos || line[first] == '#')
                 continue;
             ApplyLine(nav, line, out);
+            if (!out)
+                throw OutputFailure();
         } catch (const BadInput& bad) {
             ReportBadInput(err, "drive: line " + std::to_string(number) + ": " + bad.what());
             return kBadInputStatus;

@@ -8,7 +8,8 @@
 //   spin ID up|down  an arrow of the up-down control
 //   dump [ID ...]    one line of JSON describing the named controls, or all
 //
-// Blank lines and lines starting with '#' are skipped.
+// Blank lines and lines starting with '#' are skipped. A UTF-8 byte-order mark
+// may open the script.
 #pragma once
 
 #include "headless/headless_form.h"
@@ -19,8 +20,14 @@
 
 namespace zephalon::cli {
 
+// A script holds at most this many lines of at most this many bytes (line ends
+// aside); whatever the input, memory and time stay bounded.
+inline constexpr std::size_t kMaxLineBytes = 4096;
+inline constexpr int kMaxScriptLines = 100000;
+
 // Applies every line of `in`; stops at the first bad line, names its number on
-// `err` and returns the bad-input status, else 0.
+// `err` and returns the bad-input status, else 0. Throws OutputFailure when a
+// dump cannot be written to `out`.
 int RunDrive(std::istream& in, std::ostream& out, std::ostream& err);
 
 // The controls of `ids` (every control when empty) as one JSON object keyed by id:

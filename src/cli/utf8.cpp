@@ -44,6 +44,45 @@ std::size_t DecodeOne(std::string_view text, char32_t& cp)
     return length;
 }
 
+// Characters that would act on the terminal or on the layout of a message instead
+// of being shown: C0 and C1 controls, DEL, the bidirectional marks, embeddings,
+// overrides and isolates, the line and paragraph separators and the byte-order mark.
+bool IsInvisibleControl(char32_t cp)
+{
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x061C || cp == 0x200E || cp == 0x200F
+        || (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069) || cp == 0xFEFF;
+}
+
+void AppendHex(std::string& out, char32_t value, int digits)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        out += kHex[(value >> shift) & 0x0F];
+}
+
+// Printable text of at most maxCharacters characters of text; whether text was cut.
+bool AppendPrintable(std::string& out, std::string_view text, std::size_t maxCharacters)
+{
+    char32_t cp;
+    for (std::size_t shown = 0; !text.empty(); ++shown) {
+        if (shown == maxCharacters)
+            return true;
+        std::size_t length = DecodeOne(text, cp);
+        if (length == 0) {
+            out += "\\x";
+            AppendHex(out, static_cast<std::uint8_t>(text[0]), 2);
+            length = 1;
+        } else if (IsInvisibleControl(cp)) {
+            out += cp < 0x80 ? "\\x" : "\\u";
+            AppendHex(out, cp, cp < 0x80 ? 2 : 4);
+        } else {
+            out.append(text.substr(0, length));
+        }
+        text.remove_prefix(length);
+    }
+    return false;
+}
+
 } // namespace
 
 bool IsValidUtf8(std::string_view text)
@@ -72,30 +111,22 @@ std::u32string CodePoints(std::string_view text)
     return points;
 }
 
+
 std::string Printable(std::string_view text)
 {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
-    char32_t cp;
-    while (!text.empty()) {
-        std::size_t length = DecodeOne(text, cp);
-        if (length == 0 || cp < 0x20 || cp == 0x7F) {
-            const auto b = static_cast<std::uint8_t>(text[0]);
-            out += "\\x";
-            out += kHex[b >> 4];
-            out += kHex[b & 0x0F];
-            length = 1;
-        } else {
-            out.append(text.substr(0, length));
-        }
-        text.remove_prefix(length);
-    }
+    AppendPrintable(out, text, text.size());
     return out;
 }
 
 std::string Quoted(std::string_view text)
 {
-    return '"' + Printable(text) + '"';
+    std::string out = "\"";
+    const bool cut = AppendPrintable(out, text, kQuotedCharacters);
+    out += '"';
+    if (cut)
+        out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
 }
 
 } // namespace zephalon::cli

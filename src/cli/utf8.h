@@ -13,11 +13,16 @@ bool IsValidUtf8(std::string_view text);
 // The code points of valid UTF-8 text.
 std::u32string CodePoints(std::string_view text);
 
-// The text fit for a one-line message: invalid bytes and control characters
-// become \xHH, everything else is kept as it is.
+// The text fit for a one-line message: invalid bytes and ASCII control characters
+// become \xHH; C1 controls, bidirectional controls, the line and paragraph
+// separators and the byte-order mark become \uHHHH; everything else is kept.
 std::string Printable(std::string_view text);
 
-// Printable(text) in double quotes.
+// How many characters of a bad value a message quotes.
+inline constexpr std::size_t kQuotedCharacters = 40;
+
+// The first kQuotedCharacters characters of text, printable, in double quotes;
+// a longer text is marked as cut and its size in bytes given.
 std::string Quoted(std::string_view text);
 
 } // namespace zephalon::cli
