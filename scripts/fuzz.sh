@@ -24,7 +24,10 @@ for t in "${targets[@]}"; do
     echo "fuzzing $t for $seconds s (log: $log)"
     dict=()
     [ -f "fuzz/$t.dict" ] && dict=(-dict="fuzz/$t.dict")
-    if "$build/fuzz/fuzz_$t" "${dict[@]}" -max_total_time="$seconds" -max_len=2048 -print_final_stats=1 \
+    # The drive target reaches past the longest line a script may have.
+    max_len=2048
+    [ "$t" = drive ] && max_len=8192
+    if "$build/fuzz/fuzz_$t" "${dict[@]}" -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 \
         -artifact_prefix="fuzz/regressions/$t/" "$work" "fuzz/corpus/$t" >"$log" 2>&1; then
         result="no fault"
     else

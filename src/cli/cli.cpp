@@ -225,21 +225,21 @@ std::ifstream OpenScript(const std::string& name)
     std::error_code error;
     switch (std::filesystem::status(path, error).type()) {
     case std::filesystem::file_type::not_found:
-        throw BadInput("no file named " + Quoted(name));
+        throw BadInput("no file named " + Quoted(name, kQuotedFileNameCharacters));
     case std::filesystem::file_type::directory:
-        throw BadInput(Quoted(name) + " is a folder, not a script");
+        throw BadInput(Quoted(name, kQuotedFileNameCharacters) + " is a folder, not a script");
     case std::filesystem::file_type::regular:
     case std::filesystem::file_type::fifo:
         break;
     case std::filesystem::file_type::none:
     case std::filesystem::file_type::unknown:
-        throw BadInput("cannot read " + Quoted(name) + ": " + error.message());
+        throw BadInput("cannot read " + Quoted(name, kQuotedFileNameCharacters) + ": " + error.message());
     default:
-        throw BadInput(Quoted(name) + " is not a regular file");
+        throw BadInput(Quoted(name, kQuotedFileNameCharacters) + " is not a regular file");
     }
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw BadInput("cannot read " + Quoted(name));
+        throw BadInput("cannot read " + Quoted(name, kQuotedFileNameCharacters));
     return file;
 }
 

@@ -185,10 +185,10 @@ int RunDrive(std::istream& in, std::ostream& out, std::ostream& err)
     std::string line;
     for (int number = 1;; ++number) {
         try {
-            if (number > kMaxScriptLines)
-                throw BadInput("a script has at most " + std::to_string(kMaxScriptLines) + " lines");
             if (!ReadLine(in, line))
                 break;
+            if (number > kMaxScriptLines)
+                throw BadInput("a script has at most " + std::to_string(kMaxScriptLines) + " lines");
             // A byte-order mark, as some editors write one, opens the first line.
             if (number == 1 && line.starts_with(kByteOrderMark))
                 line.erase(0, kByteOrderMark.size());

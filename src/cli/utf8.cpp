@@ -119,10 +119,10 @@ std::string Printable(std::string_view text)
     return out;
 }
 
-std::string Quoted(std::string_view text)
+std::string Quoted(std::string_view text, std::size_t maxCharacters)
 {
     std::string out = "\"";
-    const bool cut = AppendPrintable(out, text, kQuotedCharacters);
+    const bool cut = AppendPrintable(out, text, maxCharacters);
     out += '"';
     if (cut)
         out += "... (" + std::to_string(text.size()) + " bytes)";

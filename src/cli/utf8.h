@@ -18,11 +18,12 @@ std::u32string CodePoints(std::string_view text);
 // separators and the byte-order mark become \uHHHH; everything else is kept.
 std::string Printable(std::string_view text);
 
-// How many characters of a bad value a message quotes.
+// How many characters of a bad value a message quotes; of a file name, more.
 inline constexpr std::size_t kQuotedCharacters = 40;
+inline constexpr std::size_t kQuotedFileNameCharacters = 260;
 
-// The first kQuotedCharacters characters of text, printable, in double quotes;
-// a longer text is marked as cut and its size in bytes given.
-std::string Quoted(std::string_view text);
+// The first maxCharacters characters of text, printable, in double quotes; a
+// longer text is marked as cut and its size in bytes given.
+std::string Quoted(std::string_view text, std::size_t maxCharacters = kQuotedCharacters);
 
 } // namespace zephalon::cli

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace zephalon::cli_test {
 namespace {
 
@@ -45,6 +47,14 @@ TEST(BadInput, OneLineNamingTheBadValue)
         {{"drive"}, "spin 1023 sideways\n", {"line 1", "\"sideways\""}},
         {{"drive"}, "dump 1001 4242\n", {"line 1", "4242"}},
         {{"drive"}, "# fine\ntype 1019 \xff\n", {"line 2", "\\xFF", "UTF-8"}},
+        {{"drive"}, "# first\n\xef\xbb\xbf" "dump\n", {"line 2", "\"\\uFEFFdump\""}},
+        {{"drive"}, "# " + std::string(4095, 'x') + "\n", {"line 1", "longer than 4096 bytes"}},
+        {{"drive"}, "# " + std::string(4094, 'x') + "\r\r\n", {"line 1", "longer than 4096 bytes"}},
+        {{"drive"}, std::string(100000, '\n') + "jump\n", {"line 100001", "at most 100000 lines"}},
+        {{"show", "a\u202Eb\u0085c\x1b[31m\x7f"}, "", {"\"a\\u202Eb\\u0085c\\x1B[31m\\x7F\""}},
+        {{"show", "\u2066\u200F\u2028\u061C"}, "", {"\"\\u2066\\u200F\\u2028\\u061C\""}},
+        {{"show", std::string(100000, 'x')}, "", {'"' + std::string(40, 'x') + "\"... (100000 bytes)"}},
+        {{"drive"}, "type 1019 \xff" + std::string(4000, '\x01') + "\n", {"line 1", "\"type 1019 \\xFF\\x01"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args) + " " + c.input);
@@ -55,7 +65,56 @@ TEST(BadInput, OneLineNamingTheBadValue)
         EXPECT_TRUE(run.err.starts_with("zephalon-cli: ")) << run.err;
         for (const std::string& mention : c.mentions)
             EXPECT_NE(run.err.find(mention), std::string::npos) << run.err;
+        EXPECT_LT(run.err.size(), 400u) << "a message quotes a short piece of the bad value";
     }
+}
+
+TEST(BadInput, ScriptThatIsNoFileNamesWhatItIs)
+{
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const auto quoted = [](const std::string& path) { return '"' + path + '"'; };
+    const std::string missing = ScratchPath("missing.txt");
+    const std::string folder = ScratchPath("a folder");
+    std::filesystem::create_directory(folder);
+    std::vector<Case> cases = {
+        {missing, "no file named " + quoted(missing)},
+        {folder, quoted(folder) + " is a folder, not a script"},
+    };
+#ifndef _WIN32
+    cases.push_back({"/dev/zero", "\"/dev/zero\" is not a regular file"});
+    cases.push_back({"/dev/null", "\"/dev/null\" is not a regular file"});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const Outcome run = RunCli({"drive", c.path}, "dump\n");
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "zephalon-cli: " + c.message + "\n");
+    }
+}
+
+TEST(DriveScript, ByteOrderMarkOpensTheScript)
+{
+    const std::string bom = "\xef\xbb\xbf";
+    const std::string file = WriteScratchFile("bom.txt", bom + "select 1005 17\r\ndump 1005\r\n");
+    for (const Outcome& run : {RunCli({"drive", file}), RunCli({"drive"}, bom + "# 魔王\nselect 1005 17\ndump 1005\n")}) {
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(ParseJson(run.out)["1005"]["text"].Str(), "魔王   ");
+    }
+}
+
+TEST(DriveScript, LinesUpToTheLimitAreRead)
+{
+    // 4096 bytes before the line end, in both kinds of line end, and 100000 lines.
+    const std::string longest = "type 1019 " + std::string(4086, '7');
+    const Outcome run = RunCli({"drive"}, longest + "\ndump 1019\n" + longest + "\r\ndump 1019\n" + std::string(99996, '\n'));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.OutLines().size(), 2u);
+    for (const std::string& dump : run.OutLines())
+        EXPECT_EQ(ParseJson(dump)["1019"]["text"].Str(), std::string(4086, '7'));
 }
 
 TEST(BadInput, DriveStopsAtTheFirstBadLine)
