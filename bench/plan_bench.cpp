@@ -22,7 +22,7 @@ Demon Named(std::string_view name)
                 return {r, s};
         }
     }
-    return kNoDemon;
+    BreakContract("the inventories name demons of the compendium");
 }
 
 std::vector<Demon> NamedAll(std::initializer_list<std::string_view> names)
@@ -64,7 +64,7 @@ std::vector<Demon> Inventory(int which)
 void BM_PlanEveryTarget(benchmark::State& state)
 {
     const std::vector<Demon> targets = FusableTargets();
-    PlanRequest request {kNoDemon, Inventory(static_cast<int>(state.range(0))), std::nullopt};
+    PlanRequest request {targets.front(), Inventory(static_cast<int>(state.range(0))), std::nullopt};
     if (state.range(1) > 0)
         request.maxLevel = static_cast<int>(state.range(1));
     int found = 0;

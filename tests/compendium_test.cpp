@@ -1,4 +1,5 @@
 #include "data/compendium.h"
+#include "data/demon.h"
 #include "data/special.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,9 @@
 namespace zephalon {
 namespace {
 
-struct Member {
-    int race;
-    int slot;
-};
-
-std::vector<Member> Members()
+std::vector<Demon> Members()
 {
-    std::vector<Member> members;
+    std::vector<Demon> members;
     for (int r = 0; r < kRaceCount; ++r) {
         for (int s = 0; s < g_RaceCount[r]; ++s)
             members.push_back({r, s});
@@ -49,7 +45,7 @@ struct SkillGroup {
     bool packed = true;
 };
 
-SkillGroup Group(const Member& m, DemonField first, int cells)
+SkillGroup Group(Demon m, DemonField first, int cells)
 {
     SkillGroup group;
     bool gap = false;
@@ -65,7 +61,7 @@ SkillGroup Group(const Member& m, DemonField first, int cells)
     return group;
 }
 
-std::vector<std::string_view> AllSkills(const Member& m)
+std::vector<std::string_view> AllSkills(Demon m)
 {
     std::vector<std::string_view> skills = Group(m, DF_SKILL1, 3).skills;
     for (std::string_view skill : Group(m, DF_SKILL4, 6).skills)
@@ -87,7 +83,7 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 
 constexpr std::string_view kUnknown = "？";
 
-bool UnknownSkills(const Member& m)
+bool UnknownSkills(Demon m)
 {
     return Cell(m.race, m.slot, DF_SKILL1) == kUnknown && Cell(m.race, m.slot, DF_SKILL2) == kUnknown
         && Cell(m.race, m.slot, DF_SKILL3) == kUnknown;
@@ -108,7 +104,7 @@ TEST(Compendium, RequiredCellsAreFilled)
 {
     const DemonField required[] = {DF_LEVEL, DF_RACE, DF_NAME, DF_HP, DF_MP, DF_ST, DF_MA, DF_VI, DF_AG, DF_LU,
         DF_SUMMARY, DF_SKILL1, DF_NEXT, DF_SKILL4, DF_SKILL5, DF_SKILL6};
-    for (const Member& m : Members()) {
+    for (Demon m : Members()) {
         for (DemonField f : required)
             EXPECT_FALSE(Cell(m.race, m.slot, f).empty()) << m.race << "," << m.slot << " field " << f;
     }
@@ -116,7 +112,7 @@ TEST(Compendium, RequiredCellsAreFilled)
 
 TEST(Compendium, RaceTextIsTheRaceName)
 {
-    for (const Member& m : Members()) {
+    for (Demon m : Members()) {
         // The last race's records keep their own spelling.
         const std::string_view expected = m.race == 30 ? std::string_view("御魂") : BareRaceName(m.race);
         EXPECT_EQ(Cell(m.race, m.slot, DF_RACE), expected) << m.race << "," << m.slot;
@@ -126,7 +122,7 @@ TEST(Compendium, RaceTextIsTheRaceName)
 TEST(Compendium, AffinityMarkCounts)
 {
     std::map<std::string, int> counts;
-    for (const Member& m : Members()) {
+    for (Demon m : Members()) {
         int marked = 0;
         for (int f = DF_PHYSICAL; f <= DF_MIND; ++f) {
             const std::string_view mark = Cell(m.race, m.slot, static_cast<DemonField>(f));
@@ -150,7 +146,7 @@ TEST(Compendium, SummaryNamesExactlyTheMarksPresent)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mark));
         int withMark = 0;
-        for (const Member& m : Members()) {
+        for (Demon m : Members()) {
             bool hasMark = false;
             for (int f = DF_PHYSICAL; f <= DF_MIND; ++f)
                 hasMark |= Cell(m.race, m.slot, static_cast<DemonField>(f)) == c.mark;
@@ -195,7 +191,7 @@ TEST(Compendium, SkillGroupShapes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::map<std::size_t, int> sizes;
-        for (const Member& m : Members()) {
+        for (Demon m : Members()) {
             const SkillGroup group = Group(m, c.first, c.cells);
             EXPECT_TRUE(group.packed) << m.race << "," << m.slot;
             ++sizes[group.skills.size()];
@@ -206,7 +202,7 @@ TEST(Compendium, SkillGroupShapes)
 
 TEST(Compendium, OnlyTheWispHasASingleFirstSkill)
 {
-    for (const Member& m : Members()) {
+    for (Demon m : Members()) {
         const bool single = Group(m, DF_SKILL1, 3).skills.size() == 1;
         EXPECT_EQ(single, m.race == 20 && m.slot == 6) << m.race << "," << m.slot;
     }
@@ -218,7 +214,7 @@ TEST(Compendium, DistinctSkillNames)
 {
     // "？" stands for skills not yet known and is not counted as a name.
     std::set<std::string_view> names;
-    for (const Member& m : Members()) {
+    for (Demon m : Members()) {
         const std::vector<std::string_view> skills = AllSkills(m);
         const std::set<std::string_view> own(skills.begin(), skills.end());
         if (!UnknownSkills(m)) {
@@ -234,7 +230,7 @@ TEST(Compendium, UnknownSkillsOnlyForLinkedSpecials)
 {
     int unknown = 0;
     int linked = 0;
-    for (const Member& m : Members()) {
+    for (Demon m : Members()) {
         linked += FusionKind(m.race, m.slot) == "x";
         if (UnknownSkills(m)) {
             ++unknown;
@@ -253,7 +249,7 @@ TEST(Compendium, UnknownSkillsOnlyForLinkedSpecials)
 TEST(Compendium, NotesPairSkillsOfTheirRecord)
 {
     int notes = 0;
-    for (const Member& m : Members()) {
+    for (Demon m : Members()) {
         const std::string_view note = Cell(m.race, m.slot, DF_NOTE);
         if (note.empty())
             continue;
@@ -292,7 +288,7 @@ TEST(Compendium, NumericRangesAndTheirEnds)
         SCOPED_TRACE(c.field);
         int low = 1 << 30;
         int high = -1;
-        for (const Member& m : Members()) {
+        for (Demon m : Members()) {
             const std::string_view text = Cell(m.race, m.slot, c.field);
             const std::optional<int> value = Decimal(text);
             ASSERT_TRUE(value) << m.race << "," << m.slot << " \"" << text << "\"";
@@ -322,7 +318,7 @@ TEST(Compendium, LevelsFallWithinARace)
 TEST(Compendium, NextIsDeterminedByLevel)
 {
     std::map<int, int> nextByLevel;
-    for (const Member& m : Members()) {
+    for (Demon m : Members()) {
         const std::optional<int> next = Decimal(Cell(m.race, m.slot, DF_NEXT));
         ASSERT_TRUE(next) << m.race << "," << m.slot;
         const auto [it, added] = nextByLevel.emplace(LevelOf(m.race, m.slot), *next);

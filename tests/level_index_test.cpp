@@ -13,13 +13,10 @@ TEST(LevelIndex, IsAPermutationOfAllMembersInFallingLevelOrder)
 {
     std::set<std::pair<int, int>> seen;
     int previous = 1000;
-    for (const DemonRef& e : g_LevelIndex) {
-        ASSERT_GE(e.race, 1);
-        ASSERT_LE(e.race, kRaceCount);
-        ASSERT_GE(e.slot, 1);
-        ASSERT_LE(e.slot, g_RaceCount[e.race - 1]) << "vacant slot " << e.race << "." << e.slot;
+    for (const Demon e : g_LevelIndex) {
+        ASSERT_TRUE(e.IsMember()) << "vacant slot " << e.race << "." << e.slot;
         EXPECT_TRUE(seen.insert({e.race, e.slot}).second) << e.race << "." << e.slot;
-        const int level = LevelOf(e.race - 1, e.slot - 1);
+        const int level = LevelOf(e.race, e.slot);
         EXPECT_LE(level, previous);
         previous = level;
     }
@@ -49,16 +46,16 @@ TEST(LevelLabel, KeepsPaddingAndLeadingSpaces)
         {167, "LV 1 外道    ウィルオウィスプ"},
     };
     for (const Case& c : cases) {
-        const DemonRef e = g_LevelIndex[c.position];
-        EXPECT_EQ(LevelLabel(e.race - 1, e.slot - 1), c.label) << c.position;
+        const Demon e = g_LevelIndex[c.position];
+        EXPECT_EQ(LevelLabel(e.race, e.slot), c.label) << c.position;
     }
 }
 
 TEST(LevelPosition, RoundTripsEveryEntry)
 {
     for (int p = 0; p < kLevelEntryCount; ++p) {
-        const DemonRef e = g_LevelIndex[p];
-        EXPECT_EQ(LevelPosition(e.race - 1, e.slot - 1), p);
+        const Demon e = g_LevelIndex[p];
+        EXPECT_EQ(LevelPosition(e.race, e.slot), p);
     }
     EXPECT_EQ(LevelPosition(0, 8), -1); // a vacant slot
     EXPECT_EQ(LevelPosition(0, -1), -1); // no member selected

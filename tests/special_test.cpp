@@ -38,7 +38,7 @@ TEST(FusionKind, AgreesWithRecipesAndLinks)
         for (int s = 0; s < kSlotCount; ++s) {
             const int cell = r * kSlotCount + s;
             const std::string_view kind = FusionKind(r, s);
-            const bool linked = g_SpecialLink[cell].race != 0 || g_SpecialLink[cell].slot != 0;
+            const bool linked = g_SpecialLink[cell].has_value();
             EXPECT_EQ(kind == "0", g_RecipeIndex[cell] == 0) << r << "," << s;
             EXPECT_EQ(kind == "x", linked) << r << "," << s;
             if (kind != "0") {
@@ -47,14 +47,14 @@ TEST(FusionKind, AgreesWithRecipesAndLinks)
                 EXPECT_EQ(SpecialRecipe(r, s)[0] == "変化", kind == "x") << r << "," << s;
             }
             if (linked) {
-                const DemonRef link = SpecialLink(r, s);
-                ASSERT_LE(link.slot, g_RaceCount[link.race - 1]);
+                const Demon link = SpecialLink(r, s);
+                ASSERT_TRUE(link.IsMember());
                 // Line 2 of the recipe names the linked demon's race (from the record) and name,
                 // but for the spelling that recipe 22 keeps of 7.2.
                 const std::string_view line = SpecialRecipe(r, s)[1];
-                EXPECT_NE(line.find(Cell(link.race - 1, 0, DF_RACE)), std::string_view::npos) << line;
+                EXPECT_NE(line.find(Cell(link.race, 0, DF_RACE)), std::string_view::npos) << line;
                 if (g_RecipeIndex[cell] != 22) {
-                    EXPECT_NE(line.find(Cell(link.race - 1, link.slot - 1, DF_NAME)), std::string_view::npos) << line;
+                    EXPECT_NE(line.find(Cell(link.race, link.slot, DF_NAME)), std::string_view::npos) << line;
                 }
             }
         }
@@ -92,10 +92,18 @@ TEST(SpecialRecipe, LinesAreKeptExactly)
 TEST(SpecialLink, IsTheDirectLinkOnly)
 {
     // クイーンメイプ links to ハイピクシー, itself kind "x", and no further.
-    const DemonRef link = SpecialLink(8, 2);
-    EXPECT_EQ(link.race, 8);
-    EXPECT_EQ(link.slot, 7);
+    EXPECT_EQ(SpecialLink(8, 2), Demon::FromNumbers(8, 7));
     EXPECT_EQ(FusionKind(7, 6), "x");
+}
+
+// Asking a normal demon for a recipe or an unlinked one for its link is a programming
+// error that stops the program, as is a key outside the compendium.
+TEST(SpecialFusionDeathTest, PreconditionsStopTheProgram)
+{
+    EXPECT_DEATH((void)SpecialRecipe(0, 0), "a recipe is asked of a special demon only");
+    EXPECT_DEATH((void)SpecialLink(0, 3), "a linked demon is asked of a kind \"x\" demon only");
+    EXPECT_DEATH((void)FusionKind(0, -1), "a demon is a race index 0..30 and a slot 0..8");
+    EXPECT_DEATH((void)FusionKind(kRaceCount, 0), "a demon is a race index 0..30 and a slot 0..8");
 }
 
 } // namespace

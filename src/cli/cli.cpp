@@ -190,7 +190,7 @@ int RunPairs(const Parsed& args, std::istream&, std::ostream& out, std::ostream&
 
 int RunCombos(const Parsed& args, std::istream&, std::ostream& out, std::ostream&)
 {
-    const DemonId demon = ResolveDemon(args.positional[0]);
+    const Demon demon = ResolveDemon(args.positional[0]);
     ComboOptions options;
     options.search = SearchOptionsOf(args);
     options.autoCap = args.Has("--auto-cap");

@@ -17,12 +17,6 @@ namespace zephalon::cli {
 
 namespace {
 
-Demon Resolved(std::string_view arg)
-{
-    const DemonId demon = ResolveDemon(arg);
-    return {demon.race, demon.slot};
-}
-
 std::string Label(Demon demon)
 {
     return LevelLabel(demon.race, demon.slot);
@@ -43,7 +37,7 @@ std::string OutcomeLine(Demon a, Demon b, const FusionOutcome& outcome)
 {
     switch (outcome.verdict) {
     case FusionVerdict::Made:
-        return Label(outcome.demon);
+        return Label(*outcome.demon);
     case FusionVerdict::RaceOutsideChart:
         return "nothing: " + Bare(a.race >= kChartRaceCount ? a.race : b.race) + " takes no part in race fusion";
     case FusionVerdict::RacesDoNotFuse:
@@ -52,7 +46,7 @@ std::string OutcomeLine(Demon a, Demon b, const FusionOutcome& outcome)
         return "nothing: levels " + LevelText(a) + " + " + LevelText(b) + " are above every " +
             Bare(FuseRaces(a.race, b.race) - 1) + " that " + Bare(a.race) + " x " + Bare(b.race) + " makes";
     case FusionVerdict::SpecialResult:
-        return "nothing: levels " + LevelText(a) + " + " + LevelText(b) + " fall to " + Label(outcome.demon) +
+        return "nothing: levels " + LevelText(a) + " + " + LevelText(b) + " fall to " + Label(*outcome.demon) +
             ", which normal fusion cannot make";
     }
     return {};
@@ -60,13 +54,13 @@ std::string OutcomeLine(Demon a, Demon b, const FusionOutcome& outcome)
 
 void WriteDemon(JsonWriter& json, Demon demon)
 {
-    json.BeginObject().Key("demon").String(DemonRefText({demon.race, demon.slot})).Key("label").String(Label(demon)).EndObject();
+    json.BeginObject().Key("demon").String(DemonRefText(demon)).Key("label").String(Label(demon)).EndObject();
 }
 
 void WriteResult(JsonWriter& json, const FusionOutcome& outcome)
 {
     if (outcome.verdict == FusionVerdict::Made)
-        WriteDemon(json, outcome.demon);
+        WriteDemon(json, *outcome.demon);
     else
         json.Null();
 }
@@ -121,7 +115,7 @@ std::vector<Demon> ResolveHave(const std::string& have)
         const std::string name = have.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (name.empty())
             throw BadInput("empty demon name in --have " + Quoted(have));
-        owned.push_back(Resolved(name));
+        owned.push_back(ResolveDemon(name));
         if (comma == std::string::npos)
             return owned;
         start = comma + 1;
@@ -161,7 +155,7 @@ void WriteTree(JsonWriter& json, const Plan& plan, int node)
 {
     const PlanNode& n = plan.nodes[node];
     json.BeginObject();
-    json.Key("demon").String(DemonRefText({n.demon.race, n.demon.slot}));
+    json.Key("demon").String(DemonRefText(n.demon));
     json.Key("label").String(Label(n.demon));
     json.Key("owned").Bool(n.Owned());
     json.Key("materials").BeginArray();
@@ -176,17 +170,17 @@ void WriteTree(JsonWriter& json, const Plan& plan, int node)
 
 void PrintFuse(const std::vector<std::string>& demons, bool json, std::ostream& out)
 {
-    const Demon a = Resolved(demons.at(0));
+    const Demon a = ResolveDemon(demons.at(0));
     if (demons.size() == 1)
         PrintTable(a, json, out);
     else
-        PrintPair(a, Resolved(demons.at(1)), json, out);
+        PrintPair(a, ResolveDemon(demons.at(1)), json, out);
 }
 
 void PrintPlan(const std::string& target, const std::optional<std::string>& have,
     const std::optional<std::string>& maxLevel, bool json, std::ostream& out)
 {
-    PlanRequest request {Resolved(target), {}, std::nullopt};
+    PlanRequest request {ResolveDemon(target), {}, std::nullopt};
     if (!have)
         throw BadInput("plan needs --have DEMON,... (see zephalon-cli plan --help)");
     request.owned = ResolveHave(*have);

@@ -7,6 +7,7 @@
 #include "data/races.h"
 
 #include <algorithm>
+#include <optional>
 #include <charconv>
 #include <numeric>
 
@@ -60,17 +61,15 @@ int FindRace(std::string_view name)
     return -1;
 }
 
-bool FindDemon(std::string_view name, DemonId& demon)
+std::optional<Demon> FindDemon(std::string_view name)
 {
     for (int r = 0; r < kRaceCount; ++r) {
         for (int s = 0; s < g_RaceCount[r]; ++s) {
-            if (Cell(r, s, DF_NAME) == name) {
-                demon = {r, s};
-                return true;
-            }
+            if (Cell(r, s, DF_NAME) == name)
+                return Demon(r, s);
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 std::vector<std::string> RaceNameList()
@@ -111,21 +110,21 @@ int CheckedRace(int raceNumber, std::string_view arg)
     return raceNumber - 1;
 }
 
-DemonId CheckedDemon(const NumericRef& ref, std::string_view arg)
+Demon CheckedDemon(const NumericRef& ref, std::string_view arg)
 {
     const int race = CheckedRace(ref.race, arg);
     if (ref.slot < 1 || ref.slot > g_RaceCount[race]) {
         throw BadInput("no demon " + Quoted(arg) + ": race " + std::to_string(ref.race) + " (" +
             std::string(BareRaceName(race)) + ") has " + std::to_string(g_RaceCount[race]) + " members");
     }
-    return {race, ref.slot - 1};
+    return Demon::FromNumbers(ref.race, ref.slot);
 }
 
 } // namespace
 
-std::string DemonRefText(DemonId demon)
+std::string DemonRefText(Demon demon)
 {
-    return std::to_string(demon.race + 1) + "." + std::to_string(demon.slot + 1);
+    return std::to_string(demon.RaceNumber()) + "." + std::to_string(demon.SlotNumber());
 }
 
 int ParseNumber(std::string_view text)
@@ -138,7 +137,7 @@ int ParseNumber(std::string_view text)
     return value;
 }
 
-DemonId ResolveDemon(std::string_view arg)
+Demon ResolveDemon(std::string_view arg)
 {
     RequireUtf8(arg);
     if (StartsWithDigit(arg)) {
@@ -147,9 +146,8 @@ DemonId ResolveDemon(std::string_view arg)
             throw BadInput(Quoted(arg) + " is a race number, not a demon (a demon is race.slot, such as 7.3)");
         return CheckedDemon(ref, arg);
     }
-    DemonId demon {};
-    if (FindDemon(arg, demon))
-        return demon;
+    if (const std::optional<Demon> demon = FindDemon(arg))
+        return *demon;
     if (FindRace(arg) >= 0)
         throw BadInput(Quoted(arg) + " is a race, not a demon");
     NoSuchName("demon", arg, DemonNameList());
@@ -166,8 +164,7 @@ int ResolveRace(std::string_view arg)
     }
     if (const int race = FindRace(arg); race >= 0)
         return race;
-    DemonId demon {};
-    if (FindDemon(arg, demon))
+    if (FindDemon(arg))
         throw BadInput(Quoted(arg) + " is a demon, not a race");
     NoSuchName("race", arg, RaceNameList());
 }
@@ -179,14 +176,13 @@ Target ResolveTarget(std::string_view arg)
         const NumericRef ref = ParseRef(arg);
         if (!ref.hasSlot)
             return {CheckedRace(ref.race, arg), -1};
-        const DemonId demon = CheckedDemon(ref, arg);
+        const Demon demon = CheckedDemon(ref, arg);
         return {demon.race, demon.slot};
     }
     if (const int race = FindRace(arg); race >= 0)
         return {race, -1};
-    DemonId demon {};
-    if (FindDemon(arg, demon))
-        return {demon.race, demon.slot};
+    if (const std::optional<Demon> demon = FindDemon(arg))
+        return {demon->race, demon->slot};
     std::vector<std::string> names = RaceNameList();
     const std::vector<std::string> demons = DemonNameList();
     names.insert(names.end(), demons.begin(), demons.end());

@@ -5,20 +5,16 @@
 // as in the level index); a race is its name without padding or its race number.
 #pragma once
 
+#include "data/demon.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zephalon::cli {
 
-// A demon as race index and slot.
-struct DemonId {
-    int race;
-    int slot;
-};
-
 // The race number.slot number of a demon: "7.3".
-std::string DemonRefText(DemonId demon);
+std::string DemonRefText(Demon demon);
 
 // What a search is for: a race (slot -1) or a demon.
 struct Target {
@@ -28,12 +24,12 @@ struct Target {
 };
 
 // Each throws BadInput naming the argument (with the closest names for a name).
-DemonId ResolveDemon(std::string_view arg);
-int ResolveRace(std::string_view arg);
-Target ResolveTarget(std::string_view arg);
+[[nodiscard]] Demon ResolveDemon(std::string_view arg);
+[[nodiscard]] int ResolveRace(std::string_view arg);
+[[nodiscard]] Target ResolveTarget(std::string_view arg);
 
 // A number given as decimal digits; anything else is a malformed number.
-int ParseNumber(std::string_view text);
+[[nodiscard]] int ParseNumber(std::string_view text);
 
 // The edit distance between two texts, counted in code points.
 int EditDistance(std::u32string_view a, std::u32string_view b);

@@ -71,7 +71,7 @@ public:
 
     void ChooseRace(int race) { Pick(IDC_RACE, race); }
 
-    void ChooseDemon(DemonId demon)
+    void ChooseDemon(Demon demon)
     {
         ChooseRace(demon.race);
         Pick(IDC_RACE_MEMBERS, demon.slot);
@@ -134,7 +134,7 @@ std::vector<DemonRow> ListDemons(std::optional<int> race)
     if (!race) {
         const Lines& labels = user.LinesOf(IDC_LEVEL_LIST);
         for (std::size_t p = 0; p < labels.size(); ++p)
-            rows.push_back({{g_LevelIndex[p].race - 1, g_LevelIndex[p].slot - 1}, labels[p]});
+            rows.push_back({g_LevelIndex[p], labels[p]});
         return rows;
     }
     // The level list follows the member chosen, which gives the member's level label.
@@ -142,17 +142,16 @@ std::vector<DemonRow> ListDemons(std::optional<int> race)
     const int members = static_cast<int>(user.LinesOf(IDC_RACE_MEMBERS).size());
     for (int s = 0; s < members; ++s) {
         user.Pick(IDC_RACE_MEMBERS, s);
-        rows.push_back({{*race, s}, user.At(IDC_LEVEL_LIST).text});
+        rows.push_back({Demon(*race, s), user.At(IDC_LEVEL_LIST).text});
     }
     return rows;
 }
 
-DemonSheet ShowDemon(DemonId demon)
+DemonSheet ShowDemon(Demon demon)
 {
     FormUser user;
     user.ChooseDemon(demon);
-    DemonSheet sheet;
-    sheet.row = {demon, user.At(IDC_LEVEL_LIST).text};
+    DemonSheet sheet {.row = {demon, user.At(IDC_LEVEL_LIST).text}};
     sheet.captions = PaneCaptions();
     for (const PaneField& row : PaneFields())
         sheet.cells[row.field] = user.At(row.target).text;
@@ -166,7 +165,7 @@ DemonSheet ShowDemon(DemonId demon)
         // Material pane A shows the linked demon; names are unique.
         for (const PaneField& row : PaneFields()) {
             if (row.field == DF_NAME) {
-                const DemonId linked = ResolveDemon(user.At(row.materialA).text);
+                const Demon linked = ResolveDemon(user.At(row.materialA).text);
                 sheet.link = DemonRow {linked, LevelLabel(linked.race, linked.slot)};
             }
         }
@@ -182,7 +181,7 @@ Lines RacePairLines(Target target, const SearchOptions& options)
     return user.LinesOf(IDC_RACE_PAIRS);
 }
 
-Lines ComboLines(DemonId demon, const ComboOptions& options)
+Lines ComboLines(Demon demon, const ComboOptions& options)
 {
     FormUser user;
     user.Apply(options.search);

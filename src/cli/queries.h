@@ -28,7 +28,7 @@ struct RaceRow {
 std::vector<RaceRow> ListRaces();
 
 struct DemonRow {
-    DemonId demon;
+    Demon demon;
     std::string label; // the demon's entry in the level list
 };
 
@@ -37,14 +37,14 @@ std::vector<DemonRow> ListDemons(std::optional<int> race);
 
 struct DemonSheet {
     DemonRow row;
-    std::array<std::string, DF_COUNT> captions; // what stands beside each cell in a status pane
-    std::array<std::string, DF_COUNT> cells;
-    std::string kind; // fusion kind: "0", "1" or "x"
-    Lines recipe; // a special demon's six lines, empty for normal fusion
-    std::optional<DemonRow> link; // the demon a "変化" recipe names
+    std::array<std::string, DF_COUNT> captions {}; // what stands beside each cell in a status pane
+    std::array<std::string, DF_COUNT> cells {};
+    std::string kind {}; // fusion kind: "0", "1" or "x"
+    Lines recipe {}; // a special demon's six lines, empty for normal fusion
+    std::optional<DemonRow> link {}; // the demon a "変化" recipe names
 };
 
-DemonSheet ShowDemon(DemonId demon);
+DemonSheet ShowDemon(Demon demon);
 
 // The switches and the filter that narrow a search.
 struct SearchOptions {
@@ -64,6 +64,6 @@ struct ComboOptions {
 };
 
 // The lines of the result list for a demon, three per combo.
-Lines ComboLines(DemonId demon, const ComboOptions& options);
+Lines ComboLines(Demon demon, const ComboOptions& options);
 
 } // namespace zephalon::cli

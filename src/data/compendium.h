@@ -64,7 +64,7 @@ inline constexpr std::array<int, kRaceCount> g_RaceCount = {
 
 // A text read as a number the way atoi reads it: leading white space skipped,
 // an optional sign, digits up to the first other character; no digits gives 0.
-constexpr int ReadNumber(std::string_view text)
+[[nodiscard]] constexpr int ReadNumber(std::string_view text)
 {
     std::size_t i = 0;
     auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
@@ -91,13 +91,13 @@ constexpr int ReadNumber(std::string_view text)
 // Every slot's DF_LEVEL read as a number at compile time; 0 for a vacant slot.
 extern const std::array<std::array<int, kSlotCount>, kRaceCount> g_DemonLevels;
 
-inline std::string_view Cell(int raceIndex, int slot, DemonField field)
+[[nodiscard]] inline std::string_view Cell(int raceIndex, int slot, DemonField field)
 {
     return g_Compendium[raceIndex][slot][field];
 }
 
 // The level of (race, slot) as a number; 0 for a vacant slot.
-inline int LevelOf(int raceIndex, int slot)
+[[nodiscard]] inline int LevelOf(int raceIndex, int slot)
 {
     return g_DemonLevels[raceIndex][slot];
 }

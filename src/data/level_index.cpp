@@ -2,10 +2,14 @@
 
 #include "data/compendium.h"
 
+#include <utility>
+
 namespace zephalon {
 
+namespace {
+
 // {race number, slot number}, eight entries a line, with their levels for checking.
-constexpr DemonRef g_LevelIndex[kLevelEntryCount] = {
+constexpr int kLevelRows[kLevelEntryCount][2] = {
     { 3, 1}, { 1, 1}, {18, 1}, {22, 1}, {22, 2}, {22, 3}, {17, 1}, {15, 1},  // 0-7: LV 95 93 91 90 87 84 83 81
     { 9, 1}, { 1, 2}, {18, 2}, { 5, 1}, {19, 1}, { 4, 1}, {18, 3}, {17, 2},  // 8-15: LV 80 78 77 76 75 74 74 73
     {22, 4}, { 5, 2}, {16, 1}, { 9, 2}, {18, 4}, {11, 1}, { 4, 2}, {16, 2},  // 16-23: LV 73 72 72 70 69 68 67 67
@@ -29,16 +33,24 @@ constexpr DemonRef g_LevelIndex[kLevelEntryCount] = {
     {19, 6}, {21, 6}, {14, 5}, {20, 7}, {15, 9}, {14, 6}, { 8, 9}, {21, 7},  // 160-167: LV 6 6 5 4 4 3 2 1
 };
 
+template <std::size_t... P>
+constexpr std::array<Demon, kLevelEntryCount> Keys(std::index_sequence<P...>)
+{
+    return {Demon::FromNumbers(kLevelRows[P][0], kLevelRows[P][1])...};
+}
+
+} // namespace
+
+constexpr std::array<Demon, kLevelEntryCount> g_LevelIndex = Keys(std::make_index_sequence<kLevelEntryCount>());
+
 namespace {
 
 // Every member stands in the level list exactly once.
 constexpr bool NamesEveryMemberOnce()
 {
     std::array<std::array<int, kSlotCount>, kRaceCount> seen {};
-    for (const DemonRef& entry : g_LevelIndex) {
-        if (entry.race < 1 || entry.race > kRaceCount || entry.slot < 1 || entry.slot > g_RaceCount[entry.race - 1])
-            return false;
-        if (++seen[entry.race - 1][entry.slot - 1] != 1)
+    for (const Demon entry : g_LevelIndex) {
+        if (!entry.IsMember() || ++seen[entry.race][entry.slot] != 1)
             return false;
     }
     return true;
@@ -70,7 +82,7 @@ std::string MemberLabel(int raceIndex, int slot)
 int LevelPosition(int raceIndex, int slot)
 {
     for (int p = 0; p < kLevelEntryCount; ++p) {
-        if (g_LevelIndex[p].race == raceIndex + 1 && g_LevelIndex[p].slot == slot + 1)
+        if (g_LevelIndex[p].race == raceIndex && g_LevelIndex[p].slot == slot)
             return p;
     }
     return -1;

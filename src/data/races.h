@@ -55,19 +55,19 @@ inline constexpr std::array<int, kChartRaceCount * kChartRaceCount> g_FusionChar
 inline constexpr std::array<int, kNeutralRaceCount> g_NeutralRaces = {7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
 // The padded display name of a race index 0..30.
-std::string_view RaceName(int raceIndex);
+[[nodiscard]] std::string_view RaceName(int raceIndex);
 
 // The display name without its padding (ASCII spaces and U+3000).
-std::string_view BareRaceName(int raceIndex);
+[[nodiscard]] std::string_view BareRaceName(int raceIndex);
 
 // The race number that chart races a and b (indices 0..28) fuse into, 0 for none.
-constexpr int FuseRaces(int a, int b)
+[[nodiscard]] constexpr int FuseRaces(int a, int b)
 {
     return g_FusionChart[a * kChartRaceCount + b];
 }
 
 // Whether the race at this index is a NEUTRAL race.
-constexpr bool IsNeutralRace(int raceIndex)
+[[nodiscard]] constexpr bool IsNeutralRace(int raceIndex)
 {
     for (int race : g_NeutralRaces) {
         if (race == raceIndex + 1)
@@ -98,13 +98,13 @@ inline constexpr std::array<bool, kRaceCount> kProducedByNeutralPair = ProducedR
 } // namespace detail
 
 // False for a race that normal fusion never makes.
-constexpr bool IsProducedByChart(int raceIndex)
+[[nodiscard]] constexpr bool IsProducedByChart(int raceIndex)
 {
     return detail::kProducedByChart[raceIndex];
 }
 
 // Whether some pair of NEUTRAL races fuses into this race.
-constexpr bool IsProducedByNeutralPair(int raceIndex)
+[[nodiscard]] constexpr bool IsProducedByNeutralPair(int raceIndex)
 {
     return detail::kProducedByNeutralPair[raceIndex];
 }

@@ -1,5 +1,7 @@
 #include "data/special.h"
 
+#include <utility>
+
 namespace zephalon {
 
 // One line per race, slots 0..8; vacant slots hold "0".
@@ -117,8 +119,10 @@ constexpr std::array<int, kRaceCount * kSlotCount> g_RecipeIndex = {
     37, 38, 39, 40,  0,  0,  0,  0,  0,  // 30 御魂
 };
 
-// One line per race, slots 0..8: {race number, slot number} of the linked demon.
-constexpr DemonRef g_SpecialLink[kRaceCount * kSlotCount] = {
+namespace {
+
+// One line per race, slots 0..8: {race number, slot number} of the linked demon, {0, 0} for none.
+constexpr int kLinkRows[kRaceCount * kSlotCount][2] = {
     { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0},  // 0 魔神
     { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0},  // 1 女神
     { 0, 0}, { 0, 0}, {24, 2}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0},  // 2 破壊神
@@ -152,12 +156,18 @@ constexpr DemonRef g_SpecialLink[kRaceCount * kSlotCount] = {
     { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0},  // 30 御魂
 };
 
-namespace {
-
-constexpr int GridCell(int raceIndex, int slot)
+template <std::size_t... C>
+constexpr std::array<std::optional<Demon>, kRaceCount * kSlotCount> Links(std::index_sequence<C...>)
 {
-    return raceIndex * kSlotCount + slot;
+    return {(kLinkRows[C][0] == 0 ? std::nullopt : std::optional(Demon::FromNumbers(kLinkRows[C][0], kLinkRows[C][1])))...};
 }
+
+} // namespace
+
+constexpr std::array<std::optional<Demon>, kRaceCount * kSlotCount> g_SpecialLink =
+    Links(std::make_index_sequence<kRaceCount * kSlotCount>());
+
+namespace {
 
 // Kinds are "0", "1" or "x"; "0" exactly where there is no recipe; "x" exactly where
 // there is a link, which names a member; vacant slots are "0".
@@ -165,16 +175,16 @@ constexpr bool KindsRecipesAndLinksAgree()
 {
     for (int r = 0; r < kRaceCount; ++r) {
         for (int s = 0; s < kSlotCount; ++s) {
-            const std::string_view kind = g_FusionKind[GridCell(r, s)];
-            const DemonRef link = g_SpecialLink[GridCell(r, s)];
-            const bool linked = link.race != 0 || link.slot != 0;
+            const std::string_view kind = g_FusionKind[Demon(r, s).Cell()];
+            const std::optional<Demon> link = g_SpecialLink[Demon(r, s).Cell()];
+            const bool linked = link.has_value();
             if (kind != "0" && kind != "1" && kind != "x")
                 return false;
-            if ((kind == "0") != (g_RecipeIndex[GridCell(r, s)] == 0) || (kind == "x") != linked)
+            if ((kind == "0") != (g_RecipeIndex[Demon(r, s).Cell()] == 0) || (kind == "x") != linked)
                 return false;
             if (s >= g_RaceCount[r] && kind != "0")
                 return false;
-            if (linked && (link.race < 1 || link.race > kRaceCount || link.slot < 1 || link.slot > g_RaceCount[link.race - 1]))
+            if (linked && !link->IsMember())
                 return false;
         }
     }
@@ -207,7 +217,7 @@ constexpr bool NormalMembersMatchTheChart()
     for (int r = 0; r < kRaceCount; ++r) {
         bool normal = false;
         for (int s = 0; s < g_RaceCount[r]; ++s)
-            normal = normal || g_FusionKind[GridCell(r, s)] == "0";
+            normal = normal || g_FusionKind[Demon(r, s).Cell()] == "0";
         if (normal != IsProducedByChart(r))
             return false;
     }
@@ -219,7 +229,7 @@ static_assert(NormalMembersMatchTheChart());
 
 std::string_view FusionKind(int raceIndex, int slot)
 {
-    return g_FusionKind[raceIndex * kSlotCount + slot];
+    return g_FusionKind[Demon(raceIndex, slot).Cell()];
 }
 
 bool IsNormalFusion(int raceIndex, int slot)
@@ -229,14 +239,16 @@ bool IsNormalFusion(int raceIndex, int slot)
 
 std::span<const std::string_view, kRecipeLines> SpecialRecipe(int raceIndex, int slot)
 {
-    const int recipe = g_RecipeIndex[raceIndex * kSlotCount + slot];
-    return std::span<const std::string_view, kRecipeLines>(
-        &g_SpecialRecipes[(recipe - 1) * kRecipeLines], kRecipeLines);
+    const int recipe = g_RecipeIndex[Demon(raceIndex, slot).Cell()];
+    Expects(recipe != 0, "a recipe is asked of a special demon only");
+    return std::span<const std::string_view, kRecipeLines>(&g_SpecialRecipes[(recipe - 1) * kRecipeLines], kRecipeLines);
 }
 
-DemonRef SpecialLink(int raceIndex, int slot)
+Demon SpecialLink(int raceIndex, int slot)
 {
-    return g_SpecialLink[raceIndex * kSlotCount + slot];
+    const std::optional<Demon> link = g_SpecialLink[Demon(raceIndex, slot).Cell()];
+    Expects(link.has_value(), "a linked demon is asked of a kind \"x\" demon only");
+    return *link;
 }
 
 } // namespace zephalon

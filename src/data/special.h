@@ -3,9 +3,10 @@
 #pragma once
 
 #include "data/compendium.h"
-#include "data/level_index.h"
+#include "data/demon.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -23,18 +24,18 @@ extern const std::array<std::string_view, kRecipeCount * kRecipeLines> g_Special
 // Per (race index * 9 + slot): the recipe number 1..40, 0 for normal fusion.
 extern const std::array<int, kRaceCount * kSlotCount> g_RecipeIndex;
 
-// Per (race index * 9 + slot): the demon a "変化" recipe names, {0, 0} elsewhere.
-extern const DemonRef g_SpecialLink[kRaceCount * kSlotCount];
+// Per (race index * 9 + slot): the demon a "変化" recipe names, none elsewhere.
+extern const std::array<std::optional<Demon>, kRaceCount * kSlotCount> g_SpecialLink;
 
-std::string_view FusionKind(int raceIndex, int slot);
+[[nodiscard]] std::string_view FusionKind(int raceIndex, int slot);
 
 // Normal fusion makes this demon: its kind is "0".
-bool IsNormalFusion(int raceIndex, int slot);
+[[nodiscard]] bool IsNormalFusion(int raceIndex, int slot);
 
-// The six lines of a special demon's recipe.
-std::span<const std::string_view, kRecipeLines> SpecialRecipe(int raceIndex, int slot);
+// The six lines of a special demon's recipe; only a special demon has one.
+[[nodiscard]] std::span<const std::string_view, kRecipeLines> SpecialRecipe(int raceIndex, int slot);
 
-// The demon that a kind "x" demon's recipe names.
-DemonRef SpecialLink(int raceIndex, int slot);
+// The demon that a kind "x" demon's recipe names; only a kind "x" demon has one.
+[[nodiscard]] Demon SpecialLink(int raceIndex, int slot);
 
 } // namespace zephalon

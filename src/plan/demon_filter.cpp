@@ -249,8 +249,7 @@ bool ForwardFilter::Accepts(const FusionRow& row) const
         return false;
     if (c.madeOnly && row.outcome.verdict != FusionVerdict::Made)
         return false;
-    const bool hasResult = row.outcome.demon != kNoDemon;
-    return m_text.TextFound(row.partner) || (hasResult && m_text.TextFound(row.outcome.demon));
+    return m_text.TextFound(row.partner) || (row.outcome.demon && m_text.TextFound(*row.outcome.demon));
 }
 
 } // namespace zephalon

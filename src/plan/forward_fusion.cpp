@@ -1,5 +1,6 @@
 #include "plan/forward_fusion.h"
 
+#include "data/contract.h"
 #include "data/level_index.h"
 #include "data/races.h"
 #include "rules/fusion_rules.h"
@@ -11,18 +12,16 @@ namespace zephalon {
 
 namespace {
 
+// The level-list position of every member; -1 for a vacant slot.
 struct LevelOrder {
-    std::array<Demon, kLevelEntryCount> demons {};
     std::array<std::array<int, kSlotCount>, kRaceCount> positions {};
 
     LevelOrder()
     {
         for (auto& race : positions)
             race.fill(-1);
-        for (int p = 0; p < kLevelEntryCount; ++p) {
-            demons[p] = {g_LevelIndex[p].race - 1, g_LevelIndex[p].slot - 1};
-            positions[demons[p].race][demons[p].slot] = p;
-        }
+        for (int p = 0; p < kLevelEntryCount; ++p)
+            positions[g_LevelIndex[p].race][g_LevelIndex[p].slot] = p;
     }
 };
 
@@ -45,7 +44,7 @@ struct ComboTable {
                     for (int j = 0; j < g_RaceCount[b]; ++j) {
                         const FusionOutcome made = Fuse({a, i}, {b, j});
                         if (made.verdict == FusionVerdict::Made)
-                            byTarget[made.demon.race * kSlotCount + made.demon.slot].push_back({a, i, b, j});
+                            byTarget[made.demon->Cell()].push_back({a, i, b, j});
                     }
                 }
             }
@@ -57,29 +56,31 @@ struct ComboTable {
 
 FusionOutcome Fuse(Demon a, Demon b)
 {
+    Expects(a.IsMember() && b.IsMember(), "only members fuse");
     if (a.race >= kChartRaceCount || b.race >= kChartRaceCount)
-        return {FusionVerdict::RaceOutsideChart, kNoDemon};
+        return {FusionVerdict::RaceOutsideChart, std::nullopt};
     const int raceNumber = FuseRaces(a.race, b.race);
     if (raceNumber == 0)
-        return {FusionVerdict::RacesDoNotFuse, kNoDemon};
+        return {FusionVerdict::RacesDoNotFuse, std::nullopt};
     const int race = raceNumber - 1;
     const int x = LevelOf(a.race, a.slot);
     const int y = LevelOf(b.race, b.slot);
     const int slot = MemberMadeBy(race, x, y);
     if (slot < 0)
-        return {FusionVerdict::LevelsTooHigh, kNoDemon};
+        return {FusionVerdict::LevelsTooHigh, std::nullopt};
     if (!IsNormalFusion(race, slot))
-        return {FusionVerdict::SpecialResult, {race, slot}};
-    return {FusionVerdict::Made, {race, slot}};
+        return {FusionVerdict::SpecialResult, Demon(race, slot)};
+    return {FusionVerdict::Made, Demon(race, slot)};
 }
 
 std::span<const Demon> DemonsInLevelOrder()
 {
-    return TheLevelOrder().demons;
+    return g_LevelIndex;
 }
 
 int LevelOrderPosition(Demon demon)
 {
+    Expects(demon.IsMember(), "a vacant slot has no level-list position");
     return TheLevelOrder().positions[demon.race][demon.slot];
 }
 
@@ -96,7 +97,7 @@ std::vector<FusionRow> FuseWithEvery(Demon demon)
 std::span<const Combo> WindowCombos(Demon target)
 {
     static const ComboTable table;
-    return table.byTarget[target.race * kSlotCount + target.slot];
+    return table.byTarget[target.Cell()];
 }
 
 } // namespace zephalon

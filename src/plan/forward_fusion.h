@@ -8,22 +8,14 @@
 // at most one member's window holds a given level sum and at most one T qualifies.
 #pragma once
 
+#include "data/demon.h"
 #include "rules/fusion_rules.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace zephalon {
-
-// A member of the compendium as race index and slot.
-struct Demon {
-    int race;
-    int slot;
-
-    friend bool operator==(Demon, Demon) = default;
-};
-
-inline constexpr Demon kNoDemon {-1, -1};
 
 enum class FusionVerdict {
     Made, // normal fusion makes `demon`
@@ -35,32 +27,32 @@ enum class FusionVerdict {
 
 struct FusionOutcome {
     FusionVerdict verdict;
-    Demon demon; // the result, or the special demon; kNoDemon otherwise
+    std::optional<Demon> demon; // the result, or the special demon; none otherwise
 
     friend bool operator==(const FusionOutcome&, const FusionOutcome&) = default;
 };
 
-// What A and B fuse into; the order of A and B does not matter.
-FusionOutcome Fuse(Demon a, Demon b);
+// What members A and B fuse into; the order of A and B does not matter.
+[[nodiscard]] FusionOutcome Fuse(Demon a, Demon b);
 
 // Every demon in level-list order; position p of the level list holds entry p.
-std::span<const Demon> DemonsInLevelOrder();
+[[nodiscard]] std::span<const Demon> DemonsInLevelOrder();
 
-// The level-list position of a demon.
-int LevelOrderPosition(Demon demon);
+// The level-list position of a member.
+[[nodiscard]] int LevelOrderPosition(Demon demon);
 
 struct FusionRow {
     Demon partner;
     FusionOutcome outcome;
 };
 
-// What `demon` makes with every other demon, partners in level-list order.
-std::vector<FusionRow> FuseWithEvery(Demon demon);
+// What the member `demon` makes with every other demon, partners in level-list order.
+[[nodiscard]] std::vector<FusionRow> FuseWithEvery(Demon demon);
 
 // The combos that the window lists for a target with no switch, filter or cap,
 // in its order: race pairs by smaller race index then larger, material A the
 // smaller race, members from the highest level down. Empty for a demon that
 // normal fusion cannot make.
-std::span<const Combo> WindowCombos(Demon target);
+[[nodiscard]] std::span<const Combo> WindowCombos(Demon target);
 
 } // namespace zephalon

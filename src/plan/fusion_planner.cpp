@@ -1,5 +1,6 @@
 #include "plan/fusion_planner.h"
 
+#include "data/contract.h"
 #include "data/level_index.h"
 #include "data/special.h"
 
@@ -131,6 +132,9 @@ int Plan::Fusions() const
 Plan PlanFusions(const PlanRequest& request)
 {
     const Demon target = request.target;
+    Expects(target.IsMember(), "the planner's target is a member");
+    for (const Demon d : request.owned)
+        Expects(d.IsMember(), "the planner's owned demons are members");
     const int position = LevelOrderPosition(target);
     if (!WithinCap(position, request.maxLevel))
         return {PlanVerdict::TargetAboveCap, {}};

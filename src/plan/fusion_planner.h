@@ -42,7 +42,7 @@ struct Plan {
     // of its material A, then that of material B.
     std::vector<PlanNode> nodes;
 
-    int Fusions() const;
+    [[nodiscard]] int Fusions() const;
 };
 
 struct PlanRequest {
@@ -51,6 +51,7 @@ struct PlanRequest {
     std::optional<int> maxLevel; // no demon of the tree, the target included, is above it
 };
 
-Plan PlanFusions(const PlanRequest& request);
+// The target and every demon owned must be members.
+[[nodiscard]] Plan PlanFusions(const PlanRequest& request);
 
 } // namespace zephalon

@@ -90,8 +90,8 @@ void CKorvoView::FillCombos()
     m_form.AddString(IDC_MATERIAL_RACE, kNoMaterialFilter);
     for (int r = 0; r < kChartRaceCount; ++r)
         m_form.AddString(IDC_MATERIAL_RACE, RaceName(r));
-    for (const DemonRef& entry : g_LevelIndex)
-        m_form.AddString(IDC_LEVEL_LIST, LevelLabel(entry.race - 1, entry.slot - 1));
+    for (const Demon entry : g_LevelIndex)
+        m_form.AddString(IDC_LEVEL_LIST, LevelLabel(entry.race, entry.slot));
 }
 
 void CKorvoView::ResetSearch()
@@ -148,10 +148,10 @@ void CKorvoView::OnSelchangeLevelList()
     if (entry < 0 || entry >= kLevelEntryCount)
         return;
     m_state.g_nLevelEntry = entry;
-    const DemonRef demon = g_LevelIndex[entry];
-    m_form.SetCurSel(IDC_RACE, demon.race - 1);
+    const Demon demon = g_LevelIndex[entry];
+    m_form.SetCurSel(IDC_RACE, demon.race);
     OnSelchangeRace();
-    m_form.SetCurSel(IDC_RACE_MEMBERS, demon.slot - 1);
+    m_form.SetCurSel(IDC_RACE_MEMBERS, demon.slot);
     OnSelchangeRaceMembers();
 }
 
@@ -171,7 +171,7 @@ void CKorvoView::OnSelchangeRaceMembers()
     m_form.AddString(IDC_SPECIAL_INFO, kNoSpecialInfo);
     s.g_nSlot = slot;
     for (int p = 0; p < kLevelEntryCount; ++p) {
-        if (g_LevelIndex[p].race == s.g_nRace + 1 && g_LevelIndex[p].slot == s.g_nSlot + 1)
+        if (g_LevelIndex[p] == Demon(s.g_nRace, s.g_nSlot))
             m_form.SetCurSel(IDC_LEVEL_LIST, p);
     }
     s.g_nPairCount = 0;
@@ -188,8 +188,8 @@ void CKorvoView::OnSelchangeRaceMembers()
     } else {
         ShowSpecialRecipe();
         if (FusionKind(s.g_nRace, s.g_nSlot) == "x") {
-            const DemonRef link = SpecialLink(s.g_nRace, s.g_nSlot);
-            ShowMaterialA(link.race - 1, link.slot - 1);
+            const Demon link = SpecialLink(s.g_nRace, s.g_nSlot);
+            ShowMaterialA(link.race, link.slot);
         }
     }
     ShowTargetStatus(s.g_nRace, s.g_nSlot);

@@ -106,7 +106,7 @@ TEST(ForwardFusion, NamedPairsInBothOrders)
         {"ヴィシュヌ", "サキミタマ", FusionVerdict::RaceOutsideChart, nullptr},
     };
     for (const Case& c : cases) {
-        const FusionOutcome expected {c.verdict, c.demon ? Named(c.demon) : kNoDemon};
+        const FusionOutcome expected {c.verdict, c.demon ? std::optional(Named(c.demon)) : std::nullopt};
         EXPECT_EQ(Fuse(Named(c.a), Named(c.b)), expected) << c.a << " x " << c.b;
         EXPECT_EQ(Fuse(Named(c.b), Named(c.a)), expected) << c.b << " x " << c.a;
     }

@@ -35,8 +35,8 @@ public:
         for (int a = 0; a < kLevelEntryCount; ++a) {
             for (int b = 0; b < kLevelEntryCount; ++b) {
                 const FusionOutcome outcome = Fuse(demons[a], demons[b]);
-                const bool usable = outcome.verdict == FusionVerdict::Made && WithinCap(outcome.demon, request.maxLevel);
-                m_made[a][b] = usable ? LevelOrderPosition(outcome.demon) : -1;
+                const bool usable = outcome.verdict == FusionVerdict::Made && WithinCap(*outcome.demon, request.maxLevel);
+                m_made[a][b] = usable ? LevelOrderPosition(*outcome.demon) : -1;
             }
         }
         DemonSet owned;
@@ -266,6 +266,17 @@ TEST(FusionPlanner, SaysWhyThereIsNoTree)
             EXPECT_TRUE(plan.nodes.empty()) << c.target;
         }
     }
+}
+
+// A vacant slot has no level-list position to index the planner's tables with:
+// asking for it, as target or as a demon owned, stops the program.
+TEST(FusionPlannerDeathTest, VacantSlotsAreNoDemons)
+{
+    const Demon vacant(0, 8);
+    EXPECT_DEATH((void)PlanFusions({vacant, {Named("ピクシー")}, std::nullopt}), "the planner's target is a member");
+    EXPECT_DEATH((void)PlanFusions({Named("ジン"), {vacant}, std::nullopt}), "the planner's owned demons are members");
+    EXPECT_DEATH((void)Fuse(vacant, Named("ピクシー")), "only members fuse");
+    EXPECT_DEATH((void)LevelOrderPosition(vacant), "a vacant slot has no level-list position");
 }
 
 } // namespace

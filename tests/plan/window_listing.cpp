@@ -84,4 +84,9 @@ std::string NameOf(Demon demon)
     return std::string(Cell(demon.race, demon.slot, DF_NAME));
 }
 
+std::string NameOf(std::optional<Demon> demon)
+{
+    return demon ? NameOf(*demon) : "(none)";
+}
+
 } // namespace zephalon

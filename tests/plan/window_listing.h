@@ -6,6 +6,7 @@
 #include "plan/forward_fusion.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,6 @@ std::vector<ComboKey> KeysOf(std::span<const Combo> combos);
 // A demon by its exact name, and the name of a demon, for messages.
 Demon Named(const std::string& name);
 std::string NameOf(Demon demon);
+std::string NameOf(std::optional<Demon> demon); // "(none)" for none
 
 } // namespace zephalon

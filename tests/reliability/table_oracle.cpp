@@ -44,8 +44,8 @@ struct Cache {
             for (int b = 0; b < kChartRaceCount; ++b)
                 pairLabels[a][b] = std::string(g_RaceNames[a]) + " x " + std::string(g_RaceNames[b]);
         }
-        for (const DemonRef& d : g_LevelIndex)
-            levelList.push_back(levelLabels[d.race - 1][d.slot - 1]);
+        for (const Demon d : g_LevelIndex)
+            levelList.push_back(levelLabels[d.race][d.slot]);
     }
 };
 
@@ -155,7 +155,7 @@ const std::vector<std::string>& TableLevelListLabels()
 int TableLevelPosition(int raceIndex, int slot)
 {
     for (int p = 0; p < kLevelEntryCount; ++p) {
-        if (g_LevelIndex[p].race == raceIndex + 1 && g_LevelIndex[p].slot == slot + 1)
+        if (g_LevelIndex[p].race == raceIndex && g_LevelIndex[p].slot == slot)
             return p;
     }
     return -1;

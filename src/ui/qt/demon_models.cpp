@@ -181,7 +181,7 @@ QVariant ForwardModel::data(const QModelIndex& index, int role) const
     const bool resultColumn = column == ResultLevel || column == ResultRace || column == Result;
     if (resultColumn && !made)
         return role == kDemonRole ? QVariant(-1) : QVariant();
-    const Demon demon = resultColumn ? row.outcome.demon : row.partner;
+    const Demon demon = resultColumn ? *row.outcome.demon : row.partner;
     switch (role) {
     case Qt::DisplayRole:
     case kSortRole:
@@ -196,7 +196,7 @@ QVariant ForwardModel::data(const QModelIndex& index, int role) const
         case Result:
             return NameText(demon);
         case Why:
-            return WhyNothing(m_demon, row.partner, row.outcome);
+            return WhyNothing(*m_demon, row.partner, row.outcome);
         default:
             return {};
         }
@@ -244,7 +244,7 @@ QString WhyNothing(Demon a, Demon b, const FusionOutcome& outcome)
         return strings::kWhyLevelsTooHigh.arg(LevelText(a), LevelText(b), BareRace(FuseRaces(a.race, b.race) - 1));
     case FusionVerdict::SpecialResult:
         return strings::kWhySpecialResult.arg(
-            LevelText(a), LevelText(b), BareRace(outcome.demon.race), NameText(outcome.demon));
+            LevelText(a), LevelText(b), BareRace(outcome.demon->race), NameText(*outcome.demon));
     }
     return {};
 }

@@ -11,6 +11,7 @@
 #include <QSortFilterProxyModel>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -52,7 +53,7 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void SetDemon(Demon demon);
-    Demon CurrentDemon() const { return m_demon; }
+    std::optional<Demon> CurrentDemon() const { return m_demon; }
     const FusionRow& Row(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -61,7 +62,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    Demon m_demon = kNoDemon;
+    std::optional<Demon> m_demon; // none until the first SetDemon
     std::vector<FusionRow> m_rows;
 };
 
