@@ -3,10 +3,18 @@
 #include "window_fixture.h"
 
 #include "form/form_template.h"
+#include "ui/qt/about_dlg.h"
 #include "ui/qt/form_widgets.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTest>
 
 namespace zephalon {
 namespace {
@@ -62,6 +70,67 @@ TEST_F(WindowTest, GroupBoxTitlesSitInTheFramesTopLine)
         EXPECT_EQ(shot.pixel(titleLeft - 1, line.top), background) << title.toStdString();
     }
     EXPECT_EQ(boxes, 5);
+}
+
+// A text shown in a control, and the room the control gives it.
+struct ShownText {
+    QString text;
+    QSize needed;
+    QSize room;
+};
+
+// Every text a control of `window` draws, with the room it is drawn in.
+std::vector<ShownText> ShownTexts(const QWidget& window)
+{
+    std::vector<ShownText> texts;
+    const auto add = [&texts](const QString& text, const QFontMetrics& metrics, const QRect& room) {
+        if (!text.isEmpty())
+            texts.push_back({text, QSize(metrics.horizontalAdvance(text), metrics.height()), room.size()});
+    };
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        if (auto* box = qobject_cast<GroupFrame*>(widget)) {
+            add(box->title(), box->fontMetrics(), QRect(box->TitleRect().topLeft(), QPoint(box->width() - 3, box->height())));
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            add(label->text(), label->fontMetrics(), label->contentsRect());
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            add(button->text(), button->fontMetrics(), button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button));
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            const QLineEdit& edit = *combo->lineEdit();
+            for (int i = 0; i < combo->count(); ++i)
+                add(combo->itemText(i), edit.fontMetrics(), QRect(0, 0, TextRoom(edit), edit.height()));
+        }
+    }
+    return texts;
+}
+
+void ExpectEveryTextFits(const QWidget& window)
+{
+    const std::vector<ShownText> texts = ShownTexts(window);
+    EXPECT_FALSE(texts.empty());
+    for (const ShownText& t : texts) {
+        EXPECT_LE(t.needed.width(), t.room.width()) << t.text.toStdString();
+        EXPECT_LE(t.needed.height(), t.room.height()) << t.text.toStdString();
+    }
+}
+
+TEST_F(WindowTest, EveryTextOfTheFormShowsWhole)
+{
+    ExpectEveryTextFits(Form());
+}
+
+TEST_F(WindowTest, EveryTextOfTheAboutBoxShowsWhole)
+{
+    CAboutDlg about(&Frame());
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    ExpectEveryTextFits(about);
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(ZEPHALON_SCREENSHOT_DIR)));
+    EXPECT_TRUE(about.grab().save(QStringLiteral(ZEPHALON_SCREENSHOT_DIR "/6-about.png")));
 }
 
 } // namespace

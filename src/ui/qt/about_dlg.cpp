@@ -2,6 +2,7 @@
 
 #include "ui/qt/app_icon.h"
 #include "ui/qt/dialog_units.h"
+#include "ui/qt/form_widgets.h"
 #include "form/form_template.h"
 #include "ui/qt/shell_strings.h"
 
@@ -41,6 +42,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
         case ControlKind::Label: {
             auto* label = new QLabel(caption, this);
             label->setTextFormat(Qt::PlainText);
+            label->setFont(CaptionFont(font(), caption));
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             widget = label;
             break;

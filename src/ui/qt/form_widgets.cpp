@@ -216,4 +216,16 @@ int TextRoom(const QLineEdit& edit)
     return contents.width() - margins.left() - margins.right() - 4;
 }
 
+QFont CaptionFont(const QFont& font, const QString& caption)
+{
+    constexpr double kHalfWidthSpacing = -0.7;
+    for (const QChar c : caption) {
+        if (c.unicode() >= 0x80)
+            return font;
+    }
+    QFont closer = font;
+    closer.setLetterSpacing(QFont::AbsoluteSpacing, kHalfWidthSpacing);
+    return closer;
+}
+
 } // namespace zephalon

@@ -181,6 +181,7 @@ QWidget* QtNavigatorForm::CreateWidget(const ControlDescriptor& c, const Control
             label = new QLabel(Text(c.caption), this);
         }
         label->setTextFormat(Qt::PlainText);
+        label->setFont(CaptionFont(font(), label->text()));
         label->setAlignment(HorizontalAlignment(c.style) | Qt::AlignTop);
         return label;
     }
@@ -206,6 +207,8 @@ QWidget* QtNavigatorForm::CreateCombo(const ControlDescriptor& c)
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
+    // As in the edits, the text may use the gaps QLineEdit keeps at its sides.
+    combo->lineEdit()->setTextMargins(-kLineEditGap, 0, -kLineEditGap, 0);
     if (c.style & kNoTabStop)
         combo->setFocusPolicy(Qt::ClickFocus);
     connect(combo, &QComboBox::activated, this, [this, id] { Notify(id, CBN_SELCHANGE); });
