@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -161,6 +163,22 @@ TEST_F(ShellTest, StartUpCaptionFrameAndStatusBar)
     // The frame is shrunk to the form: narrower than the form's 10240 and lower than 850 pixels.
     EXPECT_EQ(Frame().ScrollView().size(), Form().size());
     EXPECT_LT(Frame().height(), 850);
+}
+
+TEST_F(ShellTest, WindowIconOffersEveryShippedImageAsItIs)
+{
+    const QIcon icon = Frame().windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int side : {16, 32, 48, 256}) {
+        SCOPED_TRACE(side);
+        EXPECT_TRUE(sizes.contains(QSize(side, side)));
+        const QImage shown = icon.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage shipped = QImage(QStringLiteral(":/icons/zephalon-%1.png").arg(side)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(shipped.isNull());
+        EXPECT_EQ(shown, shipped);
+    }
+    // Between two images, the larger one is scaled down to the size asked for.
+    EXPECT_EQ(icon.pixmap(QSize(24, 24), 1.0).size(), QSize(24, 24));
 }
 
 TEST_F(ShellTest, MenuBarHasItsPopUpsAndTheViewPopUpIsDisabled)

@@ -1,10 +1,72 @@
 #include "ui/qt/app_icon.h"
 
 #include <QCoreApplication>
+#include <QIconEngine>
+#include <QPainter>
+
+#include <array>
 
 namespace zephalon {
 
 namespace {
+
+constexpr std::array<int, 4> kSizes = {16, 32, 48, 256};
+
+// The shipped images, each read the first time a pixmap of about its size is asked
+// for: start-up shows the 16 and 32 pixel ones at most, and reading the larger
+// ones would cost it milliseconds.
+class ShippedIconEngine final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Loaded(size).pixmap(size, mode, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Loaded(size).actualSize(size, mode, state);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int size : kSizes)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new ShippedIconEngine(*this); }
+    QString key() const override { return QStringLiteral("zephalon-shipped"); }
+
+private:
+    // The icon holding the image that best fits `size` (the smallest that is not
+    // smaller, else the largest), read now if it was not before.
+    const QIcon& Loaded(const QSize& size)
+    {
+        const int wanted = std::max(size.width(), size.height());
+        std::size_t best = kSizes.size() - 1;
+        for (std::size_t i = 0; i < kSizes.size(); ++i) {
+            if (kSizes[i] >= wanted) {
+                best = i;
+                break;
+            }
+        }
+        if (!m_read[best]) {
+            const int side = kSizes[best];
+            m_images.addFile(QStringLiteral(":/icons/zephalon-%1.png").arg(side), QSize(side, side));
+            m_read[best] = true;
+        }
+        return m_images;
+    }
+
+    QIcon m_images;
+    std::array<bool, kSizes.size()> m_read {};
+};
 
 QIcon& LoadedIcon()
 {
@@ -16,13 +78,11 @@ QIcon& LoadedIcon()
 
 QIcon AppIcon()
 {
-    // Reading the four images takes milliseconds, and start-up asks for the icon
-    // three times: they are read once, and let go with the application, which
-    // pixmaps may not outlive.
+    // Start-up asks for the icon three times: it is made once, and let go with the
+    // application, which pixmaps may not outlive.
     QIcon& icon = LoadedIcon();
     if (icon.isNull()) {
-        for (const int size : {16, 32, 48, 256})
-            icon.addFile(QStringLiteral(":/icons/zephalon-%1.png").arg(size), QSize(size, size));
+        icon = QIcon(new ShippedIconEngine);
         qAddPostRoutine([] { LoadedIcon() = QIcon(); });
     }
     return icon;
