@@ -78,7 +78,7 @@ public:
                 m_level[r][s] = Digits(g_Compendium[r][s][DF_LEVEL]);
         }
         for (int p = 0; p < kLevelEntryCount; ++p)
-            m_entry[g_LevelIndex[p].race - 1][g_LevelIndex[p].slot - 1] = p;
+            m_entry[g_LevelIndex[p].race][g_LevelIndex[p].slot] = p;
         for (const int race : g_NeutralRaces)
             m_neutral[race - 1] = true;
         const auto fields = PaneFields();
@@ -195,25 +195,32 @@ private:
     std::array<DemonField, 30> m_paneField {};
 };
 
-// Whether the program's form shows what the floor holds after the same pick.
-bool SameAsForm(const HeadlessForm& form, const Shown& shown)
+// What the program's form shows otherwise than the floor after the same pick; empty when nothing.
+std::string Difference(const HeadlessForm& form, const Shown& shown)
 {
     auto lines = [&](int id) { return form.Control(id)->lines; };
     auto text = [&](int id) { return form.Control(id)->text; };
-    if (lines(IDC_RACE_PAIRS) != shown.pairLines || lines(IDC_RESULTS) != shown.resultLines)
-        return false;
+    if (lines(IDC_RACE_PAIRS) != shown.pairLines)
+        return "the race pairs";
+    if (lines(IDC_RESULTS) != shown.resultLines)
+        return "the results";
     const auto fields = PaneFields();
     for (std::size_t k = 0; k < fields.size(); ++k) {
         if (text(fields[k].target) != shown.targetPane[k] || !text(fields[k].materialA).empty()
             || !text(fields[k].materialB).empty())
-            return false;
+            return "the panes";
     }
-    return text(IDC_RACE_A_TEXT) == shown.raceAText && text(IDC_RACE_B_TEXT) == shown.raceBText
-        && form.Control(IDC_LEVEL_LIST)->selected == shown.levelEntry && lines(IDC_MATERIAL_A).empty()
-        && lines(IDC_MATERIAL_B).empty() && form.Control(IDC_RACE_PAIRS)->selected < 0
-        && text(IDC_ECHO_TARGET_FUSABLE) == shown.targetFusable && text(IDC_ECHO_PAIR_SELECTED) == shown.pairSelected
-        && text(IDC_ECHO_COMBO_SELECTED) == shown.comboSelected && text(IDC_ECHO_KEEP_PAIR) == shown.keepPair
-        && text(IDC_ECHO_SKIP_COMBO_SEARCH) == shown.skipComboSearch;
+    if (text(IDC_RACE_A_TEXT) != shown.raceAText || text(IDC_RACE_B_TEXT) != shown.raceBText)
+        return "the current pair's race texts";
+    if (form.Control(IDC_LEVEL_LIST)->selected != shown.levelEntry)
+        return "the level list's selection";
+    if (!lines(IDC_MATERIAL_A).empty() || !lines(IDC_MATERIAL_B).empty() || form.Control(IDC_RACE_PAIRS)->selected >= 0)
+        return "the material lists";
+    if (text(IDC_ECHO_TARGET_FUSABLE) != shown.targetFusable || text(IDC_ECHO_PAIR_SELECTED) != shown.pairSelected
+        || text(IDC_ECHO_COMBO_SELECTED) != shown.comboSelected || text(IDC_ECHO_KEEP_PAIR) != shown.keepPair
+        || text(IDC_ECHO_SKIP_COMBO_SEARCH) != shown.skipComboSearch)
+        return "the flag echoes";
+    return {};
 }
 
 // Sets the switches on the program's form as a user would.
@@ -260,10 +267,12 @@ bool PickAll(HeadlessNavigator& nav, const Floor& floor, Shown& shown, const std
             times->program[n].push_back(p);
             times->floor[n].push_back(f);
         }
-        if (check && !SameAsForm(nav.Form(), shown)) {
-            std::fprintf(stderr, "core_bench: the floor differs from the form for %s\n",
-                std::string(g_Compendium[t.race][t.slot][DF_NAME]).c_str());
-            return false;
+        if (check) {
+            if (const std::string difference = Difference(nav.Form(), shown); !difference.empty()) {
+                std::fprintf(stderr, "core_bench: for %s the floor differs from the form in %s\n",
+                    std::string(g_Compendium[t.race][t.slot][DF_NAME]).c_str(), difference.c_str());
+                return false;
+            }
         }
     }
     return true;
