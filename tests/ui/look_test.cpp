@@ -4,6 +4,7 @@
 
 #include "form/form_template.h"
 #include "ui/qt/about_dlg.h"
+#include "ui/qt/dialog_units.h"
 #include "ui/qt/form_widgets.h"
 
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QWindow>
 
 namespace zephalon {
 namespace {
@@ -131,6 +133,27 @@ TEST_F(WindowTest, EveryTextOfTheAboutBoxShowsWhole)
     ExpectEveryTextFits(about);
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(ZEPHALON_SCREENSHOT_DIR)));
     EXPECT_TRUE(about.grab().save(QStringLiteral(ZEPHALON_SCREENSHOT_DIR "/6-about.png")));
+}
+
+TEST_F(WindowTest, AboutBoxHasACaptionAndACloseBoxOnlyAndItsTemplateSize)
+{
+    CAboutDlg about(&Frame());
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    const Qt::WindowFlags flags = about.windowHandle()->flags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    // Only what is asked for: a caption, the system menu and its close box.
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint));
+    // A frame without sizing border, at the template's 207 x 58 units.
+    EXPECT_TRUE(flags & Qt::MSWindowsFixedSizeDialogHint);
+    const QSize size = DialogUnits::Of(about.font()).MapSize(kAboutWidthDlu, kAboutHeightDlu);
+    EXPECT_EQ(about.size(), size);
+    EXPECT_EQ(about.minimumSize(), size);
+    EXPECT_EQ(about.maximumSize(), size);
 }
 
 } // namespace

@@ -23,7 +23,9 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 {
     setWindowTitle(strings::kAboutCaption);
     setWindowIcon(AppIcon());
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // A caption with the system menu and its close box only, and no sizing border.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(DialogFont());
     const DialogUnits units = DialogUnits::Of(font());
     setFixedSize(units.MapSize(kAboutWidthDlu, kAboutHeightDlu));
