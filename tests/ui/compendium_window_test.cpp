@@ -3,6 +3,8 @@
 #include "tool_window_fixture.h"
 
 #include "ui/qt/compendium_window.h"
+#include "ui/qt/forward_window.h"
+#include "ui/qt/planner_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -76,10 +78,11 @@ TEST_F(CompendiumTest, ToolsMenuStandsBetweenViewAndHelpWithAPromptForEachItem)
     QStringList items;
     for (QAction* action : menu->actions())
         items << action->text();
-    EXPECT_EQ(items, (QStringList {"悪魔一覧(&D)...", "合体結果一覧(&F)..."}));
+    EXPECT_EQ(items, (QStringList {"悪魔一覧(&D)...", "合体結果一覧(&F)...", "合体計画(&P)..."}));
     const QStringList prompts = {
         QStringLiteral("全悪魔のﾃﾞｰﾀを一覧表示し、名前、特技、種族、ﾚﾍﾞﾙ、相性で絞り込む"),
         QStringLiteral("選んだ悪魔とほかの全悪魔との合体結果を一覧表示"),
+        QStringLiteral("手持ちの悪魔から目的の悪魔を作る、合体の回数が最も少ない方法を表示"),
     };
     for (const QString& prompt : prompts) {
         QTest::keyClick(menu, Qt::Key_Down);
@@ -91,6 +94,7 @@ TEST_F(CompendiumTest, ToolsMenuStandsBetweenViewAndHelpWithAPromptForEachItem)
     EXPECT_EQ(StatusText(), QStringLiteral("ﾚﾃﾞｨ"));
     EXPECT_EQ(Frame().Compendium(), nullptr);
     EXPECT_EQ(Frame().Forward(), nullptr);
+    EXPECT_EQ(Frame().Planner(), nullptr);
 }
 
 TEST_F(CompendiumTest, ShowsEveryDemonInLevelOrderWithItsCells)

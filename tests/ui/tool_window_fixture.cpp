@@ -108,9 +108,15 @@ void ToolWindowTest::ExpectNoTextCutOff(const QTableView* table)
 
 void ToolWindowTest::ExpectLabelsFit(const QWidget* window)
 {
+    // As the user sees it: laid out after its last change.
+    QApplication::processEvents();
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty())
             continue;
+        if (label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+            continue;
+        }
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
         EXPECT_GE(label->height(), label->sizeHint().height()) << label->text().toStdString();
     }

@@ -5,6 +5,7 @@
 #include "ui/qt/file_dialogs.h"
 #include "ui/qt/compendium_window.h"
 #include "ui/qt/forward_window.h"
+#include "ui/qt/planner_window.h"
 #include "data/level_index.h"
 #include "form/control_ids.h"
 #include "search/event_map.h"
@@ -110,6 +111,9 @@ void CMainFrame::CreateToolActions()
     m_forwardAction = new QAction(strings::kMenuForward, this);
     m_forwardAction->setStatusTip(strings::StatusPrompt(strings::kPromptForward));
     connect(m_forwardAction, &QAction::triggered, this, &CMainFrame::OnForward);
+    m_plannerAction = new QAction(strings::kMenuPlanner, this);
+    m_plannerAction->setStatusTip(strings::StatusPrompt(strings::kPromptPlanner));
+    connect(m_plannerAction, &QAction::triggered, this, &CMainFrame::OnPlanner);
 }
 
 void CMainFrame::CreateMenus()
@@ -118,7 +122,7 @@ void CMainFrame::CreateMenus()
     QMenu* view = menuBar()->addMenu(strings::kMenuView);
     view->addAction(m_statusBarAction);
     view->setEnabled(false);
-    menuBar()->addMenu(strings::kMenuTools)->addActions({m_compendiumAction, m_forwardAction});
+    menuBar()->addMenu(strings::kMenuTools)->addActions({m_compendiumAction, m_forwardAction, m_plannerAction});
     menuBar()->addMenu(strings::kMenuHelp)->addAction(m_aboutAction);
 }
 
@@ -215,6 +219,13 @@ void CMainFrame::OnForward()
     if (!m_forward)
         m_forward = new ForwardWindow(TargetEntry(), [this](Demon d) { PickLevelEntry(LevelOrderPosition(d)); }, this);
     ShowToolWindow(m_forward);
+}
+
+void CMainFrame::OnPlanner()
+{
+    if (!m_planner)
+        m_planner = new PlannerWindow(TargetEntry(), [this](Demon d) { PickLevelEntry(LevelOrderPosition(d)); }, this);
+    ShowToolWindow(m_planner);
 }
 
 int CMainFrame::TargetEntry() const

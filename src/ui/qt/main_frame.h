@@ -18,6 +18,7 @@ namespace zephalon {
 class CKorvoView;
 class CompendiumWindow;
 class ForwardWindow;
+class PlannerWindow;
 class QtNavigatorForm;
 class RecentFileList;
 
@@ -46,6 +47,7 @@ public:
     // The tool windows, created when first opened; nullptr before that.
     CompendiumWindow* Compendium() const { return m_compendium; }
     ForwardWindow* Forward() const { return m_forward; }
+    PlannerWindow* Planner() const { return m_planner; }
 
 protected:
     bool event(QEvent* event) override;
@@ -60,6 +62,7 @@ private:
     void OnAppAbout();
     void OnCompendium();
     void OnForward();
+    void OnPlanner();
     // The level-list entry of the navigator's target.
     int TargetEntry() const;
     void OnInitialUpdate();
@@ -80,8 +83,10 @@ private:
     QAction* m_aboutAction = nullptr;
     QAction* m_compendiumAction = nullptr;
     QAction* m_forwardAction = nullptr;
+    QAction* m_plannerAction = nullptr;
     CompendiumWindow* m_compendium = nullptr;
     ForwardWindow* m_forward = nullptr;
+    PlannerWindow* m_planner = nullptr;
 };
 
 } // namespace zephalon

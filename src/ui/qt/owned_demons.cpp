@@ -1,0 +1,95 @@
+#include "ui/qt/owned_demons.h"
+
+#include "data/compendium.h"
+#include "ui/qt/demon_models.h"
+#include "ui/qt/shell_strings.h"
+
+#include <QSettings>
+
+#include <algorithm>
+
+namespace zephalon {
+
+namespace {
+
+const QString kOwnedKey = QStringLiteral("Fusion Planner/Owned");
+
+QString NameOf(Demon demon)
+{
+    return ToQString(Cell(demon.race, demon.slot, DF_NAME));
+}
+
+} // namespace
+
+void OwnedDemons::Load()
+{
+    std::fill(m_owned.begin(), m_owned.end(), false);
+    m_kept.clear();
+    const QSettings settings(strings::kSettingsKey, strings::kAppName);
+    m_readable = settings.status() == QSettings::NoError;
+    if (!m_readable)
+        return;
+    const QVariant value = settings.value(kOwnedKey);
+    if (value.typeId() != QMetaType::QStringList && value.typeId() != QMetaType::QString)
+        return;
+    const QStringList names = value.toStringList();
+    for (std::size_t p = 0; p < m_owned.size(); ++p)
+        m_owned[p] = names.contains(NameOf(DemonAt(static_cast<int>(p))));
+    m_kept = Names();
+}
+
+void OwnedDemons::Save()
+{
+    const QStringList names = Names();
+    if (!m_readable || names == m_kept)
+        return;
+    QSettings settings(strings::kSettingsKey, strings::kAppName);
+    if (settings.status() != QSettings::NoError)
+        return;
+    if (names.isEmpty())
+        settings.remove(kOwnedKey);
+    else
+        settings.setValue(kOwnedKey, names);
+    settings.sync();
+    m_kept = names;
+}
+
+bool OwnedDemons::Owns(Demon demon) const
+{
+    return m_owned[static_cast<std::size_t>(PositionOf(demon))];
+}
+
+void OwnedDemons::Set(Demon demon, bool owned)
+{
+    m_owned[static_cast<std::size_t>(PositionOf(demon))] = owned;
+}
+
+void OwnedDemons::Clear()
+{
+    std::fill(m_owned.begin(), m_owned.end(), false);
+}
+
+std::vector<Demon> OwnedDemons::Demons() const
+{
+    std::vector<Demon> demons;
+    for (std::size_t p = 0; p < m_owned.size(); ++p) {
+        if (m_owned[p])
+            demons.push_back(DemonAt(static_cast<int>(p)));
+    }
+    return demons;
+}
+
+int OwnedDemons::Count() const
+{
+    return static_cast<int>(std::count(m_owned.begin(), m_owned.end(), true));
+}
+
+QStringList OwnedDemons::Names() const
+{
+    QStringList names;
+    for (const Demon d : Demons())
+        names << NameOf(d);
+    return names;
+}
+
+} // namespace zephalon

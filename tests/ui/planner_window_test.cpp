@@ -1,0 +1,265 @@
+// The fusion planner's window: owned demons checked in the list and kept across
+// runs, the tree that zephalon-cli plan prints, why there is none, and a demon of
+// the tree double-clicked into the navigator.
+#include "tool_window_fixture.h"
+
+#include "cli/fusion_commands.h"
+#include "data/level_index.h"
+#include "ui/qt/planner_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTest>
+#include <QTreeView>
+
+#include <optional>
+#include <sstream>
+
+namespace zephalon {
+namespace {
+
+const QString kOwnedKey = QStringLiteral("Fusion Planner/Owned");
+
+QSettings ProgramSettings()
+{
+    return QSettings(QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Quorvane ZEPHALON"));
+}
+
+class PlannerTest : public ToolWindowTest {
+protected:
+    PlannerWindow& Open()
+    {
+        ChooseToolsItem(2);
+        PlannerWindow* window = Frame().Planner();
+        EXPECT_TRUE(WaitUntilActive(window));
+        return *window;
+    }
+
+    // Finds the demon by typing its name in hiragana, then checks or unchecks it with the space bar.
+    void ToggleOwned(PlannerWindow& window, const QString& typed, const QString& entry)
+    {
+        window.OwnedFilter()->clear();
+        Type(window.OwnedFilter(), typed);
+        QListView* list = window.OwnedList();
+        const QStringList shown = ColumnTexts(list, 0);
+        const int row = shown.indexOf(entry);
+        ASSERT_GE(row, 0) << entry.toStdString();
+        list->setFocus();
+        list->setCurrentIndex(list->model()->index(row, 0));
+        QTest::keyClick(list, Qt::Key_Space);
+        window.OwnedFilter()->clear();
+    }
+
+    static QStringList CheckedEntries(const PlannerWindow& window)
+    {
+        QStringList checked;
+        const QAbstractItemModel* model = window.OwnedList()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                checked << model->index(row, 0).data().toString();
+        }
+        return checked;
+    }
+
+    static void SetCap(PlannerWindow& window, int cap)
+    {
+        if (!window.LevelCap()->isChecked())
+            QTest::mouseClick(window.LevelCap(), Qt::LeftButton);
+        QSpinBox* box = window.LevelCapValue();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::number(cap));
+    }
+
+    static void PickTarget(PlannerWindow& window, int race, int slot)
+    {
+        QComboBox* target = window.Target();
+        target->setFocus();
+        const int entry = LevelPosition(race, slot);
+        while (target->currentIndex() < entry)
+            QTest::keyClick(target, Qt::Key_Down);
+        while (target->currentIndex() > entry)
+            QTest::keyClick(target, Qt::Key_Up);
+    }
+
+    // The tree as the view shows it, unfolded, in the command's form.
+    static QStringList TreeLines(const QTreeView* tree)
+    {
+        QStringList lines;
+        const QAbstractItemModel* model = tree->model();
+        const std::function<void(const QModelIndex&, int)> walk = [&](const QModelIndex& parent, int depth) {
+            for (int row = 0; row < model->rowCount(parent); ++row) {
+                const QModelIndex demon = model->index(row, 0, parent);
+                const bool owned = model->index(row, 1, parent).data().toString() == QStringLiteral("手持ち");
+                EXPECT_TRUE(tree->isExpanded(demon) || owned);
+                lines << QString(2 * depth, QLatin1Char(' ')) + demon.data().toString()
+                        + (owned ? QStringLiteral(" (owned)") : QString());
+                walk(demon, depth + 1);
+            }
+        };
+        walk({}, 0);
+        return lines;
+    }
+
+    static QStringList CommandTree(const char* target, const char* have, std::optional<std::string> cap)
+    {
+        std::ostringstream out;
+        cli::PrintPlan(target, std::string(have), cap, false, out);
+        return QString::fromStdString(out.str()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+};
+
+TEST_F(PlannerTest, CheckedOwnedDemonsGiveTheTreeThatThePlanCommandPrints)
+{
+    ChooseDemon(12, 4); // ネコマタ
+    PlannerWindow& window = Open();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("合体計画"));
+    EXPECT_EQ(window.Target()->currentText(), QStringLiteral("LV18 魔獣    ネコマタ"));
+    EXPECT_EQ(window.OwnedList()->model()->rowCount(), 168);
+    EXPECT_TRUE(CheckedEntries(window).isEmpty());
+    EXPECT_EQ(window.OwnedCount()->text(), QStringLiteral("手持ち 0 体"));
+    EXPECT_EQ(window.Verdict()->text(), QStringLiteral("手持ちの悪魔からの通常合体ではネコマタを作れません。"));
+    EXPECT_EQ(window.Tree()->model()->rowCount(), 0);
+
+    // Typing in the owned filter narrows the list, kana folded.
+    Type(window.OwnedFilter(), QStringLiteral("ぴくしー"));
+    EXPECT_EQ(ColumnTexts(window.OwnedList(), 0),
+        (QStringList {"LV10 妖精    ハイピクシー", "LV 2 妖精    ピクシー"}));
+    ToggleOwned(window, QStringLiteral("ぴくしー"), QStringLiteral("LV 2 妖精    ピクシー"));
+    ToggleOwned(window, QStringLiteral("こだま"), QStringLiteral("LV 3 地霊    コダマ"));
+    ToggleOwned(window, QStringLiteral("うぃるお"), QStringLiteral("LV 1 外道    ウィルオウィスプ"));
+    ToggleOwned(window, QStringLiteral("しきがみ"), QStringLiteral("LV 4 妖鬼    シキガミ"));
+    EXPECT_EQ(window.OwnedList()->model()->rowCount(), 168);
+    EXPECT_EQ(window.OwnedCount()->text(), QStringLiteral("手持ち 4 体"));
+    const char* have = "ピクシー,コダマ,ウィルオウィスプ,シキガミ";
+    EXPECT_EQ(TreeLines(window.Tree()), CommandTree("ネコマタ", have, std::nullopt));
+
+    SetCap(window, 20);
+    const QStringList capped = CommandTree("ネコマタ", have, "20");
+    EXPECT_EQ(TreeLines(window.Tree()), capped);
+    EXPECT_EQ(capped.filter(QStringLiteral("(owned)")).size(), 5);
+    EXPECT_EQ(window.Verdict()->text(), QStringLiteral("合体 4 回で作れます。"));
+    ExpectLabelsFit(&window);
+    SaveWindowShot(&window, QStringLiteral("planner"));
+
+    // The user folds a fusion away with the keyboard.
+    QTreeView* tree = window.Tree();
+    const QModelIndex root = tree->model()->index(0, 0);
+    tree->setFocus();
+    tree->setCurrentIndex(root);
+    QTest::keyClick(tree, Qt::Key_Left);
+    EXPECT_FALSE(tree->isExpanded(root));
+    QTest::keyClick(tree, Qt::Key_Right);
+    EXPECT_TRUE(tree->isExpanded(root));
+}
+
+TEST_F(PlannerTest, OwnedDemonsAreKeptInTheSettingsForTheNextRun)
+{
+    {
+        PlannerWindow& window = Open();
+        ToggleOwned(window, QStringLiteral("ぴくしー"), QStringLiteral("LV 2 妖精    ピクシー"));
+        ToggleOwned(window, QStringLiteral("ｺﾀﾞﾏ"), QStringLiteral("LV 3 地霊    コダマ"));
+        EXPECT_EQ(ProgramSettings().value(kOwnedKey).toStringList(), (QStringList {"コダマ", "ピクシー"}));
+    }
+    // A second run of the program shows the same checks.
+    CKorvoApp next;
+    ASSERT_TRUE(next.InitInstance({QStringLiteral("zephalon")}));
+    EXPECT_EQ(next.MainFrame()->Planner(), nullptr);
+    for (QAction* menu : next.MainFrame()->menuBar()->actions()) {
+        if (menu->text() == QStringLiteral("ﾂｰﾙ(&T)"))
+            menu->menu()->actions().at(2)->trigger();
+    }
+    PlannerWindow* again = next.MainFrame()->Planner();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(CheckedEntries(*again), (QStringList {"LV 3 地霊    コダマ", "LV 2 妖精    ピクシー"}));
+    EXPECT_EQ(again->OwnedCount()->text(), QStringLiteral("手持ち 2 体"));
+
+    // Unchecking one, then all of them.
+    ToggleOwned(*again, QStringLiteral("こだま"), QStringLiteral("LV 3 地霊    コダマ"));
+    EXPECT_EQ(ProgramSettings().value(kOwnedKey).toStringList(), QStringList {QStringLiteral("ピクシー")});
+    QTest::mouseClick(again->ClearOwned(), Qt::LeftButton);
+    EXPECT_TRUE(CheckedEntries(*again).isEmpty());
+    EXPECT_FALSE(ProgramSettings().contains(kOwnedKey));
+}
+
+TEST_F(PlannerTest, SpecialTargetsShowTheirRecipeAndUnreachableOnesWhy)
+{
+    PlannerWindow& window = Open();
+    ToggleOwned(window, QStringLiteral("ぴくしー"), QStringLiteral("LV 2 妖精    ピクシー"));
+    ToggleOwned(window, QStringLiteral("こだま"), QStringLiteral("LV 3 地霊    コダマ"));
+
+    PickTarget(window, 2, 0); // シヴァ
+    const QStringList recipe = window.Verdict()->text().split(QLatin1Char('\n'));
+    EXPECT_EQ(recipe.value(0), QStringLiteral("シヴァは通常合体では作れません。作り方:"));
+    EXPECT_EQ(recipe.value(1), QStringLiteral("　特殊合体"));
+    EXPECT_GT(recipe.size(), 2);
+    EXPECT_EQ(window.Tree()->model()->rowCount(), 0);
+    ExpectLabelsFit(&window);
+    SaveWindowShot(&window, QStringLiteral("planner-special"));
+
+    PickTarget(window, 8, 8); // リリム
+    EXPECT_EQ(window.Tree()->model()->rowCount(), 1);
+    SetCap(window, 8);
+    EXPECT_EQ(window.Verdict()->text(), QStringLiteral("リリムを作る合体には、どれもﾚﾍﾞﾙ 8 を超える悪魔が入ります。"));
+    EXPECT_EQ(window.Tree()->model()->rowCount(), 0);
+    SetCap(window, 7);
+    EXPECT_EQ(window.Verdict()->text(), QStringLiteral("リリムはﾚﾍﾞﾙ上限 7 を超えています。"));
+    // No cap again: the tree is back.
+    QTest::mouseClick(window.LevelCap(), Qt::LeftButton);
+    EXPECT_FALSE(window.LevelCapValue()->isEnabled());
+    EXPECT_EQ(TreeLines(window.Tree()), CommandTree("リリム", "ピクシー,コダマ", std::nullopt));
+    // An owned target needs no fusion.
+    PickTarget(window, 7, 8);
+    EXPECT_EQ(window.Verdict()->text(), QStringLiteral("ピクシーは手持ちです。"));
+    EXPECT_EQ(TreeLines(window.Tree()), QStringList {QStringLiteral("LV 2 妖精    ピクシー (owned)")});
+}
+
+TEST_F(PlannerTest, DoubleClickOnADemonOfTheTreeOrTheListMakesItTheNavigatorsTarget)
+{
+    ChooseDemon(3, 4); // キクリヒメ, which the tree of ネコマタ fuses first
+    const QStringList kikuri = NavigatorView();
+    ChooseDemon(7, 8); // ピクシー
+    const QStringList pixie = NavigatorView();
+    ChooseDemon(12, 4); // ネコマタ
+    PlannerWindow& window = Open();
+    ToggleOwned(window, QStringLiteral("ぴくしー"), QStringLiteral("LV 2 妖精    ピクシー"));
+    ToggleOwned(window, QStringLiteral("こだま"), QStringLiteral("LV 3 地霊    コダマ"));
+    QTreeView* tree = window.Tree();
+    const QModelIndex first = tree->model()->index(0, 0, tree->model()->index(0, 0));
+    ASSERT_EQ(first.data().toString(), QStringLiteral("LV24 地母神 キクリヒメ"));
+    DoubleClickCell(tree, 0, 0); // the target itself, ネコマタ: the navigator stays
+    tree->scrollTo(first);
+    const QPoint at = tree->visualRect(first).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(NavigatorView(), kikuri);
+    // Return on a line of the owned list.
+    window.OwnedList()->setFocus();
+    window.OwnedList()->setCurrentIndex(window.OwnedList()->model()->index(LevelPosition(7, 8), 0));
+    QTest::keyClick(window.OwnedList(), Qt::Key_Return);
+    EXPECT_EQ(NavigatorView(), pixie);
+}
+
+TEST_F(PlannerTest, EveryControlIsReachedWithTheTabKey)
+{
+    PlannerWindow& window = Open();
+    QWidget* chain[] = {window.OwnedFilter(), window.OwnedList(), window.ClearOwned(), window.Target(),
+        window.LevelCap(), window.Tree()};
+    for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
+        EXPECT_TRUE(TabReaches(chain[i], chain[i + 1])) << i;
+    window.Tree()->setFocus();
+    QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window.OwnedList());
+    QTest::keyClick(&window, Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window.Target());
+}
+
+} // namespace
+} // namespace zephalon
