@@ -2,11 +2,13 @@
 
 #include "form/control_ids.h"
 
+#include <array>
+
 namespace zephalon {
 
 namespace {
 
-const EventMapEntry kEventMap[] = {
+constexpr EventMapEntry kEventMap[] = {
     {IDC_NEUTRAL, BN_CLICKED, &CKorvoView::OnNeutral},
     {IDC_NEUTRAL_RACE_SEARCH, BN_CLICKED, &CKorvoView::OnNeutralRaceSearch},
     {IDC_RACE_PAIRS, LBN_SELCHANGE, &CKorvoView::OnSelchangeRacePairs},
@@ -29,6 +31,18 @@ const EventMapEntry kEventMap[] = {
     {IDC_RESULTS, LBN_SELCHANGE, &CKorvoView::OnSelchangeResults},
 };
 
+// Control ids run from 1000 to 1130. Most notifications, such as every pane
+// edit's change of text, come from controls the map routes nothing for: a table
+// made from the map at compile time ends them at once.
+constexpr int kFirstId = 1000;
+constexpr int kIdCount = 131;
+constexpr auto kRouted = [] {
+    std::array<bool, kIdCount> routed {};
+    for (const EventMapEntry& entry : kEventMap)
+        routed.at(static_cast<std::size_t>(entry.id - kFirstId)) = true;
+    return routed;
+}();
+
 } // namespace
 
 std::span<const EventMapEntry> NavigatorEventMap()
@@ -38,6 +52,8 @@ std::span<const EventMapEntry> NavigatorEventMap()
 
 bool DispatchNotification(CKorvoView& view, int id, int code)
 {
+    if (id < kFirstId || id >= kFirstId + kIdCount || !kRouted[static_cast<std::size_t>(id - kFirstId)])
+        return false;
     for (const EventMapEntry& entry : kEventMap) {
         if (entry.id == id && entry.code == code) {
             // A user's selection change always leaves an entry selected; one that
