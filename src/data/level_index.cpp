@@ -61,13 +61,19 @@ static_assert(NamesEveryMemberOnce());
 
 std::string LevelLabel(int raceIndex, int slot)
 {
-    std::string label = "LV";
-    label += Cell(raceIndex, slot, DF_LEVEL);
-    label += ' ';
-    label += RaceName(raceIndex);
-    label += ' ';
-    label += Cell(raceIndex, slot, DF_NAME);
+    std::string label;
+    AppendLevelLabel(label, raceIndex, slot);
     return label;
+}
+
+void AppendLevelLabel(std::string& text, int raceIndex, int slot)
+{
+    text += "LV";
+    text += Cell(raceIndex, slot, DF_LEVEL);
+    text += ' ';
+    text += RaceName(raceIndex);
+    text += ' ';
+    text += Cell(raceIndex, slot, DF_NAME);
 }
 
 std::string MemberLabel(int raceIndex, int slot)

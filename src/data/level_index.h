@@ -16,6 +16,8 @@ extern const std::array<Demon, kLevelEntryCount> g_LevelIndex;
 
 // "LV" + level text + " " + padded race name + " " + demon name.
 [[nodiscard]] std::string LevelLabel(int raceIndex, int slot);
+// The same label appended to `text`, which keeps its room from one label to the next.
+void AppendLevelLabel(std::string& text, int raceIndex, int slot);
 
 // "LV" + level text + " " + demon name: an entry of the member and material lists.
 [[nodiscard]] std::string MemberLabel(int raceIndex, int slot);

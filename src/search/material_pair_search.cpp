@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include <utility>
+
 namespace zephalon {
 
 void CKorvoView::SetCurrentPair(int raceA, int raceB)
@@ -81,8 +83,11 @@ void CKorvoView::AddCombo(int slotA, int slotB)
     if (s.g_nComboCount >= kComboCapacity)
         return;
     s.g_Combos[s.g_nComboCount++] = {s.g_nRaceA, slotA, s.g_nRaceB, slotB};
-    m_form.AddString(IDC_RESULTS, LevelLabel(s.g_nRaceA, slotA));
-    m_form.AddString(IDC_RESULTS, LevelLabel(s.g_nRaceB, slotB));
+    for (const auto& [race, slot] : {std::pair {s.g_nRaceA, slotA}, std::pair {s.g_nRaceB, slotB}}) {
+        m_line.clear();
+        AppendLevelLabel(m_line, race, slot);
+        m_form.AddString(IDC_RESULTS, m_line);
+    }
     m_form.AddString(IDC_RESULTS, "");
 }
 

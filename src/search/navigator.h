@@ -9,6 +9,8 @@
 #include "form/control_ops.h"
 #include "search/search_state.h"
 
+#include <string>
+
 namespace zephalon {
 
 class CKorvoView {
@@ -90,6 +92,9 @@ private:
     ControlOps& m_form;
     SearchState m_state;
     bool m_filled = false;
+    // Each result and pair line is made here before the form takes it, so that
+    // making one allocates nothing.
+    std::string m_line;
 };
 
 } // namespace zephalon
