@@ -62,5 +62,28 @@ TEST(Combos, MembersFromTheHighestLevelDownAndNoneAboveTheCap)
     EXPECT_TRUE(combos(40).empty());
 }
 
+std::vector<std::pair<int, int>> Pairs(int t, bool reverse)
+{
+    std::vector<std::pair<int, int>> pairs;
+    for (const ChartPair p : PairsFusingInto(t, reverse))
+        pairs.emplace_back(p.a, p.b);
+    return pairs;
+}
+
+TEST(PairsFusingInto, ChartPairsOfARaceInBothOrders)
+{
+    // 魔王: the pair of 破壊神 and 邪神 is third forward and last in reverse.
+    constexpr int kMaou = 17;
+    EXPECT_EQ(Pairs(kMaou, false), (std::vector<std::pair<int, int>> {{0, 27}, {1, 27}, {2, 16}, {2, 27}, {4, 27}}));
+    EXPECT_EQ(Pairs(kMaou, true), (std::vector<std::pair<int, int>> {{27, 4}, {27, 2}, {27, 1}, {27, 0}, {16, 2}}));
+    // 鬼神 has the most, 32; races the chart never makes, and the two outside it, none.
+    EXPECT_EQ(Pairs(4, false).size(), 32u);
+    EXPECT_EQ(Pairs(4, true).size(), 32u);
+    for (const int t : {21, 22, 23, 24, 26, 27, 28, 29, 30}) {
+        EXPECT_TRUE(Pairs(t, false).empty()) << t;
+        EXPECT_TRUE(Pairs(t, true).empty()) << t;
+    }
+}
+
 } // namespace
 } // namespace zephalon

@@ -1,6 +1,69 @@
 #include "rules/fusion_rules.h"
 
+#include <array>
+
 namespace zephalon {
+
+namespace {
+
+// Visits the chart's 435 unordered pairs in the search's order.
+template <class Visit>
+constexpr void ForEachChartPair(bool reverse, Visit&& visit)
+{
+    if (!reverse) {
+        for (int a = 0; a < kChartRaceCount; ++a) {
+            for (int b = a; b < kChartRaceCount; ++b)
+                visit(a, b);
+        }
+    } else {
+        for (int a = kChartRaceCount - 1; a >= 0; --a) {
+            for (int b = a; b >= 0; --b)
+                visit(a, b);
+        }
+    }
+}
+
+constexpr int MostPairsFusingIntoOneRace()
+{
+    int most = 0;
+    for (int t = 0; t < kRaceCount; ++t) {
+        int count = 0;
+        ForEachChartPair(false, [&](int a, int b) { count += RacesFuseInto(a, b, t) ? 1 : 0; });
+        most = count > most ? count : most;
+    }
+    return most;
+}
+
+constexpr int kMostPairs = MostPairsFusingIntoOneRace();
+
+struct PairsOfOneRace {
+    std::array<ChartPair, kMostPairs> pairs {};
+    int count = 0;
+};
+
+constexpr std::array<PairsOfOneRace, kRaceCount> PairsByRace(bool reverse)
+{
+    std::array<PairsOfOneRace, kRaceCount> byRace {};
+    for (int t = 0; t < kRaceCount; ++t) {
+        PairsOfOneRace& race = byRace[static_cast<std::size_t>(t)];
+        ForEachChartPair(reverse, [&](int a, int b) {
+            if (RacesFuseInto(a, b, t))
+                race.pairs[static_cast<std::size_t>(race.count++)] = {a, b};
+        });
+    }
+    return byRace;
+}
+
+constexpr std::array<PairsOfOneRace, kRaceCount> kForwardPairs = PairsByRace(false);
+constexpr std::array<PairsOfOneRace, kRaceCount> kReversePairs = PairsByRace(true);
+
+} // namespace
+
+std::span<const ChartPair> PairsFusingInto(int t, bool reverse)
+{
+    const PairsOfOneRace& race = (reverse ? kReversePairs : kForwardPairs)[static_cast<std::size_t>(t)];
+    return {race.pairs.data(), static_cast<std::size_t>(race.count)};
+}
 
 bool MembersReach(int a, int b, LevelWindow window)
 {

@@ -7,6 +7,7 @@
 #include "data/races.h"
 
 #include <optional>
+#include <span>
 
 namespace zephalon {
 
@@ -45,6 +46,17 @@ struct LevelWindow {
 {
     return FuseRaces(a, b) == t + 1;
 }
+
+// Two chart races (indices 0..28) as the race-pair search enumerates them: `a` first.
+struct ChartPair {
+    int a;
+    int b;
+};
+
+// Every chart pair that fuses into the race at index t, in the order the race-pair
+// search visits the chart: forward, a <= b ascending by a, then by b; in reverse,
+// a >= b descending by a, then by b. Made from the chart at compile time.
+[[nodiscard]] std::span<const ChartPair> PairsFusingInto(int t, bool reverse);
 
 // Whether some member of race a and some member of race b have levels in the window.
 [[nodiscard]] bool MembersReach(int a, int b, LevelWindow window);

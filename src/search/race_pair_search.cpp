@@ -15,18 +15,10 @@ void CKorvoView::SearchRacePairs(int t)
 {
     m_state.g_nPairCount = 0;
     m_form.ResetContent(IDC_RACE_PAIRS);
-    // Forward: smaller index as material A, ascending. Reverse: larger index as A, descending.
-    if (!m_state.g_bReverse) {
-        for (int a = 0; a < kChartRaceCount; ++a) {
-            for (int b = a; b < kChartRaceCount; ++b)
-                TestRacePair(a, b, t);
-        }
-    } else {
-        for (int a = kChartRaceCount - 1; a >= 0; --a) {
-            for (int b = a; b >= 0; --b)
-                TestRacePair(a, b, t);
-        }
-    }
+    // Forward: smaller index as material A, ascending. Reverse: larger index as A,
+    // descending. Of the chart's pairs only those that fuse into t can pass.
+    for (const ChartPair pair : PairsFusingInto(t, m_state.g_bReverse))
+        TestRacePair(pair.a, pair.b, t);
 }
 
 void CKorvoView::TestRacePair(int a, int b, int t)
@@ -70,10 +62,10 @@ void CKorvoView::AddRacePair(int a, int b)
 
 void CKorvoView::ShowRacePair(int a, int b)
 {
-    std::string label(RaceName(a));
-    label += " x ";
-    label += RaceName(b);
-    m_form.AddString(IDC_RACE_PAIRS, label);
+    m_line.assign(RaceName(a));
+    m_line += " x ";
+    m_line += RaceName(b);
+    m_form.AddString(IDC_RACE_PAIRS, m_line);
 }
 
 } // namespace zephalon
