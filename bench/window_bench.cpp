@@ -19,6 +19,7 @@
 // Which controls an action writes, and what they end up holding, comes from the
 // same controller driven over the in-memory form.
 #include "bench_report.h"
+#include "event_loop_timing.h"
 #include "form/control_ids.h"
 #include "search/event_map.h"
 #include "ui/qt/dialog_units.h"
@@ -32,7 +33,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,6 +56,11 @@
 
 namespace zephalon {
 namespace {
+
+using bench::Clock;
+using bench::Measure;
+using bench::ReportUpdate;
+using bench::Settle;
 
 struct Demon {
     const char* name;
@@ -237,14 +242,6 @@ Writes Changes(const Writes& before, const Writes& after)
     return changes;
 }
 
-// Runs the event loop until it is idle: the lists laid out, everything repainted.
-void Settle()
-{
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    while (dispatcher->processEvents(QEventLoop::AllEvents)) {
-    }
-}
-
 // Brings the line into view, so that a click can reach it.
 void Reveal(QListWidget* list, int row)
 {
@@ -409,23 +406,6 @@ std::set<int> Written(std::initializer_list<const Writes*> writes)
             ids.insert(c.id);
     }
     return ids;
-}
-
-using Clock = std::chrono::steady_clock;
-
-// Times `action` into `update`, then lets the event loop finish the work it left.
-void Measure(const std::function<void()>& action, Clock::duration& update)
-{
-    const Clock::time_point start = Clock::now();
-    action();
-    update += Clock::now() - start;
-    Settle();
-}
-
-void ReportUpdate(benchmark::State& state, Clock::duration update)
-{
-    state.counters["update"] =
-        benchmark::Counter(std::chrono::duration<double>(update).count(), benchmark::Counter::kAvgIterations);
 }
 
 Window* g_window = nullptr;

@@ -163,6 +163,11 @@ TEST_F(CompendiumTest, TypingANameOrSkillInKanaFiltersAtEachKeystroke)
     Type(window.TextFilter(), QStringLiteral("x"));
     EXPECT_EQ(table->model()->rowCount(), 0);
     EXPECT_EQ(window.Count()->text(), QStringLiteral("0 / 168 体"));
+    // A skill in hiragana: マハジオ, マハジオンガ and マハジオダイン.
+    window.TextFilter()->clear();
+    Type(window.TextFilter(), QStringLiteral("まはじお"));
+    EXPECT_GT(table->model()->rowCount(), 3);
+    SaveWindowShot(&window, QStringLiteral("compendium"));
 }
 
 TEST_F(CompendiumTest, RaceLevelRangeAndAffinityNarrowTogether)

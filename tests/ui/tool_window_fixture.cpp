@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -131,7 +132,9 @@ void ToolWindowTest::SaveWindowShot(QWidget* window, const QString& name)
 {
     const QString dir = QStringLiteral(ZEPHALON_SCREENSHOT_DIR);
     ASSERT_TRUE(QDir().mkpath(dir));
-    ASSERT_TRUE(window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+    // 256 colours keep a picture of text small.
+    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    ASSERT_TRUE(shot.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
 } // namespace zephalon
