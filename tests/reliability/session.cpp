@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include "effect_oracle.h"
 #include "search/event_map.h"
 #include "headless/headless_navigator.h"
 #include "table_oracle.h"
@@ -89,16 +90,20 @@ std::optional<SessionFailure> RunSession(std::uint64_t seed, int length, const A
         const HeadlessProbe probe(nav->Form());
         if (Violations v = CheckInvariants(probe, nav->State()); !v.empty())
             return failure(std::move(v));
+        EffectOracle effects;
         SeededChoices choices(seed);
         for (int i = 0; i < length; ++i) {
             const SessionView before = ClassifyView(nav->State());
             done.push_back(NextAction(choices, probe));
             raised = -1;
-            Perform(*nav, done.back());
+            effects.Prepare(done.back(), probe);
+            effects.Apply(done.back(), Perform(*nav, done.back()));
             // A new document's own filling raises notifications no user action caused.
             if (observer)
                 observer(before, done.back().kind == UserAction::Kind::NewDocument ? -1 : raised);
-            if (Violations v = CheckInvariants(probe, nav->State()); !v.empty())
+            Violations v = CheckInvariants(probe, nav->State());
+            effects.Check(probe, v);
+            if (!v.empty())
                 return failure(std::move(v));
         }
     } catch (const std::exception& e) {
