@@ -13,8 +13,7 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(session drive)
 build=${BUILD_DIR:-build-fuzz}
-CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPHALON_SANITIZE=ON \
-    -DZEPHALON_FUZZ=ON -DZEPHALON_BUILD_WINDOW=OFF -DZEPHALON_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --preset fuzz -B "$build" >/dev/null
 status=0
 for t in "${targets[@]}"; do
     cmake --build "$build" --target "fuzz_$t"

@@ -8,7 +8,7 @@
 #include "cli/queries.h"
 #include "cli/utf8.h"
 
-#include "form/form_template.h"
+#include "zephalon/version.h"
 
 #include <algorithm>
 #include <array>
@@ -389,14 +389,8 @@ Parsed Parse(const Command& command, const std::vector<std::string>& args)
     return parsed;
 }
 
-std::string_view VersionText()
-{
-    for (const ControlDescriptor& c : AboutTemplate()) {
-        if (c.caption.starts_with("Version "))
-            return c.caption;
-    }
-    return {};
-}
+// As the about box shows it.
+constexpr std::string_view kVersionText = "Version " ZEPHALON_VERSION_TEXT;
 
 } // namespace
 
@@ -416,7 +410,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
             return 0;
         }
         if (args[0] == "--version") {
-            out << VersionText() << '\n';
+            out << kVersionText << '\n';
             return 0;
         }
         const Command* command = FindCommand(args[0]);

@@ -8,6 +8,7 @@ namespace zephalon {
 
 namespace {
 
+// clang-format off
 // {race number, slot number}, eight entries a line, with their levels for checking.
 constexpr int kLevelRows[kLevelEntryCount][2] = {
     { 3, 1}, { 1, 1}, {18, 1}, {22, 1}, {22, 2}, {22, 3}, {17, 1}, {15, 1},  // 0-7: LV 95 93 91 90 87 84 83 81
@@ -32,6 +33,7 @@ constexpr int kLevelRows[kLevelEntryCount][2] = {
     {20, 6}, { 8, 7}, { 7, 9}, { 9, 9}, {16, 9}, { 8, 8}, {30, 4}, {21, 5},  // 152-159: LV 11 10 8 8 7 7 7 7
     {19, 6}, {21, 6}, {14, 5}, {20, 7}, {15, 9}, {14, 6}, { 8, 9}, {21, 7},  // 160-167: LV 6 6 5 4 4 3 2 1
 };
+// clang-format on
 
 template <std::size_t... P>
 constexpr std::array<Demon, kLevelEntryCount> Keys(std::index_sequence<P...>)

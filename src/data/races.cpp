@@ -2,6 +2,7 @@
 
 namespace zephalon {
 
+// clang-format off
 // A two-kanji name carries three ASCII spaces, a three-kanji name none, and the
 // two races outside the chart an ideographic space and an ASCII space.
 constexpr std::array<std::string_view, kRaceCount> g_RaceNames = {
@@ -10,6 +11,7 @@ constexpr std::array<std::string_view, kRaceCount> g_RaceNames = {
     "邪神   ", "魔王   ", "妖獣   ", "幽鬼   ", "外道   ", "大天使", "軍神   ", "幻魔   ",
     "龍神   ", "神獣   ", "霊鳥   ", "凶鳥   ", "威霊   ", "精霊\u3000 ", "御霊\u3000 ",
 };
+// clang-format on
 
 namespace {
 

@@ -17,6 +17,7 @@ inline constexpr int kNeutralRaceCount = 10;
 // Display names with their trailing padding, which is part of every label.
 extern const std::array<std::string_view, kRaceCount> g_RaceNames;
 
+// clang-format off
 // 29 x 29 race numbers, row by row: cell a * 29 + b is the race that races a and b fuse into.
 // One row per race a (comment: race number and name); columns b are race numbers 1..29.
 inline constexpr std::array<int, kChartRaceCount * kChartRaceCount> g_FusionChart = {
@@ -50,6 +51,7 @@ inline constexpr std::array<int, kChartRaceCount * kChartRaceCount> g_FusionChar
     18, 18, 18,  5, 18, 19, 20, 20, 17, 21, 21, 21, 19, 21,  3, 21,  3,  3, 17, 17, 17,  0,  0,  4,  0, 19,  2,  0, 17,  // 28 凶鳥
      2,  1,  4,  3,  3,  5,  2,  2, 15,  2,  5,  3,  6,  3,  3,  4,  0,  0, 15, 15, 15,  1,  3,  3,  4,  3,  1, 17,  0,  // 29 威霊
 };
+// clang-format on
 
 // Race numbers of the NEUTRAL races, ascending: 妖魔 .. 鬼女.
 inline constexpr std::array<int, kNeutralRaceCount> g_NeutralRaces = {7, 8, 9, 10, 11, 12, 13, 14, 15, 16};

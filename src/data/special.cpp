@@ -4,6 +4,7 @@
 
 namespace zephalon {
 
+// clang-format off
 // One line per race, slots 0..8; vacant slots hold "0".
 constexpr std::array<std::string_view, kRaceCount * kSlotCount> g_FusionKind = {
     "0", "0", "0", "1", "0", "0", "0", "0", "0",  // 0 魔神
@@ -38,7 +39,9 @@ constexpr std::array<std::string_view, kRaceCount * kSlotCount> g_FusionKind = {
     "1", "1", "1", "1", "0", "0", "0", "0", "0",  // 29 精霊
     "1", "1", "1", "1", "0", "0", "0", "0", "0",  // 30 御魂
 };
+// clang-format on
 
+// clang-format off
 // One recipe per line. Recipes 15 and 22 spell 7.2 "プルシキ" where its record says "プルキシ";
 // each place keeps its own text.
 constexpr std::array<std::string_view, kRecipeCount * kRecipeLines> g_SpecialRecipes = {
@@ -83,7 +86,9 @@ constexpr std::array<std::string_view, kRecipeCount * kRecipeLines> g_SpecialRec
     "造御霊合体", "LV11 エアロス", " x LV. 7 アーシーズ", "", "", "",  // 39
     "造御霊合体", "LV20 フレイミーズ", " x LV11 エアロス", "", "LV15 アクアンズ", " x LV. 7 アーシーズ",  // 40
 };
+// clang-format on
 
+// clang-format off
 // One line per race, slots 0..8.
 constexpr std::array<int, kRaceCount * kSlotCount> g_RecipeIndex = {
      0,  0,  0,  1,  0,  0,  0,  0,  0,  // 0 魔神
@@ -118,9 +123,11 @@ constexpr std::array<int, kRaceCount * kSlotCount> g_RecipeIndex = {
     33, 34, 35, 36,  0,  0,  0,  0,  0,  // 29 精霊
     37, 38, 39, 40,  0,  0,  0,  0,  0,  // 30 御魂
 };
+// clang-format on
 
 namespace {
 
+// clang-format off
 // One line per race, slots 0..8: {race number, slot number} of the linked demon, {0, 0} for none.
 constexpr int kLinkRows[kRaceCount * kSlotCount][2] = {
     { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0},  // 0 魔神
@@ -155,6 +162,7 @@ constexpr int kLinkRows[kRaceCount * kSlotCount][2] = {
     { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0},  // 29 精霊
     { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0}, { 0, 0},  // 30 御魂
 };
+// clang-format on
 
 template <std::size_t... C>
 constexpr std::array<std::optional<Demon>, kRaceCount * kSlotCount> Links(std::index_sequence<C...>)

@@ -1,6 +1,7 @@
 #include "form/form_template.h"
 
 #include "form/control_ids.h"
+#include "zephalon/version.h"
 
 #include <algorithm>
 
@@ -8,6 +9,7 @@ namespace zephalon {
 
 namespace {
 
+// clang-format off
 // Combo boxes are editable drop-downs whose height is that of the dropped list; lists are
 // single-selection with a border and a vertical scroll bar unless kNoScrollBar says otherwise;
 // edits are single-line and left-aligned unless styled otherwise. Every control is a tab stop
@@ -36,7 +38,7 @@ constexpr ControlDescriptor kNavigatorForm[] = {
     {IDC_STATIC, ControlKind::Icon, "128", {26, 300, 20, 21}, kStyleNone},  // the program icon
     {IDC_STATIC, ControlKind::Label, "Quorvane", {53, 298, 47, 8}, kStyleNone},
     {IDC_STATIC, ControlKind::Label, "ZEPHALON", {53, 307, 37, 8}, kStyleNone},
-    {IDC_STATIC, ControlKind::Label, "Ver 6.02", {76, 317, 26, 9}, kStyleNone},
+    {IDC_STATIC, ControlKind::Label, "Ver " ZEPHALON_VERSION_TEXT, {76, 317, 26, 9}, kStyleNone},
     {IDC_RACE_A_NAME, ControlKind::Edit, "", {195, 15, 25, 12}, kNoTabStop},  // not a tab stop
     {IDC_RACE_B_NAME, ControlKind::Edit, "", {271, 16, 25, 12}, kNoTabStop},  // not a tab stop
     {IDC_STATIC, ControlKind::GroupBox, "検索", {5, 4, 117, 154}, kStyleNone},  // frames the level list, the race selector and the member list
@@ -221,13 +223,16 @@ constexpr ControlDescriptor kNavigatorForm[] = {
     {IDC_RACE_B_TEXT, ControlKind::Edit, "", {297, 15, 25, 12}, kHidden | kNoTabStop},
     {IDC_SPECIAL_INFO, ControlKind::List, "", {12, 238, 108, 55}, kNoScrollBar},  // special-fusion recipe or "特殊合体情報　なし"
 };
+// clang-format on
 
+// clang-format off
 constexpr ControlDescriptor kAboutBox[] = {
     {IDC_STATIC, ControlKind::Icon, "128", {13, 18, 20, 20}, kStyleNone},
     {IDC_STATIC, ControlKind::Label, "Quorvane ZEPHALON", {38, 13, 84, 8}, kStyleNone},
-    {IDC_STATIC, ControlKind::Label, "Version 6.02", {38, 23, 37, 8}, kStyleNone},
+    {IDC_STATIC, ControlKind::Label, "Version " ZEPHALON_VERSION_TEXT, {38, 23, 37, 8}, kStyleNone},
     {1, ControlKind::PushButton, "OK", {150, 7, 50, 14}, kDefaultButton | kTabGroup},
 };
+// clang-format on
 
 } // namespace
 

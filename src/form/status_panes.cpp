@@ -6,6 +6,7 @@ namespace zephalon {
 
 namespace {
 
+// clang-format off
 // Field, target pane, material pane A, material pane B.
 const PaneField kPaneFields[] = {
     {DF_LEVEL, 1035, 1063, 1093},  // "LV"
@@ -39,6 +40,7 @@ const PaneField kPaneFields[] = {
     {DF_SKILL8, 1060, 1088, 1118},
     {DF_SKILL9, 1061, 1089, 1119},
 };
+// clang-format on
 
 } // namespace
 

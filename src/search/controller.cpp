@@ -7,7 +7,6 @@
 #include "data/special.h"
 #include "form/status_panes.h"
 
-
 namespace zephalon {
 
 namespace {

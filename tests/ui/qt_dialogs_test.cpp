@@ -68,8 +68,9 @@ TEST_F(QtDialogsTest, FileDialogSpeaksJapanese)
         for (const QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons())
             texts << button->text();
         for (const QString& text : texts) {
-            if (!text.isEmpty())
+            if (!text.isEmpty()) {
                 EXPECT_TRUE(HasJapanese(text)) << text.toStdString();
+            }
         }
         EXPECT_FALSE(texts.isEmpty());
         dialog->resize(dialog->sizeHint());

@@ -3,13 +3,15 @@
 // the status bar; the rest is the command's short name.
 #pragma once
 
+#include "zephalon/version.h"
+
 #include <QString>
 
 namespace zephalon::strings {
 
 inline const QString kAppName = QStringLiteral("Quorvane ZEPHALON");
 inline const QString kSettingsKey = QStringLiteral("Local AppWizard-Generated Applications");
-inline const QString kMainCaption = QStringLiteral("Quorvane ZEPHALON ver6.02");
+inline const QString kMainCaption = QStringLiteral("Quorvane ZEPHALON ver" ZEPHALON_VERSION_TEXT);
 // The window title of the document template; the add-to-title rule puts the
 // document's title before it.
 inline const QString kTemplateTitle = QStringLiteral("Quorvane ZEPHALON ver 6.00");
