@@ -3,10 +3,14 @@
 #include "window_fixture.h"
 
 #include "headless/headless_navigator.h"
+#include "ui/qt/about_dlg.h"
+#include "ui/qt/shell_strings.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 namespace zephalon {
@@ -86,6 +90,101 @@ TEST_F(InputTest, DoubleClickOnALineReportsOnce)
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, line);
     EXPECT_EQ(Text(kMaterialAName), QStringLiteral("x"));
     EXPECT_EQ(Selected(IDC_MATERIAL_A), 1);
+}
+
+TEST_F(InputTest, ReturnPressesTheFocusedPushButton)
+{
+    for (const int id : {IDC_NEUTRAL, IDC_REVERSE}) {
+        const QString caption = Text(id);
+        Widget(id)->setFocus();
+        QTest::keyClick(Widget(id), Qt::Key_Return);
+        EXPECT_EQ(Text(id), QStringLiteral("戻す")) << id;
+        QTest::keyClick(Widget(id), Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(Text(id), caption) << id;
+    }
+}
+
+// The menu bar taken by the keyboard: a lone Alt, or F10.
+class MenuBarKeys : public InputTest, public ::testing::WithParamInterface<Qt::Key> {
+protected:
+    QMenuBar* Bar() const { return Frame().menuBar(); }
+
+    QAction* Title(const QString& text) const
+    {
+        for (QAction* action : Bar()->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+        ADD_FAILURE() << text.toStdString();
+        return nullptr;
+    }
+
+    // A key as the window system delivers it: to the open pop-up, else to the focus.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QWidget* popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup : QApplication::focusWidget(), key, modifiers);
+    }
+};
+
+TEST_P(MenuBarKeys, EntersTheMenuBarAndTheArrowsMoveThroughThePopUps)
+{
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    Edit(IDC_LEVEL_CAP_VALUE)->setFocus();
+    Press(GetParam(), GetParam() == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier);
+    // The first title is highlighted and nothing is open yet.
+    EXPECT_EQ(Bar()->activeAction(), Title(strings::kMenuFile));
+    EXPECT_TRUE(Bar()->hasFocus());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    // Down opens it, with its first item highlighted.
+    Press(Qt::Key_Down);
+    QMenu* file = Title(strings::kMenuFile)->menu();
+    ASSERT_TRUE(file->isVisible());
+    EXPECT_EQ(file->activeAction(), file->actions().front());
+    // Right goes on to the next pop-up that can open, Left back.
+    Press(Qt::Key_Right);
+    EXPECT_FALSE(file->isVisible());
+    QMenu* next = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, file);
+    EXPECT_TRUE(next->isEnabled());
+    Press(Qt::Key_Left);
+    EXPECT_EQ(QApplication::activePopupWidget(), file);
+    // Escape closes the pop-up, a second one leaves the menu bar for the edit.
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), Edit(IDC_LEVEL_CAP_VALUE));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MenuBarKeys, ::testing::Values(Qt::Key_Alt, Qt::Key_F10),
+    [](const ::testing::TestParamInfo<Qt::Key>& info) { return info.param == Qt::Key_Alt ? "Alt" : "F10"; });
+
+TEST_F(MenuBarKeys, MnemonicOpensItsPopUpAndReturnChoosesTheItem)
+{
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    List(IDC_RACE_MEMBERS)->setFocus();
+    Press(Qt::Key_H, Qt::AltModifier);
+    QMenu* help = Title(strings::kMenuHelp)->menu();
+    ASSERT_TRUE(help->isVisible());
+    bool aboutShown = false;
+    WhenModal<CAboutDlg>([&aboutShown](CAboutDlg* about) {
+        aboutShown = true;
+        about->reject();
+    });
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(aboutShown);
+    // In the menu bar, the letter alone opens its pop-up.
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    Press(Qt::Key_F10);
+    Press(Qt::Key_F);
+    EXPECT_TRUE(Title(strings::kMenuFile)->menu()->isVisible());
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Escape);
 }
 
 TEST(InMemoryForm, PickOnTheSelectedLineReportsItAgain)

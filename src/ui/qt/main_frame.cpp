@@ -3,6 +3,7 @@
 #include "ui/qt/about_dlg.h"
 #include "ui/qt/app_icon.h"
 #include "ui/qt/file_dialogs.h"
+#include "ui/qt/menu_keys.h"
 #include "ui/qt/compendium_window.h"
 #include "ui/qt/forward_window.h"
 #include "ui/qt/planner_window.h"
@@ -124,6 +125,7 @@ void CMainFrame::CreateMenus()
     view->setEnabled(false);
     menuBar()->addMenu(strings::kMenuTools)->addActions({m_compendiumAction, m_forwardAction, m_plannerAction});
     menuBar()->addMenu(strings::kMenuHelp)->addAction(m_aboutAction);
+    EnableMenuBarKeys(*this);
 }
 
 void CMainFrame::CreateStatusBar()

@@ -160,7 +160,8 @@ QWidget* QtNavigatorForm::CreateWidget(const ControlDescriptor& c, const Control
         return CreateUpDown(c, previous);
     case ControlKind::PushButton: {
         auto* button = new QPushButton(Text(c.caption), this);
-        button->setAutoDefault(false);
+        // Return presses the button that has the focus, as in a dialog.
+        button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, [this, id] { Notify(id, BN_CLICKED); });
         return button;
     }
