@@ -31,24 +31,28 @@ const LevelOrder& TheLevelOrder()
     return order;
 }
 
-// Every combo of every target, filled from Fuse itself in the window's enumeration
-// order, so that the lists and forward fusion cannot disagree.
+// The combos of each target, made the first time the target's are asked for, by
+// the window's own rule in its order: the chart pairs that fuse into the target's
+// race, and of each the member pairs in the target's level window. Made all at
+// once they would cost a first plan a third of a millisecond.
 struct ComboTable {
     std::array<std::vector<Combo>, kRaceCount * kSlotCount> byTarget;
+    std::array<bool, kRaceCount * kSlotCount> made {};
 
-    ComboTable()
+    std::span<const Combo> Of(Demon target)
     {
-        for (int a = 0; a < kChartRaceCount; ++a) {
-            for (int b = a; b < kChartRaceCount; ++b) {
-                for (int i = 0; i < g_RaceCount[a]; ++i) {
-                    for (int j = 0; j < g_RaceCount[b]; ++j) {
-                        const FusionOutcome made = Fuse({a, i}, {b, j});
-                        if (made.verdict == FusionVerdict::Made)
-                            byTarget[made.demon->Cell()].push_back({a, i, b, j});
-                    }
+        const int cell = target.Cell();
+        if (!made[cell]) {
+            made[cell] = true;
+            if (target.IsMember() && IsNormalFusion(target.race, target.slot)) {
+                const LevelWindow window = TargetWindow(target.race, target.slot);
+                for (const ChartPair pair : PairsFusingInto(target.race, false)) {
+                    ForEachCombo(pair.a, pair.b, window, std::nullopt,
+                        [&](int i, int j) { byTarget[cell].push_back({pair.a, i, pair.b, j}); });
                 }
             }
         }
+        return byTarget[cell];
     }
 };
 
@@ -96,8 +100,8 @@ std::vector<FusionRow> FuseWithEvery(Demon demon)
 
 std::span<const Combo> WindowCombos(Demon target)
 {
-    static const ComboTable table;
-    return table.byTarget[target.Cell()];
+    static ComboTable table;
+    return table.Of(target);
 }
 
 } // namespace zephalon

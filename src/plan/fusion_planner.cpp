@@ -3,7 +3,9 @@
 #include "data/contract.h"
 #include "data/level_index.h"
 #include "data/special.h"
+#include "rules/fusion_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <limits>
@@ -20,40 +22,55 @@ using Costs = std::array<int, kLevelEntryCount>;
 // Far above any tree yet small enough that adding two of them cannot overflow.
 constexpr int kNoTree = std::numeric_limits<int>::max() / 4;
 
-struct Edge {
-    int partner;
-    int result;
-};
+// Levels run up to 99, so two of them sum to at most this.
+constexpr int kMostLevelSum = 2 * 99;
 
-// For each demon, its level and every partner it fuses with and what they make.
-struct FusionGraph {
+// What normal fusion makes of two members, by level-list position, as a table:
+// for each race and level sum, the position of the member it makes, or -1 when
+// the sum lies above the race's windows or in a special demon's.
+struct Results {
+    std::array<std::array<int, kMostLevelSum + 1>, kRaceCount> bySum;
     std::array<int, kLevelEntryCount> levels {};
-    std::array<std::vector<Edge>, kLevelEntryCount> edges;
 
-    FusionGraph()
+    Results()
     {
-        for (const Demon target : DemonsInLevelOrder()) {
-            const int result = LevelOrderPosition(target);
-            levels[result] = LevelOf(target.race, target.slot);
-            for (const Combo& c : WindowCombos(target)) {
-                const int a = LevelOrderPosition({c.raceA, c.slotA});
-                const int b = LevelOrderPosition({c.raceB, c.slotB});
-                edges[a].push_back({b, result});
-                edges[b].push_back({a, result});
+        for (auto& race : bySum)
+            race.fill(-1);
+        for (int r = 0; r < kRaceCount; ++r) {
+            for (int s = 0; s < g_RaceCount[r]; ++s) {
+                if (!IsNormalFusion(r, s))
+                    continue;
+                const LevelWindow window = TargetWindow(r, s);
+                const int position = LevelOrderPosition({r, s});
+                for (int sum = std::max(window.lower + 1, 0); sum <= std::min(window.upper, kMostLevelSum); ++sum)
+                    bySum[r][sum] = position;
             }
         }
+        for (int p = 0; p < kLevelEntryCount; ++p)
+            levels[p] = LevelOf(g_LevelIndex[p].race, g_LevelIndex[p].slot);
+    }
+
+    // The position of what the members at positions a and b make, or -1.
+    int Of(int a, int b) const
+    {
+        const Demon x = g_LevelIndex[a];
+        const Demon y = g_LevelIndex[b];
+        if (x.race >= kChartRaceCount || y.race >= kChartRaceCount)
+            return -1;
+        const int race = FuseRaces(x.race, y.race) - 1;
+        return race < 0 ? -1 : bySum[race][levels[a] + levels[b]];
     }
 };
 
-const FusionGraph& TheFusionGraph()
+const Results& TheResults()
 {
-    static const FusionGraph graph;
-    return graph;
+    static const Results results;
+    return results;
 }
 
 bool WithinCap(int position, std::optional<int> maxLevel)
 {
-    return !maxLevel || TheFusionGraph().levels[position] <= *maxLevel;
+    return !maxLevel || TheResults().levels[position] <= *maxLevel;
 }
 
 // Knuth's algorithm: demons leave the queue in order of their final cost, and a
@@ -61,7 +78,7 @@ bool WithinCap(int position, std::optional<int> maxLevel)
 // when the target leaves, as every cheaper demon has left by then.
 Costs LeastCosts(const PlanRequest& request, std::optional<int> maxLevel)
 {
-    const FusionGraph& graph = TheFusionGraph();
+    const Results& results = TheResults();
     Costs cost;
     cost.fill(kNoTree);
     std::array<bool, kLevelEntryCount> settled {};
@@ -75,6 +92,9 @@ Costs LeastCosts(const PlanRequest& request, std::optional<int> maxLevel)
         }
     }
     const int target = LevelOrderPosition(request.target);
+    // The demons settled so far, each the partner of every later one.
+    std::array<int, kLevelEntryCount> partners {};
+    int partnerCount = 0;
     while (!queue.empty()) {
         const auto [c, u] = queue.top();
         queue.pop();
@@ -83,15 +103,18 @@ Costs LeastCosts(const PlanRequest& request, std::optional<int> maxLevel)
         settled[u] = true;
         if (u == target)
             break;
-        for (const Edge& e : graph.edges[u]) {
-            if (!settled[e.partner] || settled[e.result] || !WithinCap(e.result, maxLevel))
+        for (int k = 0; k < partnerCount; ++k) {
+            const int partner = partners[k];
+            const int result = results.Of(u, partner);
+            if (result < 0 || settled[result] || !WithinCap(result, maxLevel))
                 continue;
-            const int offered = 1 + c + cost[e.partner];
-            if (offered < cost[e.result]) {
-                cost[e.result] = offered;
-                queue.push({offered, e.result});
+            const int offered = 1 + c + cost[partner];
+            if (offered < cost[result]) {
+                cost[result] = offered;
+                queue.push({offered, result});
             }
         }
+        partners[partnerCount++] = u;
     }
     return cost;
 }
