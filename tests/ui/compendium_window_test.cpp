@@ -101,6 +101,7 @@ TEST_F(CompendiumTest, ShowsEveryDemonInLevelOrderWithItsCells)
 {
     CompendiumWindow& window = Open();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("悪魔一覧"));
+    ExpectDialogFont(&window);
     const QTableView* table = window.Table();
     ASSERT_EQ(table->model()->rowCount(), 168);
     ASSERT_EQ(table->model()->columnCount(), 30);

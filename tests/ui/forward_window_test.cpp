@@ -7,6 +7,7 @@
 #include "ui/qt/demon_models.h"
 #include "ui/qt/forward_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -74,6 +75,7 @@ TEST_F(ForwardTest, OpensOnTheNavigatorsTargetWithTheRowsTheCommandLineGives)
     ChooseDemon(3, 0); // スカディ
     ForwardWindow& window = Open();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("合体結果一覧"));
+    ExpectDialogFont(&window);
     EXPECT_EQ(window.DemonChoice()->currentText(), QStringLiteral("LV74 地母神 スカディ"));
     EXPECT_EQ(window.Count()->text(), QStringLiteral("167 / 167 件"));
     EXPECT_EQ(Rows(window.Table()), CommandRows("スカディ"));
@@ -153,6 +155,21 @@ TEST_F(ForwardTest, DoubleClickOnAResultOrAPartnerMakesItTheNavigatorsTarget)
     EXPECT_EQ(NavigatorView(), highPixie);
     // The window keeps its own demon.
     EXPECT_EQ(window.DemonChoice()->currentText(), QStringLiteral("LV74 地母神 スカディ"));
+}
+
+TEST_F(ForwardTest, EveryControlIsReachedWithTheTabKey)
+{
+    ForwardWindow& window = Open();
+    QWidget* chain[] = {window.DemonChoice(), window.TextFilter(), window.RaceFilter(), window.MadeOnly(),
+        window.Table()};
+    for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
+        EXPECT_TRUE(TabReaches(chain[i], chain[i + 1])) << i;
+    window.Table()->setFocus();
+    QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window.DemonChoice());
+    // The check box's own mnemonic toggles it, as a click shown pressed for a moment.
+    QTest::keyClick(&window, Qt::Key_M, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.MadeOnly()->isChecked(); }));
 }
 
 } // namespace

@@ -5,8 +5,11 @@
 
 #include "cli/fusion_commands.h"
 #include "data/level_index.h"
+#include "ui/qt/compendium_window.h"
+#include "ui/qt/forward_window.h"
 #include "ui/qt/planner_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -29,7 +32,8 @@ const QString kOwnedKey = QStringLiteral("Fusion Planner/Owned");
 
 QSettings ProgramSettings()
 {
-    return QSettings(QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Quorvane ZEPHALON"));
+    return QSettings(QSettings::defaultFormat(), QSettings::UserScope,
+        QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Quorvane ZEPHALON"));
 }
 
 class PlannerTest : public ToolWindowTest {
@@ -121,6 +125,8 @@ TEST_F(PlannerTest, CheckedOwnedDemonsGiveTheTreeThatThePlanCommandPrints)
     ChooseDemon(12, 4); // ネコマタ
     PlannerWindow& window = Open();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("合体計画"));
+    ExpectDialogFont(&window);
+    ExpectItemsFit(window.OwnedList());
     EXPECT_EQ(window.Target()->currentText(), QStringLiteral("LV18 魔獣    ネコマタ"));
     EXPECT_EQ(window.OwnedList()->model()->rowCount(), 168);
     EXPECT_TRUE(CheckedEntries(window).isEmpty());
@@ -147,6 +153,7 @@ TEST_F(PlannerTest, CheckedOwnedDemonsGiveTheTreeThatThePlanCommandPrints)
     EXPECT_EQ(capped.filter(QStringLiteral("(owned)")).size(), 5);
     EXPECT_EQ(window.Verdict()->text(), QStringLiteral("合体 4 回で作れます。"));
     ExpectLabelsFit(&window);
+    ExpectItemsFit(window.Tree());
     SaveWindowShot(&window, QStringLiteral("planner"));
 
     // The user folds a fusion away with the keyboard.
@@ -167,6 +174,14 @@ TEST_F(PlannerTest, OwnedDemonsAreKeptInTheSettingsForTheNextRun)
         ToggleOwned(window, QStringLiteral("ぴくしー"), QStringLiteral("LV 2 妖精    ピクシー"));
         ToggleOwned(window, QStringLiteral("ｺﾀﾞﾏ"), QStringLiteral("LV 3 地霊    コダマ"));
         EXPECT_EQ(ProgramSettings().value(kOwnedKey).toStringList(), (QStringList {"コダマ", "ピクシー"}));
+        // The other windows, used, keep nothing.
+        ChooseToolsItem(0);
+        Type(Frame().Compendium()->TextFilter(), QStringLiteral("じん"));
+        ChooseToolsItem(1);
+        QTest::mouseClick(Frame().Forward()->MadeOnly(), Qt::LeftButton);
+        Frame().Compendium()->close();
+        Frame().Forward()->close();
+        EXPECT_EQ(ProgramSettings().allKeys(), QStringList {kOwnedKey});
     }
     // A second run of the program shows the same checks.
     CKorvoApp next;

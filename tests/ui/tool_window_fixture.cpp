@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <QMenuBar>
 #include <QTableView>
 #include <QTest>
+
+#include <functional>
 
 namespace zephalon {
 
@@ -105,6 +108,29 @@ void ToolWindowTest::ExpectNoTextCutOff(const QTableView* table)
         }
         EXPECT_GE(table->columnWidth(column), widest) << title.toStdString();
     }
+}
+
+void ToolWindowTest::ExpectItemsFit(const QAbstractItemView* view)
+{
+    const QAbstractItemModel* model = view->model();
+    const std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            for (int column = 0; column < model->columnCount(parent); ++column) {
+                const QModelIndex index = model->index(row, column, parent);
+                EXPECT_GE(view->visualRect(index).width(), view->sizeHintForIndex(index).width())
+                    << index.data().toString().toStdString();
+            }
+            walk(model->index(row, 0, parent));
+        }
+    };
+    walk({});
+}
+
+void ToolWindowTest::ExpectDialogFont(const QWidget* window) const
+{
+    const QFontInfo shown(window->font());
+    EXPECT_EQ(shown.family(), QFontInfo(Form().font()).family());
+    EXPECT_EQ(shown.pointSize(), 9);
 }
 
 void ToolWindowTest::ExpectLabelsFit(const QWidget* window)

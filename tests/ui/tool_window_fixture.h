@@ -32,10 +32,14 @@ protected:
 
     // Every column at least as wide as its widest text and its header.
     static void ExpectNoTextCutOff(const QTableView* table);
+    // Every item of a list or tree, unfolded, at least as wide as its text and check box.
+    static void ExpectItemsFit(const QAbstractItemView* view);
     // Every label, check box and button of the window at least as wide and tall as its text.
     static void ExpectLabelsFit(const QWidget* window);
 
     static void SaveWindowShot(QWidget* window, const QString& name);
+    // The dialog font, as the navigator form has it.
+    void ExpectDialogFont(const QWidget* window) const;
 };
 
 } // namespace zephalon

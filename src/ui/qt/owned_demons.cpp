@@ -14,6 +14,13 @@ namespace {
 
 const QString kOwnedKey = QStringLiteral("Fusion Planner/Owned");
 
+// The program's store: the platform's (the registry on Windows), unless another
+// format has been made the default.
+QSettings ProgramSettings()
+{
+    return QSettings(QSettings::defaultFormat(), QSettings::UserScope, strings::kSettingsKey, strings::kAppName);
+}
+
 QString NameOf(Demon demon)
 {
     return ToQString(Cell(demon.race, demon.slot, DF_NAME));
@@ -25,7 +32,7 @@ void OwnedDemons::Load()
 {
     std::fill(m_owned.begin(), m_owned.end(), false);
     m_kept.clear();
-    const QSettings settings(strings::kSettingsKey, strings::kAppName);
+    const QSettings settings = ProgramSettings();
     m_readable = settings.status() == QSettings::NoError;
     if (!m_readable)
         return;
@@ -43,7 +50,7 @@ void OwnedDemons::Save()
     const QStringList names = Names();
     if (!m_readable || names == m_kept)
         return;
-    QSettings settings(strings::kSettingsKey, strings::kAppName);
+    QSettings settings = ProgramSettings();
     if (settings.status() != QSettings::NoError)
         return;
     if (names.isEmpty())
