@@ -189,7 +189,7 @@ class Replica {
 public:
     Replica()
     {
-        m_form.SetNotificationSink([this](int id, int code) { DispatchNotification(m_view, id, code); });
+        RouteNotifications(m_form, m_view);
         m_view.OnInitialUpdate();
     }
 

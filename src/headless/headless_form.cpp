@@ -1,9 +1,8 @@
 #include "headless/headless_form.h"
 
-#include "data/compendium.h"
 #include "form/control_ids.h"
+#include "form/up_down.h"
 
-#include <algorithm>
 #include <cassert>
 #include <stdexcept>
 #include <utility>
@@ -61,12 +60,6 @@ const ControlState& HeadlessForm::At(int id) const
     if (!state)
         throw std::logic_error("no control with id " + std::to_string(id));
     return *state;
-}
-
-void HeadlessForm::Notify(int id, int code)
-{
-    if (m_sink)
-        m_sink(id, code);
 }
 
 ActionStatus HeadlessForm::Usable(int id) const
@@ -149,14 +142,8 @@ ActionStatus HeadlessForm::Spin(int id, bool up)
     ControlState& c = At(id);
     if (c.kind() != ControlKind::UpDown)
         return ActionStatus::WrongKind;
-    // The arrows start from the number in the buddy and wrap around at the ends.
-    const int current = std::clamp(ReadNumber(At(IDC_LEVEL_CAP_VALUE).text), c.lower, c.upper);
-    int next = current + (up ? 1 : -1);
-    if (next > c.upper)
-        next = c.lower;
-    if (next < c.lower)
-        next = c.upper;
-    SetPos(id, next);
+    const int buddy = UpDownBuddy(id);
+    SetPos(id, SteppedPosition(buddy == IDC_STATIC ? std::string_view() : At(buddy).text, c.lower, c.upper, up));
     return ActionStatus::Done;
 }
 
@@ -224,9 +211,9 @@ void HeadlessForm::SetRange(int id, int lower, int upper)
 void HeadlessForm::SetPos(int id, int pos)
 {
     ControlState& c = At(id);
-    c.pos = std::clamp(pos, c.lower, c.upper);
-    // The up-down control writes its position into its buddy, the level-cap edit.
-    SetText(IDC_LEVEL_CAP_VALUE, std::to_string(c.pos));
+    c.pos = ClampedPosition(pos, c.lower, c.upper);
+    if (const int buddy = UpDownBuddy(id); buddy != IDC_STATIC)
+        SetText(buddy, std::to_string(c.pos));
 }
 
 void HeadlessForm::SetText(int id, std::string_view text)

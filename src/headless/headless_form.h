@@ -5,9 +5,9 @@
 
 #include "form/control_ops.h"
 #include "form/form_template.h"
+#include "form/notification.h"
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,14 +33,9 @@ struct ControlState {
 enum class ActionStatus { Done, NoSuchControl, Hidden, Disabled, WrongKind, NoSuchEntry };
 std::string_view Describe(ActionStatus status);
 
-class HeadlessForm final : public ControlOps {
+class HeadlessForm final : public ControlOps, public NotificationSource {
 public:
-    using NotificationSink = std::function<void(int id, int code)>;
-
     HeadlessForm();
-
-    // Where notifications go; the navigator routes them through its event map.
-    void SetNotificationSink(NotificationSink sink) { m_sink = std::move(sink); }
 
     // The state of a control, or nullptr when no control has this id.
     const ControlState* Control(int id) const;
@@ -75,10 +70,8 @@ private:
     ControlState& At(int id);
     const ControlState& At(int id) const;
     ActionStatus Usable(int id) const;
-    void Notify(int id, int code);
 
     std::array<ControlState, kLastId - kFirstId + 1> m_controls;
-    NotificationSink m_sink;
 };
 
 } // namespace zephalon

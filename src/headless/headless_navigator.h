@@ -12,7 +12,7 @@ class HeadlessNavigator {
 public:
     HeadlessNavigator()
     {
-        m_form.SetNotificationSink([this](int id, int code) { DispatchNotification(m_view, id, code); });
+        RouteNotifications(m_form, m_view);
         m_view.OnInitialUpdate();
     }
     HeadlessNavigator(const HeadlessNavigator&) = delete;

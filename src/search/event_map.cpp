@@ -67,4 +67,9 @@ bool DispatchNotification(CKorvoView& view, int id, int code)
     return false;
 }
 
+void RouteNotifications(NotificationSource& form, CKorvoView& view)
+{
+    form.SetNotificationSink([&view](int id, int code) { DispatchNotification(view, id, code); });
+}
+
 } // namespace zephalon

@@ -1,8 +1,7 @@
-// The Qt form's side of the control operations: which changes report a
-// notification and which do not, checked on a form of its own.
-#include "form/control_ids.h"
-#include "ui/qt/form_widgets.h"
-#include "ui/qt/qt_navigator_form.h"
+// The Qt form's side of the control operations: what the user's mouse and keys
+// report, and how the widgets take what the program writes, on a form of its own.
+// What every form keeps alike is in control_ops_test.cpp.
+#include "control_ops_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,66 +20,7 @@
 namespace zephalon {
 namespace {
 
-using Notifications = std::vector<std::pair<int, int>>;
-
-class FormOpsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_form.SetNotificationSink([this](int id, int code) { m_heard.emplace_back(id, code); });
-        for (const char* line : {"a", "b", "c"}) {
-            m_form.AddString(IDC_RACE_MEMBERS, line);
-            m_form.AddString(IDC_RACE, line);
-        }
-        m_form.SetRange(IDC_LEVEL_CAP_SPIN, 0, 99);
-        m_form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_form));
-        m_heard.clear();
-    }
-
-    Notifications Heard(const std::function<void()>& action)
-    {
-        m_heard.clear();
-        action();
-        return std::exchange(m_heard, {});
-    }
-
-    QtNavigatorForm m_form;
-    Notifications m_heard;
-};
-
-TEST_F(FormOpsTest, ChangesMadeByTheProgram)
-{
-    struct Case {
-        const char* what;
-        std::function<void(QtNavigatorForm&)> action;
-        Notifications expected;
-    };
-    const Case cases[] = {
-        {"select a line", [](QtNavigatorForm& f) { f.SetCurSel(IDC_RACE_MEMBERS, 1); }, {}},
-        {"select no line", [](QtNavigatorForm& f) { f.SetCurSel(IDC_RACE_MEMBERS, -1); }, {}},
-        {"select an entry", [](QtNavigatorForm& f) { f.SetCurSel(IDC_RACE, 2); }, {}},
-        {"check a box", [](QtNavigatorForm& f) { f.SetCheck(IDC_AUTO_LEVEL, true); }, {}},
-        {"empty and refill a list", [](QtNavigatorForm& f) { f.ResetContent(IDC_RACE_MEMBERS); f.AddString(IDC_RACE_MEMBERS, "x"); }, {}},
-        {"a button's caption", [](QtNavigatorForm& f) { f.SetText(IDC_NEUTRAL, "戻す"); }, {}},
-        {"an edit's text", [](QtNavigatorForm& f) { f.SetText(IDC_NEUTRAL_MARK, "Ｎ"); }, {{IDC_NEUTRAL_MARK, EN_CHANGE}}},
-        {"the same text again", [](QtNavigatorForm& f) { f.SetText(IDC_NEUTRAL_MARK, "Ｎ"); }, {{IDC_NEUTRAL_MARK, EN_CHANGE}}},
-        {"the up-down position", [](QtNavigatorForm& f) { f.SetPos(IDC_LEVEL_CAP_SPIN, 50); }, {{IDC_LEVEL_CAP_VALUE, EN_CHANGE}}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Heard([&] { c.action(m_form); }), c.expected) << c.what;
-    EXPECT_EQ(m_form.GetText(IDC_LEVEL_CAP_VALUE), "50");
-    EXPECT_EQ(m_form.GetText(IDC_RACE), "c");
-}
-
-TEST_F(FormOpsTest, AppendingSelectsNothing)
-{
-    EXPECT_EQ(m_form.GetCurSel(IDC_RACE), -1);
-    EXPECT_EQ(m_form.GetText(IDC_RACE), "");
-    EXPECT_EQ(m_form.GetCurSel(IDC_RACE_MEMBERS), -1);
-    EXPECT_EQ(m_form.GetLineText(IDC_RACE_MEMBERS, 2), "c");
-    EXPECT_EQ(m_form.GetLineText(IDC_RACE_MEMBERS, 3), "");
-}
+using FormOpsTest = ControlOpsTest<QtForm>;
 
 TEST_F(FormOpsTest, ChangesMadeByTheUser)
 {

@@ -1,5 +1,7 @@
 #include "ui/qt/form_widgets.h"
 
+#include "form/up_down.h"
+
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -183,7 +185,7 @@ void UpDownControl::SetRange(int lower, int upper)
 
 void UpDownControl::SetPos(int pos)
 {
-    m_pos = std::clamp(pos, std::min(m_lower, m_upper), std::max(m_lower, m_upper));
+    m_pos = ClampedPosition(pos, m_lower, m_upper);
 }
 
 void UpDownControl::resizeEvent(QResizeEvent* event)

@@ -51,7 +51,7 @@ CMainFrame::CMainFrame(RecentFileList& recentFiles, QWidget* parent)
     setWindowIcon(AppIcon());
 
     m_form->setAutoFillBackground(true);
-    m_form->SetNotificationSink([this](int id, int code) { DispatchNotification(*m_view, id, code); });
+    RouteNotifications(*m_form, *m_view);
     m_scroll->setFrameShape(QFrame::NoFrame);
     // The Tab key goes round the form's controls only.
     m_scroll->setFocusPolicy(Qt::NoFocus);

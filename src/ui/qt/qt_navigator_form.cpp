@@ -1,7 +1,7 @@
 #include "ui/qt/qt_navigator_form.h"
 
 #include "ui/qt/app_icon.h"
-#include "data/compendium.h"
+#include "form/up_down.h"
 #include "form/control_ids.h"
 #include "ui/qt/form_widgets.h"
 
@@ -120,9 +120,8 @@ QtNavigatorForm::QtNavigatorForm(QWidget* parent)
     }
     m_targets.resize(static_cast<std::size_t>(lastId - m_firstId + 1));
 
-    const ControlDescriptor* previous = nullptr;
     for (const ControlDescriptor& c : form) {
-        QWidget* widget = CreateWidget(c, previous);
+        QWidget* widget = CreateWidget(c);
         // Combo boxes and the up-down control place themselves.
         if (c.kind != ControlKind::Combo && c.kind != ControlKind::UpDown)
             widget->setGeometry(m_units.Map(c.place));
@@ -136,7 +135,6 @@ QtNavigatorForm::QtNavigatorForm(QWidget* parent)
                     qobject_cast<QLineEdit*>(widget), qobject_cast<QPlainTextEdit*>(widget)};
             }
         }
-        previous = &c;
     }
     // Group boxes only frame: they stay behind the controls and let clicks through.
     for (const Placed& p : m_placed) {
@@ -146,7 +144,7 @@ QtNavigatorForm::QtNavigatorForm(QWidget* parent)
     SetTabOrder();
 }
 
-QWidget* QtNavigatorForm::CreateWidget(const ControlDescriptor& c, const ControlDescriptor* previous)
+QWidget* QtNavigatorForm::CreateWidget(const ControlDescriptor& c)
 {
     const int id = c.id;
     switch (c.kind) {
@@ -157,7 +155,7 @@ QWidget* QtNavigatorForm::CreateWidget(const ControlDescriptor& c, const Control
     case ControlKind::Edit:
         return CreateEdit(c);
     case ControlKind::UpDown:
-        return CreateUpDown(c, previous);
+        return CreateUpDown(c);
     case ControlKind::PushButton: {
         auto* button = new QPushButton(Text(c.caption), this);
         // Return presses the button that has the focus, as in a dialog.
@@ -265,14 +263,15 @@ QWidget* QtNavigatorForm::CreateEdit(const ControlDescriptor& c)
     return edit;
 }
 
-QWidget* QtNavigatorForm::CreateUpDown(const ControlDescriptor& c, const ControlDescriptor* buddy)
+QWidget* QtNavigatorForm::CreateUpDown(const ControlDescriptor& c)
 {
     auto* upDown = new UpDownControl(this);
     m_upDown = upDown;
     m_upDownId = c.id;
 
-    // Its buddy is the edit just before it; it sits inside the buddy's right edge,
-    // and the buddy gives up that width. Without one it stays at its place, inert.
+    // It sits inside its buddy's right edge, and the buddy gives up that width.
+    // Without one it stays at its place, inert.
+    const ControlDescriptor* buddy = FindControl(UpDownBuddy(c.id));
     auto* edit = buddy ? qobject_cast<QLineEdit*>(Control(buddy->id)) : nullptr;
     if (!edit) {
         upDown->setGeometry(m_units.Map(c.place));
@@ -316,23 +315,13 @@ bool QtNavigatorForm::eventFilter(QObject* watched, QEvent* event)
 
 void QtNavigatorForm::Step(bool up)
 {
-    // The arrows start from the number in the buddy and wrap around at the ends.
-    const int lower = std::min(m_upDown->Lower(), m_upDown->Upper());
-    const int upper = std::max(m_upDown->Lower(), m_upDown->Upper());
-    const int current = std::clamp(ReadNumber(m_buddy->text().toStdString()), lower, upper);
-    int next = current + (up ? 1 : -1);
-    if (next > upper)
-        next = lower;
-    if (next < lower)
-        next = upper;
-    SetPos(m_upDownId, next);
+    SetPos(m_upDownId, SteppedPosition(m_buddy->text().toStdString(), m_upDown->Lower(), m_upDown->Upper(), up));
 }
 
 void QtNavigatorForm::Notify(int id, int code)
 {
     const AppendBatch batch(*this);
-    if (m_sink)
-        m_sink(id, code);
+    NotificationSource::Notify(id, code);
 }
 
 QWidget* QtNavigatorForm::Control(int id) const

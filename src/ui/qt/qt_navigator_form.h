@@ -6,11 +6,11 @@
 #include "form/control_ops.h"
 #include "ui/qt/dialog_units.h"
 #include "form/form_template.h"
+#include "form/notification.h"
 
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -22,15 +22,10 @@ namespace zephalon {
 class ListBox;
 class UpDownControl;
 
-class QtNavigatorForm final : public QWidget, public ControlOps {
+class QtNavigatorForm final : public QWidget, public ControlOps, public NotificationSource {
     Q_OBJECT
 public:
-    using NotificationSink = std::function<void(int id, int code)>;
-
     explicit QtNavigatorForm(QWidget* parent = nullptr);
-
-    // Where notifications go; the frame routes them through the event map.
-    void SetNotificationSink(NotificationSink sink) { m_sink = std::move(sink); }
 
     // While one lives, the lines appended to a list or combo box are held and put
     // in with one call, so that the widget takes in and lays out a run of lines
@@ -89,11 +84,11 @@ private:
         QPlainTextEdit* multiLine = nullptr;
     };
 
-    QWidget* CreateWidget(const ControlDescriptor& c, const ControlDescriptor* previous);
+    QWidget* CreateWidget(const ControlDescriptor& c);
     QWidget* CreateCombo(const ControlDescriptor& c);
     QWidget* CreateList(const ControlDescriptor& c);
     QWidget* CreateEdit(const ControlDescriptor& c);
-    QWidget* CreateUpDown(const ControlDescriptor& c, const ControlDescriptor* buddy);
+    QWidget* CreateUpDown(const ControlDescriptor& c);
     void SetTabOrder();
     const Target* Find(int id) const;
     const Target& At(int id) const;
@@ -119,7 +114,6 @@ private:
     int m_upDownId = 0;
     QLineEdit* m_buddy = nullptr;
     int m_buddyId = 0;
-    NotificationSink m_sink;
 };
 
 } // namespace zephalon

@@ -1,0 +1,73 @@
+// A form of either kind on its own, with every notification it reports heard.
+#pragma once
+
+#include "form/control_ids.h"
+#include "headless/headless_form.h"
+#include "ui/qt/form_widgets.h"
+#include "ui/qt/qt_navigator_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace zephalon {
+
+using Notifications = std::vector<std::pair<int, int>>;
+
+// What differs between the forms: how one is shown, and how a user presses an arrow.
+struct InMemoryForm {
+    using Form = HeadlessForm;
+    static void Show(Form&) { }
+    static void PressArrow(Form& form, bool up) { ASSERT_EQ(form.Spin(IDC_LEVEL_CAP_SPIN, up), ActionStatus::Done); }
+};
+
+struct QtForm {
+    using Form = QtNavigatorForm;
+    static void Show(Form& form)
+    {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    static void PressArrow(Form& form, bool up)
+    {
+        auto* upDown = qobject_cast<UpDownControl*>(form.Control(IDC_LEVEL_CAP_SPIN));
+        ASSERT_NE(upDown, nullptr);
+        QToolButton* arrow = up ? upDown->UpArrow() : upDown->DownArrow();
+        QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, arrow->rect().center());
+    }
+};
+
+template <class Kind>
+class ControlOpsTest : public ::testing::Test {
+protected:
+    using Form = typename Kind::Form;
+
+    void SetUp() override
+    {
+        m_form.SetNotificationSink([this](int id, int code) { m_heard.emplace_back(id, code); });
+        for (const char* line : {"a", "b", "c"}) {
+            m_form.AddString(IDC_RACE_MEMBERS, line);
+            m_form.AddString(IDC_RACE, line);
+        }
+        m_form.SetRange(IDC_LEVEL_CAP_SPIN, 0, 99);
+        Kind::Show(m_form);
+        m_heard.clear();
+    }
+
+    Notifications Heard(const std::function<void()>& action)
+    {
+        m_heard.clear();
+        action();
+        return std::exchange(m_heard, {});
+    }
+
+    Form m_form;
+    Notifications m_heard;
+};
+
+} // namespace zephalon

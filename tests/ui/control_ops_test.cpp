@@ -1,0 +1,90 @@
+// The control operations as every form keeps them, run over the in-memory form and
+// the Qt form alike: which changes made by the program report a notification, what
+// appending selects, and the up-down control's arrows and buddy.
+#include "control_ops_fixture.h"
+
+#include <string>
+#include <type_traits>
+
+namespace zephalon {
+namespace {
+
+using FormKinds = ::testing::Types<InMemoryForm, QtForm>;
+class FormKindNames {
+public:
+    template <class T>
+    static std::string GetName(int)
+    {
+        return std::is_same_v<T, InMemoryForm> ? "InMemory" : "Qt";
+    }
+};
+TYPED_TEST_SUITE(ControlOpsTest, FormKinds, FormKindNames);
+
+TYPED_TEST(ControlOpsTest, ChangesMadeByTheProgram)
+{
+    using Form = typename TestFixture::Form;
+    struct Case {
+        const char* what;
+        std::function<void(Form&)> action;
+        Notifications expected;
+    };
+    const Case cases[] = {
+        {"select a line", [](Form& f) { f.SetCurSel(IDC_RACE_MEMBERS, 1); }, {}},
+        {"select no line", [](Form& f) { f.SetCurSel(IDC_RACE_MEMBERS, -1); }, {}},
+        {"select an entry", [](Form& f) { f.SetCurSel(IDC_RACE, 2); }, {}},
+        {"check a box", [](Form& f) { f.SetCheck(IDC_AUTO_LEVEL, true); }, {}},
+        {"empty and refill a list", [](Form& f) { f.ResetContent(IDC_RACE_MEMBERS); f.AddString(IDC_RACE_MEMBERS, "x"); }, {}},
+        {"a button's caption", [](Form& f) { f.SetText(IDC_NEUTRAL, "戻す"); }, {}},
+        {"an edit's text", [](Form& f) { f.SetText(IDC_NEUTRAL_MARK, "Ｎ"); }, {{IDC_NEUTRAL_MARK, EN_CHANGE}}},
+        {"the same text again", [](Form& f) { f.SetText(IDC_NEUTRAL_MARK, "Ｎ"); }, {{IDC_NEUTRAL_MARK, EN_CHANGE}}},
+        {"the up-down position", [](Form& f) { f.SetPos(IDC_LEVEL_CAP_SPIN, 50); }, {{IDC_LEVEL_CAP_VALUE, EN_CHANGE}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(this->Heard([&] { c.action(this->m_form); }), c.expected) << c.what;
+    EXPECT_EQ(this->m_form.GetText(IDC_LEVEL_CAP_VALUE), "50");
+    EXPECT_EQ(this->m_form.GetText(IDC_RACE), "c");
+    EXPECT_TRUE(this->m_form.GetCheck(IDC_AUTO_LEVEL));
+}
+
+TYPED_TEST(ControlOpsTest, AppendingSelectsNothing)
+{
+    auto& form = this->m_form;
+    EXPECT_EQ(form.GetCurSel(IDC_RACE), -1);
+    EXPECT_EQ(form.GetText(IDC_RACE), "");
+    EXPECT_EQ(form.GetCurSel(IDC_RACE_MEMBERS), -1);
+    EXPECT_EQ(form.GetCount(IDC_RACE_MEMBERS), 3);
+    EXPECT_EQ(form.GetLineText(IDC_RACE_MEMBERS, 2), "c");
+    EXPECT_EQ(form.GetLineText(IDC_RACE_MEMBERS, 3), "");
+}
+
+// The arrows step from the number in the buddy (read as atoi reads it and held in
+// the range), wrap around at the ends, and write the position into the buddy, which
+// reports the change.
+TYPED_TEST(ControlOpsTest, UpDownArrowsStepTheBuddyAndWrapAround)
+{
+    struct Case {
+        const char* buddy;
+        bool up;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"50", true, "51"},
+        {"50", false, "49"},
+        {"99", true, "0"},
+        {"0", false, "99"},
+        {" 42x", true, "43"},
+        {"", true, "1"},
+        {"abc", false, "99"},
+        {"150", false, "98"},
+        {"-7", true, "1"},
+    };
+    for (const Case& c : cases) {
+        this->m_form.SetText(IDC_LEVEL_CAP_VALUE, c.buddy);
+        const Notifications heard = this->Heard([&] { TypeParam::PressArrow(this->m_form, c.up); });
+        EXPECT_EQ(this->m_form.GetText(IDC_LEVEL_CAP_VALUE), c.after) << c.buddy << (c.up ? " up" : " down");
+        EXPECT_EQ(heard, (Notifications {{IDC_LEVEL_CAP_VALUE, EN_CHANGE}})) << c.buddy;
+    }
+}
+
+} // namespace
+} // namespace zephalon
