@@ -4,57 +4,22 @@
 #include "cli/utf8.h"
 
 #include "form/control_ids.h"
-#include "form/form_template.h"
 #include "headless/headless_navigator.h"
 #include "data/level_index.h"
 #include "data/special.h"
 #include "form/status_panes.h"
 
-#include <map>
 
 namespace zephalon::cli {
 
 namespace {
 
-bool Inside(const DialogRect& inner, const DialogRect& outer)
-{
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
-        inner.y + inner.cy <= outer.y + outer.cy;
-}
-
-// The captions of the target pane, by field. The template puts each caption just
-// before its edit; an edit right below another in the same column, as the skills
-// below "特技", stands under that one's caption. Only labels inside the pane's
-// group box count, and the race and name edits have none.
+// The captions the status panes show beside each field; none for the fields no pane shows.
 std::array<std::string, DF_COUNT> PaneCaptions()
 {
-    const auto form = NavigatorTemplate();
-    const DialogRect edge = FindControl(PaneFields().front().target)->place;
-    DialogRect box {};
-    for (const ControlDescriptor& c : form) {
-        if (c.kind == ControlKind::GroupBox && Inside(edge, c.place))
-            box = c.place;
-    }
-    std::map<int, std::string_view> byEdit;
-    std::optional<std::string_view> pending;
-    const ControlDescriptor* above = nullptr;
-    for (const ControlDescriptor& c : form) {
-        if (!Inside(c.place, box))
-            continue;
-        if (c.kind == ControlKind::Label) {
-            pending = c.caption;
-        } else if (c.kind == ControlKind::Edit) {
-            if (pending)
-                byEdit[c.id] = *pending;
-            else if (above && above->place.x == c.place.x)
-                byEdit[c.id] = byEdit[above->id];
-            pending.reset();
-            above = &c;
-        }
-    }
     std::array<std::string, DF_COUNT> captions;
     for (const PaneField& row : PaneFields())
-        captions[row.field] = std::string(byEdit[row.target]);
+        captions[row.field] = std::string(row.caption);
     return captions;
 }
 

@@ -6,14 +6,17 @@
 #include "form/control_ops.h"
 
 #include <span>
+#include <string_view>
 
 namespace zephalon {
 
 enum class Pane { Target, MaterialA, MaterialB };
 
-// One shown record field and the edit of each pane that shows it.
+// One shown record field, the caption the panes show beside it (empty for none;
+// the skills stand under one "特技") and the edit of each pane that shows it.
 struct PaneField {
     DemonField field;
+    std::string_view caption;
     int target, materialA, materialB;
 };
 

@@ -1,12 +1,11 @@
 #include "ui/qt/about_dlg.h"
 
 #include "ui/qt/app_icon.h"
+#include "ui/qt/control_factory.h"
 #include "ui/qt/dialog_units.h"
-#include "ui/qt/form_widgets.h"
 #include "form/form_template.h"
 #include "ui/qt/shell_strings.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace zephalon {
@@ -14,7 +13,6 @@ namespace zephalon {
 namespace {
 
 constexpr int kIdOk = 1;
-constexpr int kIconSize = 32;
 
 } // namespace
 
@@ -31,35 +29,11 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     setFixedSize(units.MapSize(kAboutWidthDlu, kAboutHeightDlu));
 
     for (const ControlDescriptor& c : AboutTemplate()) {
-        const QString caption = QString::fromUtf8(c.caption.data(), static_cast<qsizetype>(c.caption.size()));
-        QWidget* widget = nullptr;
-        switch (c.kind) {
-        case ControlKind::Icon: {
-            auto* icon = new QLabel(this);
-            icon->setPixmap(AppIcon().pixmap(kIconSize, kIconSize));
-            icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            widget = icon;
-            break;
-        }
-        case ControlKind::Label: {
-            auto* label = new QLabel(caption, this);
-            label->setTextFormat(Qt::PlainText);
-            label->setFont(CaptionFont(font(), caption));
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            widget = label;
-            break;
-        }
-        case ControlKind::PushButton: {
-            auto* button = new QPushButton(caption, this);
-            button->setDefault((c.style & kDefaultButton) != 0);
-            if (c.id == kIdOk)
-                connect(button, &QPushButton::clicked, this, &QDialog::accept);
-            widget = button;
-            break;
-        }
-        default:
+        QWidget* widget = CreateStaticControl(c, this);
+        if (!widget)
             continue;
-        }
+        if (auto* button = qobject_cast<QPushButton*>(widget); button && c.id == kIdOk)
+            connect(button, &QPushButton::clicked, this, &QDialog::accept);
         widget->setGeometry(units.Map(c.place));
     }
 }

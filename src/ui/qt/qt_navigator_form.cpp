@@ -1,6 +1,6 @@
 #include "ui/qt/qt_navigator_form.h"
 
-#include "ui/qt/app_icon.h"
+#include "ui/qt/control_factory.h"
 #include "form/up_down.h"
 #include "form/control_ids.h"
 #include "ui/qt/form_widgets.h"
@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -22,9 +21,6 @@ namespace zephalon {
 
 namespace {
 
-// The icon control shows the icon at its natural size, as a 32-pixel icon.
-constexpr int kIconSize = 32;
-
 // The gap QLineEdit leaves on each side of its text.
 constexpr int kLineEditGap = 2;
 
@@ -33,16 +29,7 @@ constexpr double kNumberSpacing = -0.4;
 
 QString Text(std::string_view text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-Qt::Alignment HorizontalAlignment(unsigned style)
-{
-    if (style & kAlignCentre)
-        return Qt::AlignHCenter;
-    if (style & kAlignRight)
-        return Qt::AlignRight;
-    return Qt::AlignLeft;
+    return DescriptorText(text);
 }
 
 bool IsTabStop(const ControlDescriptor& c)
@@ -157,10 +144,8 @@ QWidget* QtNavigatorForm::CreateWidget(const ControlDescriptor& c)
     case ControlKind::UpDown:
         return CreateUpDown(c);
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(Text(c.caption), this);
-        // Return presses the button that has the focus, as in a dialog.
-        button->setAutoDefault(true);
-        connect(button, &QPushButton::clicked, this, [this, id] { Notify(id, BN_CLICKED); });
+        QWidget* button = CreateStaticControl(c, this);
+        connect(static_cast<QPushButton*>(button), &QPushButton::clicked, this, [this, id] { Notify(id, BN_CLICKED); });
         return button;
     }
     case ControlKind::CheckBox: {
@@ -171,30 +156,14 @@ QWidget* QtNavigatorForm::CreateWidget(const ControlDescriptor& c)
         return check;
     }
     case ControlKind::Label: {
-        QLabel* label;
-        if (c.style & kNotify) {
-            auto* notifying = new NotifyLabel(Text(c.caption), this);
+        QWidget* label = CreateStaticControl(c, this);
+        if (auto* notifying = qobject_cast<NotifyLabel*>(label))
             connect(notifying, &NotifyLabel::clicked, this, [this, id] { Notify(id, STN_CLICKED); });
-            label = notifying;
-        } else {
-            label = new QLabel(Text(c.caption), this);
-        }
-        label->setTextFormat(Qt::PlainText);
-        label->setFont(CaptionFont(font(), label->text()));
-        label->setAlignment(HorizontalAlignment(c.style) | Qt::AlignTop);
         return label;
     }
-    case ControlKind::GroupBox: {
-        auto* group = new GroupFrame(Text(c.caption), this);
-        group->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return group;
-    }
-    case ControlKind::Icon: {
-        auto* icon = new QLabel(this);
-        icon->setPixmap(AppIcon().pixmap(kIconSize, kIconSize));
-        icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return icon;
-    }
+    case ControlKind::GroupBox:
+    case ControlKind::Icon:
+        return CreateStaticControl(c, this);
     }
     throw std::logic_error("unknown control kind");
 }
