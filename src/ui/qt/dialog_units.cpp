@@ -20,10 +20,11 @@ int MulDiv(int a, int b, int c)
 QFont DialogFont()
 {
     QFont font;
-    // The first family installed wins; IPAPGothic and Noto Sans CJK JP are the
-    // Linux stand-ins for the Windows face.
-    font.setFamilies({QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
-        QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic")});
+    // The first family installed wins. IPAPGothic and Noto Sans CJK JP stand in
+    // for the Windows face, which a Linux system lacks: asked for first, its
+    // absence would send Qt through a search of every font for a substitute.
+    font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic"),
+        QStringLiteral("MS PGothic")});
     font.setPointSize(9);
     return font;
 }
