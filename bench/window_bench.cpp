@@ -726,9 +726,13 @@ int main(int argc, char** argv)
             if (!worst || seconds(a.window) > seconds(worst->window))
                 worst = &a;
         }
-        if (!worst->oneList.empty())
+        if (!worst->oneList.empty()) {
             print("worst, " + worst->what + " / one list filled by a click",
                 seconds(worst->window) / seconds(worst->oneList), 1.5);
+            // How near the form can come: what it must show anew besides the one list.
+            bench::PrintRatio("  its floor, the form's changes alone / one list filled by a click",
+                seconds(worst->bare) / seconds(worst->oneList));
+        }
         print("worst, " + worst->what + " / one 16.7 ms frame", seconds(worst->window) / bench::kFrameSeconds, 0.1);
     };
     report("Window actions against their floors, to the lists and panes updated",
