@@ -3,6 +3,7 @@
 #include "form/up_down.h"
 
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -221,6 +222,9 @@ int TextRoom(const QLineEdit& edit)
 QFont CaptionFont(const QFont& font, const QString& caption)
 {
     constexpr double kHalfWidthSpacing = -0.7;
+    const QString family = QFontInfo(font).family();
+    if (family == QStringLiteral("MS PGothic") || family == QStringLiteral("ＭＳ Ｐゴシック"))
+        return font;
     for (const QChar c : caption) {
         if (c.unicode() >= 0x80)
             return font;

@@ -122,9 +122,10 @@ private:
 // The width an edit shows of its text.
 int TextRoom(const QLineEdit& edit);
 
-// The font of a caption. The templates were laid out in a face whose half-width
-// letters are narrower, against its Japanese ones, than those of the Japanese
-// Gothics here: a caption of half-width characters only stands a little closer.
+// The font of a caption. The templates were laid out in ＭＳ Ｐゴシック, whose
+// half-width letters are narrower, against its Japanese ones, than those of the
+// Japanese Gothics that stand in for it: in those, a caption of half-width
+// characters only stands a little closer.
 QFont CaptionFont(const QFont& font, const QString& caption);
 
 } // namespace zephalon
