@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -223,10 +224,20 @@ TEST_F(FormOpsTest, TheSameTextAgainStillLeavesTheCursorAtTheEnd)
     EXPECT_FALSE(edit->isUndoAvailable());
 }
 
-TEST_F(FormOpsTest, UnknownControlIsAFault)
+// Nothing is thrown out of the form, which runs inside Qt's signal dispatch: a
+// control addressed wrongly, or a handler that throws, stops the program with a
+// message naming the control.
+using FormOpsDeathTest = FormOpsTest;
+
+TEST_F(FormOpsDeathTest, FaultsStopTheProgramNamingTheControl)
 {
-    EXPECT_THROW(m_form.SetText(4242, "x"), std::logic_error);
-    EXPECT_THROW(m_form.SetCheck(IDC_RACE_MEMBERS, true), std::logic_error);
+    EXPECT_DEATH(m_form.SetText(4242, "x"), "control 4242 is no control of the form");
+    EXPECT_DEATH(m_form.SetCheck(IDC_RACE_MEMBERS, true), "control 1002 cannot take this operation");
+    EXPECT_DEATH(m_form.AddString(IDC_NEUTRAL, "x"), "control 1006 cannot take this operation");
+    m_form.SetNotificationSink([](int, int) { throw std::runtime_error("no such demon"); });
+    QWidget* neutral = m_form.Control(IDC_NEUTRAL);
+    EXPECT_DEATH(QTest::mouseClick(neutral, Qt::LeftButton, Qt::NoModifier, neutral->rect().center()),
+        "answering notification 0 of control 1006 failed: no such demon");
 }
 
 } // namespace

@@ -15,7 +15,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <stdexcept>
+#include <exception>
 
 namespace zephalon {
 
@@ -49,6 +49,14 @@ bool IsTabStop(const ControlDescriptor& c)
 // setText on an edit that shows the text already, has no focus, its cursor at the
 // end and nothing selected, modified or to undo, would change nothing but lay the
 // text out again.
+// A programming error: the controller addressed a control wrongly. Nothing may be
+// thrown out of the form, as it runs inside Qt's signal dispatch; the program stops,
+// naming the control.
+[[noreturn]] void ControlFault(int id, const char* what)
+{
+    qFatal("zephalon: control %d %s", id, what);
+}
+
 bool SetTextChangesNothing(const QLineEdit& edit, const QString& text)
 {
     return edit.text() == text && !edit.hasFocus() && edit.cursorPosition() == text.size()
@@ -165,7 +173,7 @@ QWidget* QtNavigatorForm::CreateWidget(const ControlDescriptor& c)
     case ControlKind::Icon:
         return CreateStaticControl(c, this);
     }
-    throw std::logic_error("unknown control kind");
+    ControlFault(id, "is of no kind the form knows");
 }
 
 QWidget* QtNavigatorForm::CreateCombo(const ControlDescriptor& c)
@@ -290,7 +298,15 @@ void QtNavigatorForm::Step(bool up)
 void QtNavigatorForm::Notify(int id, int code)
 {
     const AppendBatch batch(*this);
-    NotificationSource::Notify(id, code);
+    // Whatever the handler throws stops the program here instead of crossing Qt's
+    // signal dispatch, which a throw leaves undefined.
+    try {
+        NotificationSource::Notify(id, code);
+    } catch (const std::exception& e) {
+        qFatal("zephalon: answering notification %d of control %d failed: %s", code, id, e.what());
+    } catch (...) {
+        qFatal("zephalon: answering notification %d of control %d failed", code, id);
+    }
 }
 
 QWidget* QtNavigatorForm::Control(int id) const
@@ -313,7 +329,7 @@ const QtNavigatorForm::Target& QtNavigatorForm::At(int id) const
     const Target* target = Find(id);
     // The controller addresses only controls of the template.
     if (!target)
-        throw std::logic_error("no control with id " + std::to_string(id));
+        ControlFault(id, "is no control of the form");
     return *target;
 }
 
@@ -322,7 +338,7 @@ T* QtNavigatorForm::As(int id) const
 {
     T* widget = qobject_cast<T*>(At(id).widget);
     if (!widget)
-        throw std::logic_error("control " + std::to_string(id) + " cannot take this operation");
+        ControlFault(id, "cannot take this operation");
     return widget;
 }
 
@@ -330,7 +346,7 @@ ListBox* QtNavigatorForm::ListAt(int id) const
 {
     ListBox* list = At(id).list;
     if (!list)
-        throw std::logic_error("control " + std::to_string(id) + " cannot take this operation");
+        ControlFault(id, "cannot take this operation");
     return list;
 }
 
@@ -400,7 +416,7 @@ void QtNavigatorForm::AddString(int id, std::string_view text)
 {
     const Target& target = At(id);
     if (!target.combo && !target.list)
-        throw std::logic_error("control " + std::to_string(id) + " cannot take this operation");
+        ControlFault(id, "cannot take this operation");
     if (id != m_heldFor)
         PutInHeldLines();
     m_heldFor = id;
