@@ -144,6 +144,20 @@ TEST_F(PlannerTest, CheckedOwnedDemonsGiveTheTreeThatThePlanCommandPrints)
     ToggleOwned(window, QStringLiteral("しきがみ"), QStringLiteral("LV 4 妖鬼    シキガミ"));
     EXPECT_EQ(window.OwnedList()->model()->rowCount(), 168);
     EXPECT_EQ(window.OwnedCount()->text(), QStringLiteral("手持ち 4 体"));
+    // The owned ones alone, in level order; one unchecked there leaves the list at once.
+    QTest::mouseClick(window.OwnedOnly(), Qt::LeftButton);
+    EXPECT_EQ(ColumnTexts(window.OwnedList(), 0),
+        (QStringList {"LV 4 妖鬼    シキガミ", "LV 3 地霊    コダマ", "LV 2 妖精    ピクシー", "LV 1 外道    ウィルオウィスプ"}));
+    window.OwnedList()->setFocus();
+    window.OwnedList()->setCurrentIndex(window.OwnedList()->model()->index(0, 0));
+    QTest::keyClick(window.OwnedList(), Qt::Key_Space);
+    EXPECT_EQ(ColumnTexts(window.OwnedList(), 0).size(), 3);
+    QTest::keyClick(window.OwnedList(), Qt::Key_Space); // the current line is コダマ now
+    EXPECT_EQ(ColumnTexts(window.OwnedList(), 0).size(), 2);
+    QTest::mouseClick(window.OwnedOnly(), Qt::LeftButton);
+    ToggleOwned(window, QStringLiteral("しきがみ"), QStringLiteral("LV 4 妖鬼    シキガミ"));
+    ToggleOwned(window, QStringLiteral("こだま"), QStringLiteral("LV 3 地霊    コダマ"));
+    EXPECT_EQ(window.OwnedCount()->text(), QStringLiteral("手持ち 4 体"));
     const char* have = "ピクシー,コダマ,ウィルオウィスプ,シキガミ";
     EXPECT_EQ(TreeLines(window.Tree()), CommandTree("ネコマタ", have, std::nullopt));
 
@@ -154,6 +168,7 @@ TEST_F(PlannerTest, CheckedOwnedDemonsGiveTheTreeThatThePlanCommandPrints)
     EXPECT_EQ(window.Verdict()->text(), QStringLiteral("合体 4 回で作れます。"));
     ExpectLabelsFit(&window);
     ExpectItemsFit(window.Tree());
+    QTest::mouseClick(window.OwnedOnly(), Qt::LeftButton);
     SaveWindowShot(&window, QStringLiteral("planner"));
 
     // The user folds a fusion away with the keyboard.
@@ -265,8 +280,8 @@ TEST_F(PlannerTest, DoubleClickOnADemonOfTheTreeOrTheListMakesItTheNavigatorsTar
 TEST_F(PlannerTest, EveryControlIsReachedWithTheTabKey)
 {
     PlannerWindow& window = Open();
-    QWidget* chain[] = {window.OwnedFilter(), window.OwnedList(), window.ClearOwned(), window.Target(),
-        window.LevelCap(), window.Tree()};
+    QWidget* chain[] = {window.OwnedFilter(), window.OwnedOnly(), window.OwnedList(), window.ClearOwned(),
+        window.Target(), window.LevelCap(), window.Tree()};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
         EXPECT_TRUE(TabReaches(chain[i], chain[i + 1])) << i;
     window.Tree()->setFocus();

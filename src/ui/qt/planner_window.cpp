@@ -65,6 +65,7 @@ PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
     , m_ownedProxy(new DemonRowProxy(this))
     , m_plan(new PlanTreeModel(this))
     , m_filter(new QLineEdit(this))
+    , m_ownedOnly(new QCheckBox(strings::kOwnedOnly, this))
     , m_ownedList(new QListView(this))
     , m_ownedCount(new QLabel(this))
     , m_clear(new QPushButton(strings::kClearOwned, this))
@@ -107,6 +108,7 @@ PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(BuddyLabel(strings::kOwnedFilter, m_filter, this));
     filterRow->addWidget(m_filter, 1);
+    filterRow->addWidget(m_ownedOnly);
     ownedSide->addLayout(filterRow);
     ownedSide->addWidget(m_ownedList, 1);
     auto* countRow = new QHBoxLayout;
@@ -131,19 +133,16 @@ PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
     layout->addSpacing(8);
     layout->addLayout(planSide, 3);
 
-    setTabOrder(m_filter, m_ownedList);
+    setTabOrder(m_filter, m_ownedOnly);
+    setTabOrder(m_ownedOnly, m_ownedList);
     setTabOrder(m_ownedList, m_clear);
     setTabOrder(m_clear, m_target);
     setTabOrder(m_target, m_capOn);
     setTabOrder(m_capOn, m_cap);
     setTabOrder(m_cap, m_tree);
 
-    connect(m_filter, &QLineEdit::textChanged, this, [this](const QString& text) {
-        DemonCriteria criteria;
-        criteria.text = text.toStdString();
-        const DemonFilter filter(criteria);
-        m_ownedProxy->SetPredicate([filter](int row) { return filter.Accepts(DemonAt(row)); });
-    });
+    connect(m_filter, &QLineEdit::textChanged, this, &PlannerWindow::RefilterOwned);
+    connect(m_ownedOnly, &QCheckBox::toggled, this, &PlannerWindow::RefilterOwned);
     connect(m_ownedModel, &OwnedListModel::OwnedChanged, this, &PlannerWindow::OwnedChanged);
     connect(m_clear, &QPushButton::clicked, m_ownedModel, &OwnedListModel::ClearAll);
     connect(m_target, &QComboBox::currentIndexChanged, this, &PlannerWindow::Replan);
@@ -155,9 +154,23 @@ PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
     resize(900, 560);
 }
 
+void PlannerWindow::RefilterOwned()
+{
+    DemonCriteria criteria;
+    criteria.text = m_filter->text().toStdString();
+    const DemonFilter filter(criteria);
+    const bool ownedOnly = m_ownedOnly->isChecked();
+    m_ownedProxy->SetPredicate([this, filter, ownedOnly](int row) {
+        const Demon demon = DemonAt(row);
+        return filter.Accepts(demon) && (!ownedOnly || m_owned.Owns(demon));
+    });
+}
+
 void PlannerWindow::OwnedChanged()
 {
     m_owned.Save();
+    if (m_ownedOnly->isChecked())
+        RefilterOwned();
     m_ownedCount->setText(strings::kOwnedCount.arg(m_owned.Count()));
     Replan();
 }

@@ -30,6 +30,7 @@ public:
     PlannerWindow(int entry, PickDemon pick, QWidget* parent);
 
     QLineEdit* OwnedFilter() const { return m_filter; }
+    QCheckBox* OwnedOnly() const { return m_ownedOnly; }
     QListView* OwnedList() const { return m_ownedList; }
     QLabel* OwnedCount() const { return m_ownedCount; }
     QPushButton* ClearOwned() const { return m_clear; }
@@ -42,12 +43,14 @@ public:
 private:
     void Replan();
     void OwnedChanged();
+    void RefilterOwned();
 
     OwnedDemons m_owned;
     OwnedListModel* m_ownedModel;
     DemonRowProxy* m_ownedProxy;
     PlanTreeModel* m_plan;
     QLineEdit* m_filter;
+    QCheckBox* m_ownedOnly;
     QListView* m_ownedList;
     QLabel* m_ownedCount;
     QPushButton* m_clear;

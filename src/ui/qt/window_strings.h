@@ -57,6 +57,7 @@ inline const QString kWhySpecialResult = QStringLiteral("ﾚﾍﾞﾙ %1+%2 は�
 // The fusion planner
 inline const QString kOwnedDemons = QStringLiteral("手持ちの悪魔(&O):");
 inline const QString kOwnedFilter = QStringLiteral("絞り込み(&S):");
+inline const QString kOwnedOnly = QStringLiteral("手持ちのみ(&W)");
 inline const QString kOwnedCount = QStringLiteral("手持ち %1 体");
 inline const QString kClearOwned = QStringLiteral("すべて外す(&C)");
 inline const QString kPlanTarget = QStringLiteral("目的の悪魔(&T):");
