@@ -151,7 +151,7 @@ void GroupFrame::paintEvent(QPaintEvent*)
     QPainter painter(this);
     // The etched line: a shadow and, one pixel down and right, a light one.
     const QRect frame = rect().adjusted(0, TopLine(), -1, -1);
-    painter.setPen(palette().color(QPalette::Mid));
+    painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
     painter.setPen(palette().color(QPalette::Light));
     painter.drawRect(frame.adjusted(1, 1, 0, 0));
