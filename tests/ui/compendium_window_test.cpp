@@ -280,6 +280,13 @@ TEST_F(CompendiumTest, EveryFilterAndTheTableAreReachedWithTheTabKey)
     window.Table()->setFocus();
     QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), window.TextFilter());
+    // Escape closes the window; the menu brings it back as it was left.
+    Type(window.TextFilter(), QStringLiteral("じん"));
+    QTest::keyClick(window.TextFilter(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    Open();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.TextFilter()->text(), QStringLiteral("じん"));
 }
 
 } // namespace

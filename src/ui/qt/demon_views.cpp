@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTableView>
 
 namespace zephalon {
@@ -49,6 +50,9 @@ void SetUpToolWindow(QWidget* window, const QString& caption)
     window->setWindowTitle(caption);
     window->setWindowIcon(AppIcon());
     window->setFont(DialogFont());
+    // Closed as a dialog is, with Escape; the menu opens it again as it was left.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(close, &QShortcut::activated, window, &QWidget::close);
 }
 
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent)

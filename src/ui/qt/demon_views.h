@@ -26,7 +26,7 @@ void ForwardPicks(QAbstractItemView* view, PickDemon pick);
 // Whole rows selected, no editing, sorted by a click on a header, lines as tall as the font.
 void SetUpTable(QTableView* table);
 
-// A top-level window of the main frame, in the dialog font.
+// A top-level window of the main frame, in the dialog font, closed with Escape.
 void SetUpToolWindow(QWidget* window, const QString& caption);
 
 // A label whose mnemonic moves the focus to `buddy`.
