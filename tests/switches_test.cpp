@@ -120,6 +120,8 @@ TEST_F(NavigatorTest, NeutralRestrictsToNeutralPairsInEveryView)
     Click(IDC_NEUTRAL); // the pair view becomes all NEUTRAL combos of the target
     EXPECT_EQ(Selected(IDC_RACE_PAIRS), -1);
     EXPECT_EQ(Count(IDC_MATERIAL_A), 0);
+    ASSERT_EQ(S().g_nComboCount, 43);
+    EXPECT_EQ(Count(IDC_RESULTS), 43 * kLinesPerCombo);
     for (int i = 0; i < S().g_nComboCount; ++i) {
         EXPECT_TRUE(IsNeutralRace(S().g_Combos[i].raceA));
         EXPECT_TRUE(IsNeutralRace(S().g_Combos[i].raceB));

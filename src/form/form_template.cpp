@@ -255,4 +255,23 @@ const ControlDescriptor* FindControl(int id)
     return it == form.end() ? nullptr : &*it;
 }
 
+std::string CheckBoxCaption(int checkBoxId)
+{
+    const auto form = NavigatorTemplate();
+    std::string caption;
+    bool following = false;
+    for (const ControlDescriptor& c : form) {
+        if (c.kind == ControlKind::CheckBox) {
+            if (following)
+                break;
+            following = c.id == checkBoxId;
+        } else if (following && c.kind == ControlKind::Label && (c.style & kNotify)) {
+            if (!caption.empty())
+                caption += ' ';
+            caption += c.caption;
+        }
+    }
+    return caption;
+}
+
 } // namespace zephalon

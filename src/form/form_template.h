@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace zephalon {
@@ -47,6 +48,11 @@ inline constexpr int kAboutHeightDlu = 58;
 std::span<const ControlDescriptor> AboutTemplate();
 
 // The descriptor of a control id of the navigator form, or nullptr.
-const ControlDescriptor* FindControl(int id);
+[[nodiscard]] const ControlDescriptor* FindControl(int id);
+
+// What the user reads as a check box's caption: the captions that report clicks for
+// it, which follow it in the template up to the next check box, joined by a space.
+// The template's own caption of a check box lies outside its box and is never seen.
+[[nodiscard]] std::string CheckBoxCaption(int checkBoxId);
 
 } // namespace zephalon

@@ -76,15 +76,44 @@ TEST_F(WindowTest, HiddenControlsAreNeverShownAndTheOthersAre)
     }
 }
 
+// The pixel figures below were measured in IPAPGothic at 9 points on a 96 dpi screen,
+// whose base units are 7 x 13 pixels; with another font only the rule is checked.
+bool IsTheFontTheFiguresWereMeasuredIn(const QWidget& widget)
+{
+    return QFontInfo(widget.font()).family() == QStringLiteral("IPAPGothic") && widget.logicalDpiY() == 96;
+}
+
+// The rounding of dialog units to pixels, on fixed base units: a quarter of the
+// horizontal base and an eighth of the vertical one per unit, halves away from zero,
+// corners mapped one by one so that controls touching in units touch in pixels.
+TEST(DialogUnitsTest, RoundHalvesAwayFromZeroCornerByCorner)
+{
+    const DialogUnits units(7, 13);
+    EXPECT_EQ(units.X(1), 2); // 1.75
+    EXPECT_EQ(units.X(2), 4); // 3.5
+    EXPECT_EQ(units.X(-2), -4); // -3.5
+    EXPECT_EQ(units.X(10), 18); // 17.5
+    EXPECT_EQ(units.Y(1), 2); // 1.625
+    EXPECT_EQ(units.Y(4), 7); // 6.5
+    EXPECT_EQ(units.Y(3), 5); // 4.875
+    // 1 unit wide at x = 1 is 2 pixels (4 - 2), 1 unit high at y = 1 only 1 (3 - 2).
+    EXPECT_EQ(units.Map({1, 1, 1, 1}), QRect(2, 2, 2, 1));
+    EXPECT_EQ(units.Map({1, 1, 1, 1}).right() + 1, units.Map({2, 1, 1, 1}).left());
+    EXPECT_EQ(units.MapSize(kFormWidthDlu, kFormHeightDlu), QSize(987, 540)); // 987 x 539.5
+    EXPECT_EQ(DialogUnits(8, 16).MapSize(kAboutWidthDlu, kAboutHeightDlu), QSize(414, 116));
+}
+
 TEST_F(WindowTest, FormUsesAJapaneseGothicAndFitsTheFrame)
 {
     const QString family = QFontInfo(Form().font()).family();
     EXPECT_TRUE(QStringList({"IPAPGothic", "Noto Sans CJK JP", "MS PGothic"}).contains(family)) << family.toStdString();
     EXPECT_EQ(QFontInfo(Form().font()).pointSize(), 9);
-    // IPAPGothic at 9 points on a 96 dpi screen: 7 x 13 pixels.
-    EXPECT_EQ(Form().Units().BaseX(), 7);
-    EXPECT_EQ(Form().Units().BaseY(), 13);
-    EXPECT_EQ(Form().size(), QSize(987, 540));
+    EXPECT_EQ(Form().size(), Form().Units().MapSize(kFormWidthDlu, kFormHeightDlu));
+    if (IsTheFontTheFiguresWereMeasuredIn(Form())) {
+        EXPECT_EQ(Form().Units().BaseX(), 7);
+        EXPECT_EQ(Form().Units().BaseY(), 13);
+        EXPECT_EQ(Form().size(), QSize(987, 540));
+    }
     // The view equals the form: no scroll bars.
     QScrollArea& view = Frame().ScrollView();
     EXPECT_EQ(view.viewport()->size(), Form().size());
@@ -106,12 +135,19 @@ TEST_F(WindowTest, SmallerFrameScrollsTheForm)
 TEST_F(WindowTest, ControlsSitAtTheirTemplatePlaces)
 {
     const DialogUnits& dlu = Form().Units();
+    // Every control but the combo boxes and the up-down control and its buddy at its place.
+    for (const auto& placed : Form().Controls()) {
+        const ControlDescriptor& c = *placed.descriptor;
+        if (c.kind != ControlKind::Combo && c.kind != ControlKind::UpDown && c.id != IDC_LEVEL_CAP_VALUE) {
+            EXPECT_EQ(placed.widget->geometry(), dlu.Map(c.place)) << c.id << " " << c.caption;
+        }
+    }
     struct Case {
         int id;
         QRect expected;
     };
     const int spin = dlu.X(10); // the up-down control's width
-    const Case cases[] = {
+    const Case measured[] = {
         {IDC_RACE_MEMBERS, QRect(23, 119, 126, 122)},
         {IDC_RESULTS, QRect(340, 179, 255, 333)},
         {IDC_NEUTRAL, QRect(35, 265, 68, 26)},
@@ -121,8 +157,14 @@ TEST_F(WindowTest, ControlsSitAtTheirTemplatePlaces)
         {IDC_LEVEL_CAP_VALUE, QRect(68, 345, 39 - spin, 19)},
         {IDC_LEVEL_CAP_SPIN, QRect(68 + 39 - spin, 345, spin, 19)},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Widget(c.id)->geometry(), c.expected) << c.id;
+    if (IsTheFontTheFiguresWereMeasuredIn(Form())) {
+        for (const Case& c : measured)
+            EXPECT_EQ(Widget(c.id)->geometry(), c.expected) << c.id;
+    }
+    // 1019 gives the up-down control the right end of its place, whatever the font.
+    const QRect buddy = dlu.Map(FindControl(IDC_LEVEL_CAP_VALUE)->place);
+    EXPECT_EQ(Widget(IDC_LEVEL_CAP_VALUE)->geometry(), buddy.adjusted(0, 0, -spin, 0));
+    EXPECT_EQ(Widget(IDC_LEVEL_CAP_SPIN)->geometry(), QRect(buddy.right() - spin + 1, buddy.top(), spin, buddy.height()));
     // Combo boxes keep their place's left, top and width; the closed box is one line high.
     for (const int id : {IDC_LEVEL_LIST, IDC_RACE, IDC_MATERIAL_RACE}) {
         const QRect place = dlu.Map(FindControl(id)->place);
@@ -282,6 +324,9 @@ TEST_F(WindowTest, LevelCapsByCheckBoxAndByCaption)
     Click(IDC_LEVEL_CAP);
     EXPECT_FALSE(Checked(IDC_AUTO_LEVEL));
     EXPECT_EQ(Lines(IDC_RESULTS).size(), 111);
+    // A screen reader names each box by the captions that the user reads beside it.
+    EXPECT_EQ(Widget(IDC_AUTO_LEVEL)->accessibleName(), QStringLiteral("自動レベル制限"));
+    EXPECT_EQ(Widget(IDC_LEVEL_CAP)->accessibleName(), QStringLiteral("LV 以下に制限"));
 }
 
 TEST_F(WindowTest, UpDownArrowsStepTheManualCapAndWrap)

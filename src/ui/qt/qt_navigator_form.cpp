@@ -157,9 +157,10 @@ QWidget* QtNavigatorForm::CreateWidget(const ControlDescriptor& c)
         return button;
     }
     case ControlKind::CheckBox: {
-        // The caption lies outside the box's width in the template and is never seen.
+        // The template's caption lies outside the box and is never seen: it is named
+        // by the captions beside it.
         auto* check = new QCheckBox(this);
-        check->setAccessibleName(Text(c.caption));
+        check->setAccessibleName(Text(CheckBoxCaption(id)));
         connect(check, &QCheckBox::clicked, this, [this, id] { Notify(id, BN_CLICKED); });
         return check;
     }
