@@ -87,13 +87,25 @@ std::string MemberLabel(int raceIndex, int slot)
     return label;
 }
 
+namespace {
+
+// The level-list position of every slot, -1 for a vacant one, made from the index at compile time.
+constexpr auto kPositions = [] {
+    std::array<std::array<int, kSlotCount>, kRaceCount> positions {};
+    for (auto& race : positions)
+        race.fill(-1);
+    for (int p = 0; p < kLevelEntryCount; ++p)
+        positions[g_LevelIndex[p].race][g_LevelIndex[p].slot] = p;
+    return positions;
+}();
+
+} // namespace
+
 int LevelPosition(int raceIndex, int slot)
 {
-    for (int p = 0; p < kLevelEntryCount; ++p) {
-        if (g_LevelIndex[p].race == raceIndex && g_LevelIndex[p].slot == slot)
-            return p;
-    }
-    return -1;
+    if (raceIndex < 0 || raceIndex >= kRaceCount || slot < 0 || slot >= kSlotCount)
+        return -1;
+    return kPositions[raceIndex][slot];
 }
 
 } // namespace zephalon

@@ -169,10 +169,8 @@ void CKorvoView::OnSelchangeRaceMembers()
     m_form.ResetContent(IDC_SPECIAL_INFO);
     m_form.AddString(IDC_SPECIAL_INFO, kNoSpecialInfo);
     s.g_nSlot = slot;
-    for (int p = 0; p < kLevelEntryCount; ++p) {
-        if (g_LevelIndex[p] == Demon(s.g_nRace, s.g_nSlot))
-            m_form.SetCurSel(IDC_LEVEL_LIST, p);
-    }
+    if (const int entry = LevelPosition(s.g_nRace, s.g_nSlot); entry >= 0)
+        m_form.SetCurSel(IDC_LEVEL_LIST, entry);
     s.g_nPairCount = 0;
     SetFlag(&SearchState::g_bPairSelected, false);
     ClearMaterialPanes();
