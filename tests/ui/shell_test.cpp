@@ -27,6 +27,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
+#if !defined(Q_OS_WIN)
+#include <sys/stat.h>
+#endif
+
 namespace zephalon {
 namespace {
 
@@ -519,6 +525,55 @@ TEST_F(CommandLineTest, SettingsThatCannotBeWrittenAreLeftAlone)
     EXPECT_TRUE(QDir(file).isEmpty());
     QDir(file).removeRecursively();
 }
+
+#if !defined(Q_OS_WIN)
+// Where the settings are a file: a FIFO would block the start in open(), a huge
+// file would be read whole. Neither is read nor written; the program starts
+// with an empty recent-file list and can still open files.
+TEST_F(CommandLineTest, SettingsFileThatIsNoOrdinaryFileOrHugeIsLeftAlone)
+{
+    const QString file = ProgramSettings().fileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    const QString opened = m_dir.filePath(QStringLiteral("opened.korvo"));
+    WriteFile(opened, "");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::function<void()> expectUntouched;
+    } cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0); },
+            [&] { EXPECT_EQ(QFileInfo(file).isFile(), false) << "still the FIFO"; }},
+        {"100 MB", [&] {
+                QFile big(file);
+                ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+                ASSERT_TRUE(big.write("[Recent File List]\nFile1=/somewhere/kept.korvo\n") > 0);
+                ASSERT_TRUE(big.resize(100 * 1024 * 1024));
+            },
+            [&] {
+                EXPECT_EQ(QFileInfo(file).size(), 100 * 1024 * 1024);
+                QFile big(file);
+                ASSERT_TRUE(big.open(QIODevice::ReadOnly));
+                EXPECT_EQ(big.read(18), QByteArray("[Recent File List]"));
+            }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(file);
+        c.make();
+        {
+            CKorvoApp app;
+            ASSERT_TRUE(app.InitInstance({QStringLiteral("zephalon")}));
+            EXPECT_TRUE(app.MainFrame()->isVisible());
+            EXPECT_TRUE(app.RecentFiles().Files().isEmpty());
+            ASSERT_EQ(app.MainFrame()->OpenDocumentFile(opened), CKorvoDoc::Status::Done);
+            EXPECT_EQ(app.RecentFiles().Files(), QStringList {opened});
+            app.ExitInstance();
+        }
+        c.expectUntouched();
+        QFile::remove(file);
+    }
+}
+#endif
 
 } // namespace
 } // namespace zephalon

@@ -2,9 +2,7 @@
 
 #include "data/compendium.h"
 #include "ui/qt/demon_models.h"
-#include "ui/qt/shell_strings.h"
-
-#include <QSettings>
+#include "ui/qt/settings_store.h"
 
 #include <algorithm>
 
@@ -13,13 +11,6 @@ namespace zephalon {
 namespace {
 
 const QString kOwnedKey = QStringLiteral("Fusion Planner/Owned");
-
-// The program's store: the platform's (the registry on Windows), unless another
-// format has been made the default.
-QSettings ProgramSettings()
-{
-    return QSettings(QSettings::defaultFormat(), QSettings::UserScope, strings::kSettingsKey, strings::kAppName);
-}
 
 QString NameOf(Demon demon)
 {
@@ -32,11 +23,11 @@ void OwnedDemons::Load()
 {
     std::fill(m_owned.begin(), m_owned.end(), false);
     m_kept.clear();
-    const QSettings settings = ProgramSettings();
-    m_readable = settings.status() == QSettings::NoError;
+    const std::unique_ptr<const QSettings> settings = OpenProgramSettings();
+    m_readable = settings && settings->status() == QSettings::NoError;
     if (!m_readable)
         return;
-    const QVariant value = settings.value(kOwnedKey);
+    const QVariant value = settings->value(kOwnedKey);
     if (value.typeId() != QMetaType::QStringList && value.typeId() != QMetaType::QString)
         return;
     const QStringList names = value.toStringList();
@@ -50,14 +41,14 @@ void OwnedDemons::Save()
     const QStringList names = Names();
     if (!m_readable || names == m_kept)
         return;
-    QSettings settings = ProgramSettings();
-    if (settings.status() != QSettings::NoError)
+    const std::unique_ptr<QSettings> settings = OpenProgramSettings();
+    if (!settings || settings->status() != QSettings::NoError)
         return;
     if (names.isEmpty())
-        settings.remove(kOwnedKey);
+        settings->remove(kOwnedKey);
     else
-        settings.setValue(kOwnedKey, names);
-    settings.sync();
+        settings->setValue(kOwnedKey, names);
+    settings->sync();
     m_kept = names;
 }
 

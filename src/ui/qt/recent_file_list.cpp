@@ -1,9 +1,8 @@
 #include "ui/qt/recent_file_list.h"
 
-#include "ui/qt/shell_strings.h"
+#include "ui/qt/settings_store.h"
 
 #include <QFileInfo>
-#include <QSettings>
 
 namespace zephalon {
 
@@ -22,11 +21,11 @@ void RecentFileList::Load()
 {
     m_files.clear();
     m_loaded.clear();
-    const QSettings settings(strings::kSettingsKey, strings::kAppName);
-    if (settings.status() != QSettings::NoError)
+    const std::unique_ptr<const QSettings> settings = OpenProgramSettings();
+    if (!settings || settings->status() != QSettings::NoError)
         return;
     for (int i = 0; i < kSize; ++i) {
-        const QVariant value = settings.value(EntryKey(i));
+        const QVariant value = settings->value(EntryKey(i));
         if (value.typeId() != QMetaType::QString)
             continue;
         const QString path = value.toString();
@@ -40,14 +39,14 @@ void RecentFileList::Save() const
 {
     if (m_files == m_loaded)
         return;
-    QSettings settings(strings::kSettingsKey, strings::kAppName);
+    const std::unique_ptr<QSettings> settings = OpenProgramSettings();
     // A store that could not be read is not overwritten.
-    if (settings.status() != QSettings::NoError)
+    if (!settings || settings->status() != QSettings::NoError)
         return;
-    settings.remove(kSection);
+    settings->remove(kSection);
     for (int i = 0; i < m_files.size(); ++i)
-        settings.setValue(EntryKey(i), m_files[i]);
-    settings.sync();
+        settings->setValue(EntryKey(i), m_files[i]);
+    settings->sync();
 }
 
 void RecentFileList::Add(const QString& path)
