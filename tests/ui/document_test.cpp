@@ -10,6 +10,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#if !defined(Q_OS_WIN)
+#include <sys/stat.h>
+#endif
+
 namespace zephalon {
 namespace {
 
@@ -58,11 +62,20 @@ TEST_F(DocumentTest, OpenTakesOnlyAReadableFile)
         QString path;
         Status status;
     };
+#if !defined(Q_OS_WIN)
+    // Opening it would wait for a writer.
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+#endif
     const Case cases[] = {
         {"a file", File(), Status::Done},
         {"a binary file", binary, Status::Done},
         {"a missing file", m_dir.filePath(QStringLiteral("missing.txt")), Status::NotFound},
-        {"a directory", m_dir.path(), Status::NotAFile},
+        {"a directory", m_dir.path(), Status::Folder},
+#if !defined(Q_OS_WIN)
+        {"a device", QStringLiteral("/dev/null"), Status::NotAFile},
+        {"a FIFO", fifo, Status::NotAFile},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,6 +149,11 @@ TEST_F(DocumentTest, SaveAsCreatesAnEmptyFileButNeverReplacesAnything)
         QString path;
         Status status;
     };
+#if !defined(Q_OS_WIN)
+    // Opening it would wait for a writer.
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+#endif
     const Case cases[] = {
         {"an existing file", File(), Status::AlreadyExists},
         {"a directory", m_dir.path(), Status::AlreadyExists},

@@ -28,6 +28,8 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #if !defined(Q_OS_WIN)
 #include <sys/stat.h>
@@ -321,6 +323,30 @@ TEST_F(ShellTest, OpenThatFailsChangesNothing)
     }
 }
 
+TEST_F(ShellTest, OpenMessagesNameTheCause)
+{
+    struct Case {
+        QString path;
+        CKorvoDoc::Status status;
+        QString message;
+    };
+    std::vector<Case> cases = {
+        {m_dir.filePath(QStringLiteral("missing.korvo")), CKorvoDoc::Status::NotFound, QStringLiteral("ﾌｧｲﾙが見つかりません。")},
+        {m_dir.path(), CKorvoDoc::Status::Folder, QStringLiteral("ﾌｫﾙﾀﾞは開けません。")},
+    };
+#if !defined(Q_OS_WIN)
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo.korvo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    cases.push_back({fifo, CKorvoDoc::Status::NotAFile, QStringLiteral("通常のﾌｧｲﾙではないので開けません。")});
+    cases.push_back({QStringLiteral("/dev/null"), CKorvoDoc::Status::NotAFile, QStringLiteral("通常のﾌｧｲﾙではないので開けません。")});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(Frame().OpenDocumentFile(c.path), c.status);
+        EXPECT_EQ(CMainFrame::Describe(c.status, c.path), QDir::toNativeSeparators(c.path) + QLatin1Char('\n') + c.message);
+    }
+}
+
 TEST_F(ShellTest, OpenCommandSaysWhenAFileCannotBeRead)
 {
     if (!OrdinaryFileRights::Available())
@@ -407,15 +433,43 @@ TEST_F(CommandLineTest, FileArgumentOpensIt)
     EXPECT_EQ(Contents(path), QByteArray("x"));
 }
 
-TEST_F(CommandLineTest, FileThatCannotBeOpenedEndsWithoutAWindow)
+TEST_F(CommandLineTest, FileThatCannotBeOpenedEndsWithoutAWindowSayingWhy)
 {
-    for (const QString& path : {m_dir.filePath(QStringLiteral("missing.korvo")), m_dir.path()}) {
+    struct Case {
+        QString path;
+        std::string reason;
+        bool ordinaryRights = false;
+    };
+    std::vector<Case> cases = {
+        {m_dir.filePath(QStringLiteral("missing.korvo")), "no such file"},
+        {m_dir.path(), "it is a folder"},
+    };
+#if !defined(Q_OS_WIN)
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo.korvo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    cases.push_back({fifo, "not a regular file"});
+    cases.push_back({QStringLiteral("/dev/null"), "not a regular file"});
+#endif
+    if (OrdinaryFileRights::Available()) {
+        const QString locked = m_dir.filePath(QStringLiteral("locked.korvo"));
+        WriteFile(locked, "locked");
+        QFile::setPermissions(locked, QFileDevice::Permissions());
+        MakeTraversable(m_dir.path());
+        cases.push_back({locked, "the file cannot be read", true});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
         CKorvoApp app;
         ::testing::internal::CaptureStderr();
-        EXPECT_FALSE(app.InitInstance({QStringLiteral("zephalon"), path}));
+        {
+            std::optional<OrdinaryFileRights> rights;
+            if (c.ordinaryRights)
+                rights.emplace();
+            EXPECT_FALSE(app.InitInstance({QStringLiteral("zephalon"), c.path}));
+        }
         const std::string error = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(app.MainFrame(), nullptr);
-        EXPECT_EQ(error, "zephalon: cannot open file: " + QDir::toNativeSeparators(path).toStdString() + "\n");
+        EXPECT_EQ(error, "zephalon: cannot open " + QDir::toNativeSeparators(c.path).toStdString() + ": " + c.reason + "\n");
         for (QWidget* window : QApplication::topLevelWidgets())
             EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
     }

@@ -14,6 +14,25 @@
 
 namespace zephalon {
 
+namespace {
+
+// Why the file named on the command line was not opened, for standard error.
+const char* CannotOpenReason(CKorvoDoc::Status status)
+{
+    switch (status) {
+    case CKorvoDoc::Status::NotFound:
+        return "no such file";
+    case CKorvoDoc::Status::Folder:
+        return "it is a folder";
+    case CKorvoDoc::Status::NotAFile:
+        return "not a regular file";
+    default:
+        return "the file cannot be read";
+    }
+}
+
+} // namespace
+
 CKorvoApp::CKorvoApp() = default;
 
 CKorvoApp::~CKorvoApp() = default;
@@ -33,8 +52,9 @@ bool CKorvoApp::InitInstance(const QStringList& arguments)
     m_frame = std::make_unique<CMainFrame>(m_recentFiles);
     if (arguments.size() == 2) {
         const QString& path = arguments[1];
-        if (m_frame->OpenDocumentFile(path) != CKorvoDoc::Status::Done) {
-            std::fprintf(stderr, "zephalon: cannot open file: %s\n", qPrintable(QDir::toNativeSeparators(path)));
+        if (const CKorvoDoc::Status status = m_frame->OpenDocumentFile(path); status != CKorvoDoc::Status::Done) {
+            std::fprintf(stderr, "zephalon: cannot open %s: %s\n", qPrintable(QDir::toNativeSeparators(path)),
+                CannotOpenReason(status));
             m_frame.reset();
             return false;
         }

@@ -17,6 +17,9 @@ CKorvoDoc::Status CKorvoDoc::CheckReadable(const QString& path)
     const QFileInfo info(path);
     if (!info.exists())
         return Status::NotFound;
+    if (info.isDir())
+        return Status::Folder;
+    // Checked before opening: opening a FIFO would wait for a writer.
     if (!info.isFile())
         return Status::NotAFile;
     QFile file(path);

@@ -16,7 +16,8 @@ public:
         Done,
         NeedsName, // a new document: ask the user for a file name, then SaveAs
         NotFound,
-        NotAFile,
+        Folder,
+        NotAFile, // a FIFO, a device or a socket: not an ordinary file
         Unreadable,
         AlreadyExists, // left untouched
         CannotCreate,

@@ -281,6 +281,8 @@ QString CMainFrame::Describe(CKorvoDoc::Status status, const QString& path)
     switch (status) {
     case CKorvoDoc::Status::NotFound:
         return strings::kOpenNotFound.arg(file);
+    case CKorvoDoc::Status::Folder:
+        return strings::kOpenFolder.arg(file);
     case CKorvoDoc::Status::NotAFile:
         return strings::kOpenNotAFile.arg(file);
     case CKorvoDoc::Status::Unreadable:

@@ -33,7 +33,8 @@ inline const QString kAboutCaption = QStringLiteral("Quorvane ZEPHALONのﾊﾞ�
 
 // Messages of the open and save commands; %1 is the file.
 inline const QString kOpenNotFound = QStringLiteral("%1\nﾌｧｲﾙが見つかりません。");
-inline const QString kOpenNotAFile = QStringLiteral("%1\nﾌｫﾙﾀﾞは開けません。");
+inline const QString kOpenFolder = QStringLiteral("%1\nﾌｫﾙﾀﾞは開けません。");
+inline const QString kOpenNotAFile = QStringLiteral("%1\n通常のﾌｧｲﾙではないので開けません。");
 inline const QString kOpenUnreadable = QStringLiteral("%1\nﾌｧｲﾙを読み込めません。");
 inline const QString kSaveExists = QStringLiteral("%1\nこのﾌｧｲﾙは既にあります。ﾌｧｲﾙの内容は変更しません。");
 inline const QString kSaveFailed = QStringLiteral("%1\nﾌｧｲﾙを作成できません。");

@@ -1,0 +1,90 @@
+// The program itself, started as a user starts it, for what only its own main
+// sees: the bytes of the file name on the command line.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#if !defined(Q_OS_WIN)
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace zephalon {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string err;
+};
+
+// Starts the program with these argument bytes, standard error into a file.
+Outcome RunProgram(const QTemporaryDir& dir, const std::vector<std::string>& args)
+{
+    const std::string err = QFile::encodeName(dir.filePath(QStringLiteral("stderr"))).toStdString();
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char*> argv {const_cast<char*>(ZEPHALON_WINDOW_PROGRAM)};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, ZEPHALON_WINDOW_PROGRAM, &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) {
+        ADD_FAILURE() << "the program did not start: " << spawned;
+        return {-1, {}};
+    }
+    // A program that opened some file shows its window and keeps running.
+    int status = 0;
+    for (int waited = 0; waitpid(pid, &status, WNOHANG) == 0; ++waited) {
+        if (waited == 600) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            ADD_FAILURE() << "the program kept running: it took the name";
+            return {-1, {}};
+        }
+        usleep(100 * 1000);
+    }
+    QFile file(QString::fromStdString(err));
+    file.open(QIODevice::ReadOnly);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, file.readAll().toStdString()};
+}
+
+// A name that is not valid UTF-8 reads as text with U+FFFD in place of the bad
+// byte; a file of that other name must not be opened, nor added to the recent files.
+TEST(Program, FileNameThatIsNotTextIsRefusedAndNoOtherFileOpened)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString lookalike = dir.filePath(QStringLiteral("party\uFFFD.korvo"));
+    QFile(lookalike).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFileInfo::exists(lookalike));
+    const std::string named = QFile::encodeName(dir.filePath(QStringLiteral("party"))).toStdString() + "\xff.korvo";
+    const QString store = QSettings(QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Quorvane ZEPHALON")).fileName();
+    QFile::remove(store);
+
+    const Outcome run = RunProgram(dir, {"-platform", "offscreen", named});
+    EXPECT_EQ(run.status, 1);
+    const std::string shown = QFile::encodeName(dir.filePath(QStringLiteral("party"))).toStdString() + "\\xFF.korvo";
+    EXPECT_NE(run.err.find("zephalon: cannot open \"" + shown + "\": the file name is not valid UTF-8\n"), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(QFileInfo::exists(store)) << "nothing is added to the recent files";
+}
+
+} // namespace
+} // namespace zephalon
+#endif
