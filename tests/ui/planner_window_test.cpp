@@ -22,8 +22,16 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <optional>
 #include <sstream>
+
+#if !defined(Q_OS_WIN)
+#include <sys/stat.h>
+#endif
 
 namespace zephalon {
 namespace {
@@ -59,6 +67,16 @@ protected:
         list->setCurrentIndex(list->model()->index(row, 0));
         QTest::keyClick(list, Qt::Key_Space);
         window.OwnedFilter()->clear();
+    }
+
+    // The planner of another run of the program, opened from its tools menu.
+    static PlannerWindow* OpenPlanner(CKorvoApp& app)
+    {
+        for (QAction* menu : app.MainFrame()->menuBar()->actions()) {
+            if (menu->text() == QStringLiteral("ﾂｰﾙ(&T)"))
+                menu->menu()->actions().at(2)->trigger();
+        }
+        return app.MainFrame()->Planner();
     }
 
     static QStringList CheckedEntries(const PlannerWindow& window)
@@ -202,11 +220,7 @@ TEST_F(PlannerTest, OwnedDemonsAreKeptInTheSettingsForTheNextRun)
     CKorvoApp next;
     ASSERT_TRUE(next.InitInstance({QStringLiteral("zephalon")}));
     EXPECT_EQ(next.MainFrame()->Planner(), nullptr);
-    for (QAction* menu : next.MainFrame()->menuBar()->actions()) {
-        if (menu->text() == QStringLiteral("ﾂｰﾙ(&T)"))
-            menu->menu()->actions().at(2)->trigger();
-    }
-    PlannerWindow* again = next.MainFrame()->Planner();
+    PlannerWindow* again = OpenPlanner(next);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(CheckedEntries(*again), (QStringList {"LV 3 地霊    コダマ", "LV 2 妖精    ピクシー"}));
     EXPECT_EQ(again->OwnedCount()->text(), QStringLiteral("手持ち 2 体"));
@@ -218,6 +232,61 @@ TEST_F(PlannerTest, OwnedDemonsAreKeptInTheSettingsForTheNextRun)
     EXPECT_TRUE(CheckedEntries(*again).isEmpty());
     EXPECT_FALSE(ProgramSettings().contains(kOwnedKey));
 }
+
+#if !defined(Q_OS_WIN)
+// A settings file that is a FIFO, or far too large, is neither read nor written
+// by the planner either: the window opens with nothing owned, and checks work
+// for the run.
+TEST_F(PlannerTest, OwnedDemonsLeaveASettingsFileThatIsNoOrdinaryFileOrHugeAlone)
+{
+    const QString file = ProgramSettings().fileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    QFile::remove(file);
+    ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    {
+        CKorvoApp app;
+        ASSERT_TRUE(app.InitInstance({QStringLiteral("zephalon")}));
+        PlannerWindow* planner = OpenPlanner(app);
+        ASSERT_NE(planner, nullptr);
+        EXPECT_TRUE(CheckedEntries(*planner).isEmpty());
+        ToggleOwned(*planner, QStringLiteral("ぴくしー"), QStringLiteral("LV 2 妖精    ピクシー"));
+        EXPECT_EQ(CheckedEntries(*planner), QStringList {QStringLiteral("LV 2 妖精    ピクシー")});
+    }
+    EXPECT_FALSE(QFileInfo(file).isFile()) << "still the FIFO";
+    QFile::remove(file);
+
+    const QByteArray start = "[Fusion%20Planner]\nOwned=ピクシー\n";
+    {
+        QFile big(file);
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_EQ(big.write(start), start.size());
+        ASSERT_TRUE(big.resize(100 * 1024 * 1024));
+    }
+    {
+        CKorvoApp app;
+        ASSERT_TRUE(app.InitInstance({QStringLiteral("zephalon")}));
+        PlannerWindow* planner = OpenPlanner(app);
+        ASSERT_NE(planner, nullptr);
+        EXPECT_TRUE(CheckedEntries(*planner).isEmpty());
+        ToggleOwned(*planner, QStringLiteral("こだま"), QStringLiteral("LV 3 地霊    コダマ"));
+    }
+    EXPECT_EQ(QFileInfo(file).size(), 100 * 1024 * 1024);
+    QFile big(file);
+    ASSERT_TRUE(big.open(QIODevice::ReadOnly));
+    EXPECT_EQ(big.read(start.size()), start);
+    big.close();
+    // The same file, small, is read.
+    ASSERT_TRUE(big.resize(start.size()));
+    {
+        CKorvoApp app;
+        ASSERT_TRUE(app.InitInstance({QStringLiteral("zephalon")}));
+        PlannerWindow* planner = OpenPlanner(app);
+        ASSERT_NE(planner, nullptr);
+        EXPECT_EQ(CheckedEntries(*planner), QStringList {QStringLiteral("LV 2 妖精    ピクシー")});
+    }
+    QFile::remove(file);
+}
+#endif
 
 TEST_F(PlannerTest, SpecialTargetsShowTheirRecipeAndUnreachableOnesWhy)
 {
