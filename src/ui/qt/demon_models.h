@@ -53,7 +53,6 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void SetDemon(Demon demon);
-    std::optional<Demon> CurrentDemon() const { return m_demon; }
     const FusionRow& Row(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
