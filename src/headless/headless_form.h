@@ -43,10 +43,10 @@ public:
     // User actions. Hidden or disabled controls take none.
     // A click on an entry of a list or combo box; a list reports it also when the
     // entry was selected already, as after a click on the selected line.
-    ActionStatus Pick(int id, int index);
-    ActionStatus Click(int id); // button, check box, or a caption that reports clicks
-    ActionStatus Type(int id, std::string_view text); // an edit's new text, or a combo's text field
-    ActionStatus Spin(int id, bool up); // an arrow of the up-down control
+    [[nodiscard]] ActionStatus Pick(int id, int index);
+    [[nodiscard]] ActionStatus Click(int id); // button, check box, or a caption that reports clicks
+    [[nodiscard]] ActionStatus Type(int id, std::string_view text); // an edit's new text, or a combo's text field
+    [[nodiscard]] ActionStatus Spin(int id, bool up); // an arrow of the up-down control
 
     // ControlOps
     void ResetContent(int id) override;

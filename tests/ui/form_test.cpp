@@ -374,12 +374,12 @@ TEST_F(WindowTest, NeutralAndReverseButtonsToggleTheirCaptionsAndMarkers)
     };
     ChooseDemon(kYoma, kJinn);
     HeadlessNavigator twin;
-    twin.Form().Pick(IDC_RACE, kYoma);
-    twin.Form().Pick(IDC_RACE_MEMBERS, kJinn);
+    ASSERT_EQ(twin.Form().Pick(IDC_RACE, kYoma), ActionStatus::Done);
+    ASSERT_EQ(twin.Form().Pick(IDC_RACE_MEMBERS, kJinn), ActionStatus::Done);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption.toStdString());
         Click(c.button);
-        twin.Form().Click(c.button);
+        ASSERT_EQ(twin.Form().Click(c.button), ActionStatus::Done);
         EXPECT_EQ(Text(c.button), QStringLiteral("戻す"));
         EXPECT_EQ(Text(c.marker), c.mark);
         // The lists follow as the navigator fills them.
@@ -390,7 +390,7 @@ TEST_F(WindowTest, NeutralAndReverseButtonsToggleTheirCaptionsAndMarkers)
             EXPECT_EQ(Lines(list), want) << list;
         }
         Click(c.button);
-        twin.Form().Click(c.button);
+        ASSERT_EQ(twin.Form().Click(c.button), ActionStatus::Done);
         EXPECT_EQ(Text(c.button), c.caption);
         EXPECT_EQ(Text(c.marker), QString());
         EXPECT_EQ(Lines(IDC_RESULTS).size(), 267);
