@@ -47,19 +47,86 @@ __attribute__((constructor(101))) void InstallTerminate()
 #ifdef _WIN32
 #include <windows.h>
 
-// The console and the command line speak UTF-16 here; the program speaks UTF-8.
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+
+namespace {
+
+// Exactly the bytes the program writes and reads, as elsewhere: no CR before
+// each line end, and a Ctrl-Z byte is input like any other.
+void UseBinaryStreams()
+{
+    for (std::FILE* stream : {stdin, stdout, stderr})
+        _setmode(_fileno(stream), _O_BINARY);
+}
+
+// The console shows UTF-8 while the program runs and gets its own code page back
+// at the end.
+class ConsoleOutputUtf8 {
+public:
+    ConsoleOutputUtf8()
+        : m_codePage(GetConsoleOutputCP())
+    {
+        SetConsoleOutputCP(CP_UTF8);
+    }
+    ~ConsoleOutputUtf8()
+    {
+        std::cout.flush();
+        std::cerr.flush();
+        if (m_codePage != 0)
+            SetConsoleOutputCP(m_codePage);
+    }
+    ConsoleOutputUtf8(const ConsoleOutputUtf8&) = delete;
+    ConsoleOutputUtf8& operator=(const ConsoleOutputUtf8&) = delete;
+
+private:
+    UINT m_codePage;
+};
+
+// UTF-16 to UTF-8. An unpaired surrogate, which no UTF-8 text can hold, is
+// written in the three bytes UTF-8 would give it, so that the argument is
+// refused as bad input and shown in the message.
+std::string ToUtf8(const wchar_t* text)
+{
+    std::string utf8;
+    for (const wchar_t* p = text; *p; ++p) {
+        char32_t c = static_cast<char16_t>(*p);
+        if (c >= 0xD800 && c < 0xDC00 && p[1] >= 0xDC00 && p[1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char16_t>(*++p) - 0xDC00);
+        if (c < 0x80) {
+            utf8 += static_cast<char>(c);
+        } else if (c < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (c >> 6));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            utf8 += static_cast<char>(0xE0 | (c >> 12));
+            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xF0 | (c >> 18));
+            utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+} // namespace
+
+// The command line arrives in UTF-16 (never through the ANSI code page); the
+// program speaks UTF-8.
 int wmain(int argc, wchar_t* argv[])
 {
     std::set_terminate(Terminate);
+    UseBinaryStreams();
+    const ConsoleOutputUtf8 console;
     try {
-        SetConsoleOutputCP(CP_UTF8);
         std::vector<std::string> args;
-        for (int i = 1; i < argc; ++i) {
-            const int size = WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, nullptr, 0, nullptr, nullptr);
-            std::string arg(static_cast<std::size_t>(size > 0 ? size - 1 : 0), '\0');
-            WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, arg.data(), size, nullptr, nullptr);
-            args.push_back(std::move(arg));
-        }
+        for (int i = 1; i < argc; ++i)
+            args.push_back(ToUtf8(argv[i]));
         return zephalon::cli::RunCli(args, std::cin, std::cout, std::cerr);
     } catch (const std::bad_alloc&) {
         OutOfMemory();

@@ -118,6 +118,15 @@ TEST(DriveCommand, TypedTextComesBackExactly)
     }
 }
 
+TEST(DriveCommand, ControlZIsInputLikeAnyOtherByte)
+{
+    // A text-mode standard input on Windows would end at the Ctrl-Z.
+    const std::vector<Json> dumps = Drive("select 1005 17\ntype 1019 a\x1a" "b\ndump 1019 1005\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["1019"]["text"].Str(), "a\x1a" "b");
+    EXPECT_EQ(dumps[0]["1005"]["text"].Str(), "魔王   ");
+}
+
 TEST(DriveCommand, TypingIntoComboIsUndone)
 {
     const std::vector<Json> dumps = Drive("select 1005 17\ntype 1005 ジン\ndump 1005 1001\n");

@@ -35,7 +35,12 @@ TEST(BadInput, OneLineNamingTheBadValue)
         {{"combos", "ミカエル", "--pair", "0"}, "", {"通常合体不能"}},
         {{"combos", "ジン", "--auto-cap", "--cap", "40"}, "", {"--auto-cap", "--cap"}},
         {{"pairs", "魔王", "--material", "精霊"}, "", {"\"精霊\""}},
+#ifndef _WIN32
+        // Bytes that are no UTF-8 at all cannot be put on a UTF-16 command line.
         {{"show", "\xff\xfe"}, "", {"\\xFF\\xFE", "UTF-8"}},
+#endif
+        // A lone surrogate: three bytes here, one unpaired UTF-16 unit on Windows.
+        {{"show", "ジ\xed\xa0\x80ン"}, "", {"ジ\\xED\\xA0\\x80ン", "UTF-8"}},
         {{"drive", "no/such/script"}, "", {"\"no/such/script\""}},
         {{"drive"}, "select 1005 3\nclick 9999\n", {"line 2", "9999"}},
         {{"drive"}, "\nselect 1001 99\n", {"line 2", "select 1001 99"}},
