@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,7 +10,9 @@
 #include <stdexcept>
 #include <sstream>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #endif
 
@@ -63,17 +66,62 @@ fs::path ScratchDir()
     return dir;
 }
 
+#ifdef _WIN32
+// UTF-8 to UTF-16. The three bytes that UTF-8 would give a surrogate become that
+// lone surrogate, which only a UTF-16 command line can hold.
+std::wstring Wide(const std::string& text)
+{
+    std::wstring wide;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+        const std::size_t length = byte(0) < 0x80 ? 1 : byte(0) < 0xE0 ? 2 : byte(0) < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? byte(0) : byte(0) & (0x7F >> length);
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            c = (c << 6) | (byte(k) & 0x3F);
+        if (c >= 0x10000) {
+            wide += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+            wide += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            wide += static_cast<wchar_t>(c);
+        }
+        i += length;
+    }
+    return wide;
+}
+
+// One argument as the C runtime's command-line parser reads it back.
+std::wstring Quote(const std::wstring& arg)
+{
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : arg) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(2 * backslashes, L'\\');
+    return quoted + L'"';
+}
+
+HANDLE InheritableFile(const fs::path& path, DWORD access, DWORD disposition)
+{
+    SECURITY_ATTRIBUTES inherit {sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    return CreateFileW(path.wstring().c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, disposition,
+        FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+#else
 std::string Quote(const std::string& arg)
 {
-#ifdef _WIN32
-    return '"' + arg + '"';
-#else
     std::string quoted = "'";
     for (const char c : arg)
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
-#endif
 }
+#endif
 
 std::string ReadFile(const fs::path& path)
 {
@@ -81,15 +129,6 @@ std::string ReadFile(const fs::path& path)
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
-}
-
-int ExitStatus(int status)
-{
-#ifdef _WIN32
-    return status;
-#else
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
 }
 
 } // namespace
@@ -129,6 +168,49 @@ std::string WriteScratchFile(const std::string& name, const std::string& text)
 
 namespace {
 
+#ifdef _WIN32
+// Starts the program as a Windows program with UTF-16 arguments (no shell in
+// between), its input, output and error from and to the test's folder.
+Outcome RunProgram(const std::vector<std::string>& args, const std::string& input)
+{
+    const fs::path dir = ScratchDir();
+    const fs::path in = WriteScratchFile("stdin", input);
+    const fs::path out = dir / "stdout";
+    const fs::path err = dir / "stderr";
+    const std::wstring program = Wide(ZEPHALON_CLI);
+    std::wstring commandLine = Quote(program);
+    for (const std::string& arg : args)
+        commandLine += L' ' + Quote(Wide(arg));
+    const HANDLE files[] = {InheritableFile(in, GENERIC_READ, OPEN_EXISTING),
+        InheritableFile(out, GENERIC_WRITE, CREATE_ALWAYS), InheritableFile(err, GENERIC_WRITE, CREATE_ALWAYS)};
+    STARTUPINFOW startup {};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = files[0];
+    startup.hStdOutput = files[1];
+    startup.hStdError = files[2];
+    PROCESS_INFORMATION process {};
+    const bool started = std::all_of(std::begin(files), std::end(files), [](HANDLE h) { return h != INVALID_HANDLE_VALUE; })
+        && CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+            &process);
+    int status = -1;
+    if (started) {
+        WaitForSingleObject(process.hProcess, INFINITE);
+        DWORD code = 0;
+        if (GetExitCodeProcess(process.hProcess, &code))
+            status = static_cast<int>(code);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    } else {
+        ADD_FAILURE() << "the program did not run: " << ZEPHALON_CLI << " (error " << GetLastError() << ")";
+    }
+    for (const HANDLE h : files) {
+        if (h != INVALID_HANDLE_VALUE)
+            CloseHandle(h);
+    }
+    return {status, ReadFile(out), ReadFile(err), started};
+}
+#else
 // Runs the shell command that starts the program, its input, output and error
 // redirected from and to the test's folder unless output says otherwise.
 Outcome RunCommand(const std::string& setup, const std::vector<std::string>& args, const std::string& input,
@@ -146,7 +228,8 @@ Outcome RunCommand(const std::string& setup, const std::vector<std::string>& arg
         command += ' ' + Quote(arg);
     command += ' ' + (inputRedirection.empty() ? "< " + Quote(in.string()) : inputRedirection);
     command += " 2> " + Quote(err.string()) + ' ' + (output.empty() ? "> " + Quote(out.string()) : output);
-    const int status = ExitStatus(std::system(command.c_str()));
+    const int raw = std::system(command.c_str());
+    const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     // The shell creates the error file just before it starts the program; the
     // shell's status 126 or 127 means that the program could not be started.
     const bool started = fs::exists(err) && status != 126 && status != 127;
@@ -154,12 +237,17 @@ Outcome RunCommand(const std::string& setup, const std::vector<std::string>& arg
         ADD_FAILURE() << "the program did not run: " << command << " (status " << status << ")";
     return {status, ReadFile(out), ReadFile(err), started};
 }
+#endif
 
 } // namespace
 
 Outcome RunCli(const std::vector<std::string>& args, const std::string& input)
 {
+#ifdef _WIN32
+    return RunProgram(args, input);
+#else
     return RunCommand("", args, input, "", "", false);
+#endif
 }
 
 #ifndef _WIN32

@@ -29,6 +29,17 @@ Json QueryJson(std::vector<std::string> args)
 const Lines kDemonKingPairs = {"魔神    x 凶鳥   ", "女神    x 凶鳥   ", "破壊神 x 邪神   ", "破壊神 x 凶鳥   ",
     "鬼神    x 凶鳥   "};
 
+TEST(Output, TheSameBytesOnEveryPlatform)
+{
+    // A Japanese argument in, UTF-8 lines ending in LF alone out, on Windows too.
+    const Outcome run = RunCli({"pairs", "魔王"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::string expected;
+    for (const std::string& line : kDemonKingPairs)
+        expected += line + "\n";
+    EXPECT_EQ(run.out, expected);
+}
+
 TEST(PairsCommand, ListsTheRacePairListExactly)
 {
     struct Case {
@@ -97,6 +108,7 @@ TEST(CombosCommand, JinnInJsonAndTheSpecialCase)
         (Lines {"LV74 地母神 スカディ", "LV10 妖精    ハイピクシー", "", "LV74 地母神 スカディ", "LV 7 妖精    ジャックフロスト", ""}));
     // The last pair of アプサラス is 夜魔 x 幽鬼 with a single combo.
     const Lines lowest = Query({"combos", "アプサラス"});
+    ASSERT_GE(lowest.size(), 3u);
     EXPECT_EQ(Lines(lowest.end() - 3, lowest.end()), (Lines {"LV 8 夜魔    リリム", "LV 4 幽鬼    ガキ", ""}));
     EXPECT_EQ(Query({"combos", "ミカエル"}), Lines {"通常合体不能"});
 }
@@ -212,7 +224,9 @@ TEST(ListCommands, DemonsAsLevelLabels)
             "LV 7 妖精    ジャックフロスト", "LV 2 妖精    ピクシー"}));
     // Race 31 is named by its display name or by its records' race text.
     EXPECT_EQ(Query({"demons", "御魂"}), Query({"demons", "31"}));
-    EXPECT_EQ(Query({"demons", "御霊"}).front(), "LV35 御霊　  サキミタマ");
+    const Lines spirits = Query({"demons", "御霊"});
+    ASSERT_FALSE(spirits.empty());
+    EXPECT_EQ(spirits.front(), "LV35 御霊　  サキミタマ");
 }
 
 } // namespace
