@@ -1,12 +1,14 @@
 // A Qt program of the tests or the benchmarks runs on the offscreen platform unless
 // another is chosen, with its home, settings, caches, data and runtime files in a
 // temporary folder of its own, for its whole run and every program it starts:
-// parallel runs never meet, and nothing of the user's is read or written.
+// parallel runs never meet, and nothing of the user's is read or written. On
+// Windows the settings are kept in that folder for this process only.
 #pragma once
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -38,6 +40,12 @@ public:
         // Qt refuses a runtime folder that others may enter.
         QFile::setPermissions(m_home.filePath(QStringLiteral("runtime")),
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+#ifdef Q_OS_WIN
+        // The platform's store is the registry, which no environment moves: the
+        // program's settings go to a file in the private folder instead.
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("config")));
+#endif
         m_ready = true;
     }
 

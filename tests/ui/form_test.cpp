@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QListWidget>
@@ -105,8 +106,22 @@ TEST(DialogUnitsTest, RoundHalvesAwayFromZeroCornerByCorner)
 
 TEST_F(WindowTest, FormUsesAJapaneseGothicAndFitsTheFrame)
 {
+#ifdef Q_OS_WIN
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
+        GTEST_SKIP() << "Qt's offscreen platform reads no fonts on Windows; the run on the windows platform checks them";
+#endif
     const QString family = QFontInfo(Form().font()).family();
+#ifdef Q_OS_WIN
+    // MS PGothic, named in English or, on a Japanese Windows, in Japanese; the base
+    // units are its own: the mean advance of A-Z and a-z, and its height.
+    EXPECT_TRUE(QStringList({"MS PGothic", "ＭＳ Ｐゴシック"}).contains(family)) << family.toStdString();
+    const QFontMetrics metrics(Form().font());
+    const int advance = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    EXPECT_EQ(Form().Units().BaseX(), (advance + 26) / 52);
+    EXPECT_EQ(Form().Units().BaseY(), metrics.height());
+#else
     EXPECT_TRUE(QStringList({"IPAPGothic", "Noto Sans CJK JP", "MS PGothic"}).contains(family)) << family.toStdString();
+#endif
     EXPECT_EQ(QFontInfo(Form().font()).pointSize(), 9);
     EXPECT_EQ(Form().size(), Form().Units().MapSize(kFormWidthDlu, kFormHeightDlu));
     if (IsTheFontTheFiguresWereMeasuredIn(Form())) {

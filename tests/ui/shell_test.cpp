@@ -63,9 +63,21 @@ void MakeTraversable(const QString& dir)
             | QFileDevice::ReadOther | QFileDevice::ExeOther);
 }
 
+// The program's settings in the store the tests give it.
 QSettings ProgramSettings()
 {
-    return QSettings(QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Quorvane ZEPHALON"));
+    return QSettings(QSettings::defaultFormat(), QSettings::UserScope,
+        QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Quorvane ZEPHALON"));
+}
+
+// The faults of a settings file; the registry, the store on Windows, has none of them.
+bool SettingsStoreIsAFile()
+{
+#ifdef Q_OS_WIN
+    return false;
+#else
+    return true;
+#endif
 }
 
 class ShellTest : public WindowTest {
@@ -500,6 +512,8 @@ TEST_F(CommandLineTest, RecentFilesAreKeptFourAtMostAcrossRuns)
 
 TEST_F(CommandLineTest, BrokenSettingsNeverStopTheProgramAndStayAsTheyAre)
 {
+    if (!SettingsStoreIsAFile())
+        GTEST_SKIP() << "the program's settings live in the registry here, not in a file that can be broken";
     const QString file = ProgramSettings().fileName();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
     const struct {
@@ -540,6 +554,8 @@ TEST_F(CommandLineTest, BrokenSettingsNeverStopTheProgramAndStayAsTheyAre)
 
 TEST_F(CommandLineTest, SettingsThatCannotBeWrittenAreLeftAlone)
 {
+    if (!SettingsStoreIsAFile())
+        GTEST_SKIP() << "the program's settings live in the registry here, not in a file that can be broken";
     const QString file = ProgramSettings().fileName();
     const QByteArray kept("[Recent File List]\nFile1=/somewhere/kept.korvo\n");
     ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));

@@ -17,7 +17,10 @@ namespace zephalon {
 
 void WindowTest::SetUp()
 {
-    QSettings(QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Quorvane ZEPHALON")).clear();
+    // The store of the private environment, never the user's.
+    QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("Local AppWizard-Generated Applications"),
+        QStringLiteral("Quorvane ZEPHALON"))
+        .clear();
     ASSERT_TRUE(m_app.InitInstance({QStringLiteral("zephalon")}));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));

@@ -19,12 +19,17 @@ int MulDiv(int a, int b, int c)
 
 QFont DialogFont()
 {
+#ifdef Q_OS_WIN
+    // Every Windows has it; Qt knows it by this name as well as by its Japanese one.
+    QFont font(QStringLiteral("MS PGothic"));
+#else
     QFont font;
     // The first family installed wins. IPAPGothic and Noto Sans CJK JP stand in
     // for the Windows face, which a Linux system lacks: asked for first, its
     // absence would send Qt through a search of every font for a substitute.
     font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic"),
         QStringLiteral("MS PGothic")});
+#endif
     font.setPointSize(9);
     return font;
 }
