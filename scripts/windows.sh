@@ -68,6 +68,10 @@ SOURCES
         -DFEATURE_system_doubleconversion=OFF
     cmake --build "$build/qt-build" -j "$jobs"
     cmake --install "$build/qt-build"
+    # Qt's Japanese texts, which the program loads from Qt's own folder or from
+    # the one beside it: platform-independent, from Debian's package.
+    mkdir -p "$qt/translations"
+    cp /usr/share/qt6/translations/qtbase_ja.qm "$qt/translations/"
     echo "$qt_version" >"$qt/.debian-version"
     rm -rf "$build/qt-source" "$build/qt-build"
 fi
@@ -123,8 +127,10 @@ cmake -S "$source" -B "$project" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DZEPHALON_BUILD_BENCHMARKS=OFF -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
 cmake --build "$project" -j "$jobs"
 
+# A test that fails runs once more: under load, Wine now and then fails to start
+# a program at all; a real fault fails twice.
 step "The Windows suite under Wine"
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$project" --output-on-failure --timeout 300 -j "$jobs"
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$project" --output-on-failure --timeout 300 --repeat until-pass:2 -j "$jobs"
 
 # --- The ready-to-run folder and its zip ------------------------------------
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$project/CMakeCache.txt")

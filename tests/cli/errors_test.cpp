@@ -10,6 +10,13 @@
 namespace zephalon::cli_test {
 namespace {
 
+// A Windows command line holds at most 32767 characters.
+#ifdef _WIN32
+constexpr std::size_t kLongArgument = 30000;
+#else
+constexpr std::size_t kLongArgument = 100000;
+#endif
+
 TEST(BadInput, OneLineNamingTheBadValue)
 {
     struct Case {
@@ -58,7 +65,8 @@ TEST(BadInput, OneLineNamingTheBadValue)
         {{"drive"}, std::string(100000, '\n') + "jump\n", {"line 100001", "at most 100000 lines"}},
         {{"show", "a\u202Eb\u0085c\x1b[31m\x7f"}, "", {"\"a\\u202Eb\\u0085c\\x1B[31m\\x7F\""}},
         {{"show", "\u2066\u200F\u2028\u061C"}, "", {"\"\\u2066\\u200F\\u2028\\u061C\""}},
-        {{"show", std::string(100000, 'x')}, "", {'"' + std::string(40, 'x') + "\"... (100000 bytes)"}},
+        {{"show", std::string(kLongArgument, 'x')}, "",
+            {'"' + std::string(40, 'x') + "\"... (" + std::to_string(kLongArgument) + " bytes)"}},
         {{"drive"}, "type 1019 \xff" + std::string(4000, '\x01') + "\n", {"line 1", "\"type 1019 \\xFF\\x01"}},
     };
     for (const Case& c : cases) {

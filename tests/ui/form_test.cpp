@@ -106,10 +106,8 @@ TEST(DialogUnitsTest, RoundHalvesAwayFromZeroCornerByCorner)
 
 TEST_F(WindowTest, FormUsesAJapaneseGothicAndFitsTheFrame)
 {
-#ifdef Q_OS_WIN
-    if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
-        GTEST_SKIP() << "Qt's offscreen platform reads no fonts on Windows; the run on the windows platform checks them";
-#endif
+    if (!PlatformHasFonts())
+        GTEST_SKIP() << kNoFonts;
     const QString family = QFontInfo(Form().font()).family();
 #ifdef Q_OS_WIN
     // MS PGothic, named in English or, on a Japanese Windows, in Japanese; the base

@@ -112,6 +112,8 @@ std::vector<ShownText> ShownTexts(const QWidget& window)
 
 void ExpectEveryTextFits(const QWidget& window)
 {
+    if (!PlatformHasFonts())
+        GTEST_SKIP() << kNoFonts;
     const std::vector<ShownText> texts = ShownTexts(window);
     EXPECT_FALSE(texts.empty());
     for (const ShownText& t : texts) {

@@ -128,6 +128,8 @@ void ToolWindowTest::ExpectItemsFit(const QAbstractItemView* view)
 
 void ToolWindowTest::ExpectDialogFont(const QWidget* window) const
 {
+    if (!PlatformHasFonts())
+        GTEST_SKIP() << kNoFonts;
     const QFontInfo shown(window->font());
     EXPECT_EQ(shown.family(), QFontInfo(Form().font()).family());
     EXPECT_EQ(shown.pointSize(), 9);

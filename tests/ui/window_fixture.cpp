@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
@@ -14,6 +15,11 @@
 #include <memory>
 
 namespace zephalon {
+
+bool PlatformHasFonts()
+{
+    return !QFontDatabase::families().isEmpty();
+}
 
 void WindowTest::SetUp()
 {

@@ -27,6 +27,11 @@ class QWidget;
 
 namespace zephalon {
 
+// Qt's offscreen platform reads no fonts on Windows: there, what depends on the
+// shapes of the dialog font is checked on the windows platform.
+bool PlatformHasFonts();
+inline constexpr const char* kNoFonts = "this platform offers no fonts (Qt's offscreen platform on Windows)";
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
