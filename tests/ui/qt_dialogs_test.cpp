@@ -97,6 +97,9 @@ TEST_F(QtDialogsTest, EditContextMenuAndStandardButtonsSpeakJapanese)
 
 TEST_F(QtDialogsTest, FileDialogKeepsNoFoldersBetweenRuns)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Qt keeps its own settings in the registry on Windows, the user's, which no test touches";
+#endif
     OpenAndCancel(m_dir.path());
     // Chosen files are kept only in the program's own recent-file list.
     const QString path = m_dir.filePath(QStringLiteral("party.korvo"));
@@ -116,6 +119,9 @@ TEST_F(QtDialogsTest, FileDialogKeepsNoFoldersBetweenRuns)
 
 TEST_F(QtDialogsTest, FileDialogLeavesQtSettingsOfOthersAsTheyWere)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Qt keeps its own settings in the registry on Windows, the user's, which no test touches";
+#endif
     {
         QSettings settings = QtOwnSettings();
         settings.setValue(QStringLiteral("FileDialog/lastVisited"), QStringLiteral("file:///elsewhere"));
