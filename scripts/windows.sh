@@ -169,4 +169,14 @@ if [ "$status" -ne 124 ]; then
     echo "windows.sh: zephalon.exe from the zip ended with status $status instead of showing its window" >&2
     exit 1
 fi
+# A file named on the command line reaches the window in UTF-16: its name comes
+# back intact in the reason (the message box that also says it stays open).
+unopened='Z:\tmp\合体表 ĳ.korvo'
+(cd "$check/$name" && env -u WINEPATH LC_ALL=C.UTF-8 timeout 20 xvfb-run -a wine ./zephalon.exe "$unopened" \
+    2>"$build/zip-check/stderr" >/dev/null) || true
+if ! grep -qF "zephalon: cannot open $unopened: no such file" "$build/zip-check/stderr"; then
+    echo "windows.sh: zephalon.exe did not name the file it was given:" >&2
+    cat "$build/zip-check/stderr" >&2
+    exit 1
+fi
 echo "Ready: $dist and $build/$name.zip"

@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "ui/qt/about_dlg.h"
+#include "ui/qt/recent_file_list.h"
 #include "file_rights.h"
 #include "search/navigator.h"
 
@@ -320,7 +321,7 @@ TEST_F(ShellTest, OpeningTheOpenDocumentAgainKeepsTheForm)
     EXPECT_EQ(Lines(IDC_RESULTS).size(), 267);
     EXPECT_EQ(Text(1034), QStringLiteral("ジン"));
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Quorvane ZEPHALON ver 6.00 - party.korvo"));
-    EXPECT_EQ(m_app.RecentFiles().Files(), QStringList {path});
+    EXPECT_EQ(m_app.RecentFiles().Files(), QStringList {QDir::toNativeSeparators(path)});
 }
 
 TEST_F(ShellTest, OpenThatFailsChangesNothing)
@@ -441,37 +442,46 @@ TEST_F(CommandLineTest, FileArgumentOpensIt)
     EXPECT_TRUE(app.MainFrame()->isVisible());
     EXPECT_EQ(app.MainFrame()->windowTitle(), kStartCaption);
     EXPECT_EQ(app.MainFrame()->Document().PathName(), path);
-    EXPECT_EQ(app.RecentFiles().Files(), QStringList {path});
+    EXPECT_EQ(app.RecentFiles().Files(), QStringList {QDir::toNativeSeparators(path)});
     EXPECT_EQ(Contents(path), QByteArray("x"));
 }
 
 TEST_F(CommandLineTest, FileThatCannotBeOpenedEndsWithoutAWindowSayingWhy)
 {
+    // The reason on standard error, and the open command's message in a message box.
     struct Case {
         QString path;
         std::string reason;
+        QString message;
         bool ordinaryRights = false;
     };
     std::vector<Case> cases = {
-        {m_dir.filePath(QStringLiteral("missing.korvo")), "no such file"},
-        {m_dir.path(), "it is a folder"},
+        {m_dir.filePath(QStringLiteral("missing.korvo")), "no such file", QStringLiteral("ﾌｧｲﾙが見つかりません。")},
+        {m_dir.path(), "it is a folder", QStringLiteral("ﾌｫﾙﾀﾞは開けません。")},
+        // A name the ANSI code page of Windows cannot hold.
+        {m_dir.filePath(QStringLiteral("合体表 ĳ.korvo")), "no such file", QStringLiteral("ﾌｧｲﾙが見つかりません。")},
     };
 #if !defined(Q_OS_WIN)
     const QString fifo = m_dir.filePath(QStringLiteral("fifo.korvo"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    cases.push_back({fifo, "not a regular file"});
-    cases.push_back({QStringLiteral("/dev/null"), "not a regular file"});
+    cases.push_back({fifo, "not a regular file", QStringLiteral("通常のﾌｧｲﾙではないので開けません。")});
+    cases.push_back({QStringLiteral("/dev/null"), "not a regular file", QStringLiteral("通常のﾌｧｲﾙではないので開けません。")});
 #endif
     if (OrdinaryFileRights::Available()) {
         const QString locked = m_dir.filePath(QStringLiteral("locked.korvo"));
         WriteFile(locked, "locked");
         QFile::setPermissions(locked, QFileDevice::Permissions());
         MakeTraversable(m_dir.path());
-        cases.push_back({locked, "the file cannot be read", true});
+        cases.push_back({locked, "the file cannot be read", QStringLiteral("ﾌｧｲﾙを読み込めません。"), true});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         CKorvoApp app;
+        QString message;
+        WindowTest::WhenModal<QMessageBox>([&message](QMessageBox* box) {
+            message = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
         ::testing::internal::CaptureStderr();
         {
             std::optional<OrdinaryFileRights> rights;
@@ -481,7 +491,10 @@ TEST_F(CommandLineTest, FileThatCannotBeOpenedEndsWithoutAWindowSayingWhy)
         }
         const std::string error = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(app.MainFrame(), nullptr);
-        EXPECT_EQ(error, "zephalon: cannot open " + QDir::toNativeSeparators(c.path).toStdString() + ": " + c.reason + "\n");
+        EXPECT_EQ(message, QDir::toNativeSeparators(c.path) + QLatin1Char('\n') + c.message);
+        // The message box may add notes of Qt's platform after the line.
+        const std::string line = "zephalon: cannot open " + QDir::toNativeSeparators(c.path).toStdString() + ": " + c.reason + "\n";
+        EXPECT_TRUE(error.starts_with(line)) << error;
         for (QWidget* window : QApplication::topLevelWidgets())
             EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
     }
@@ -494,9 +507,10 @@ TEST_F(CommandLineTest, RecentFilesAreKeptFourAtMostAcrossRuns)
         CKorvoApp app;
         ASSERT_TRUE(app.InitInstance({QStringLiteral("zephalon")}));
         for (int i = 0; i < 5; ++i) {
-            paths.prepend(m_dir.filePath(QStringLiteral("file%1").arg(i)));
-            WriteFile(paths.front(), "");
-            ASSERT_EQ(app.MainFrame()->OpenDocumentFile(paths.front()), CKorvoDoc::Status::Done);
+            const QString path = m_dir.filePath(QStringLiteral("file%1").arg(i));
+            WriteFile(path, "");
+            ASSERT_EQ(app.MainFrame()->OpenDocumentFile(path), CKorvoDoc::Status::Done);
+            paths.prepend(QDir::toNativeSeparators(path));
         }
         app.ExitInstance();
     }
@@ -508,6 +522,24 @@ TEST_F(CommandLineTest, RecentFilesAreKeptFourAtMostAcrossRuns)
     CKorvoApp next;
     ASSERT_TRUE(next.InitInstance({QStringLiteral("zephalon")}));
     EXPECT_EQ(next.RecentFiles().Files(), paths.mid(0, 4));
+}
+
+TEST_F(CommandLineTest, RecentFilesInThePlatformsSpellingOneEntryAFile)
+{
+    const QString party = m_dir.filePath(QStringLiteral("Party.korvo"));
+    const QString other = m_dir.filePath(QStringLiteral("other.korvo"));
+    RecentFileList list;
+    list.Add(party);
+    list.Add(other);
+    list.Add(party.toUpper());
+#ifdef Q_OS_WIN
+    // Backslashes; the same file in other letters moves to the front, in the new spelling.
+    EXPECT_EQ(list.Files(), (QStringList {QDir::toNativeSeparators(party.toUpper()), QDir::toNativeSeparators(other)}));
+    EXPECT_FALSE(list.Files().front().contains(QLatin1Char('/')));
+#else
+    // Letter case tells files apart.
+    EXPECT_EQ(list.Files(), (QStringList {party.toUpper(), other, party}));
+#endif
 }
 
 TEST_F(CommandLineTest, BrokenSettingsNeverStopTheProgramAndStayAsTheyAre)
@@ -548,7 +580,7 @@ TEST_F(CommandLineTest, BrokenSettingsNeverStopTheProgramAndStayAsTheyAre)
     }
     CKorvoApp next;
     ASSERT_TRUE(next.InitInstance({QStringLiteral("zephalon")}));
-    EXPECT_EQ(next.RecentFiles().Files(), QStringList {opened});
+    EXPECT_EQ(next.RecentFiles().Files(), QStringList {QDir::toNativeSeparators(opened)});
     next.ExitInstance();
 }
 

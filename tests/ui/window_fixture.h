@@ -33,6 +33,11 @@ bool PlatformHasFonts();
 inline constexpr const char* kNoFonts = "this platform offers no fonts (Qt's offscreen platform on Windows)";
 
 class WindowTest : public ::testing::Test {
+public:
+    // Runs `action` on the next modal dialog of type T once it is shown.
+    template <class T>
+    static void WhenModal(std::function<void(T*)> action);
+
 protected:
     void SetUp() override;
 
@@ -59,10 +64,6 @@ protected:
     void Shortcut(QKeySequence keys);
     // Picks the race in the race selector, then clicks the demon in the member list.
     void ChooseDemon(int raceIndex, int slot);
-
-    // Runs `action` on the next modal dialog of type T once it is shown.
-    template <class T>
-    static void WhenModal(std::function<void(T*)> action);
 
     void SaveScreenshot(const QString& name) const;
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 
 #include <cstdio>
 
@@ -53,9 +54,12 @@ bool CKorvoApp::InitInstance(const QStringList& arguments)
     if (arguments.size() == 2) {
         const QString& path = arguments[1];
         if (const CKorvoDoc::Status status = m_frame->OpenDocumentFile(path); status != CKorvoDoc::Status::Done) {
-            std::fprintf(stderr, "zephalon: cannot open %s: %s\n", qPrintable(QDir::toNativeSeparators(path)),
+            // UTF-8, the same bytes on every platform, whatever the ANSI code page.
+            std::fprintf(stderr, "zephalon: cannot open %s: %s\n", QDir::toNativeSeparators(path).toUtf8().constData(),
                 CannotOpenReason(status));
             m_frame.reset();
+            // Started from a desktop or Explorer, nobody reads standard error.
+            QMessageBox::warning(nullptr, strings::kAppName, CMainFrame::Describe(status, path));
             return false;
         }
     } else {

@@ -2,6 +2,7 @@
 
 #include "ui/qt/settings_store.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace zephalon {
@@ -14,6 +15,13 @@ QString EntryKey(int i)
 {
     return QStringLiteral("%1/File%2").arg(kSection).arg(i + 1);
 }
+
+// On Windows two spellings of a path that differ only in letter case name one file.
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity kPathCase = Qt::CaseSensitive;
+#endif
 
 } // namespace
 
@@ -28,8 +36,8 @@ void RecentFileList::Load()
         const QVariant value = settings->value(EntryKey(i));
         if (value.typeId() != QMetaType::QString)
             continue;
-        const QString path = value.toString();
-        if (!path.isEmpty() && !m_files.contains(path))
+        const QString path = QDir::toNativeSeparators(value.toString());
+        if (!path.isEmpty() && !m_files.contains(path, kPathCase))
             m_files.append(path);
     }
     m_loaded = m_files;
@@ -51,8 +59,9 @@ void RecentFileList::Save() const
 
 void RecentFileList::Add(const QString& path)
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    m_files.removeAll(absolute);
+    // In the platform's own spelling, as its file dialogs show paths.
+    const QString absolute = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    m_files.removeIf([&absolute](const QString& file) { return file.compare(absolute, kPathCase) == 0; });
     m_files.prepend(absolute);
     while (m_files.size() > kSize)
         m_files.removeLast();
