@@ -91,17 +91,22 @@ void EffectOracle::Prepare(const UserAction& action, const FormProbe& before)
 {
     m_clicked.reset();
     m_clickedEmpty = false;
-    if (action.kind != UserAction::Kind::Pick || action.id != IDC_RESULTS)
+    if (action.kind == UserAction::Kind::Pick && action.id == IDC_RESULTS)
+        ReadClickedLine(before.At(IDC_RESULTS).lines, action.index);
+}
+
+void EffectOracle::ReadClickedLine(const std::vector<std::string>& lines, int line)
+{
+    m_clicked.reset();
+    m_clickedEmpty = false;
+    if (line < 0 || static_cast<std::size_t>(line) >= lines.size())
         return;
-    const std::vector<std::string>& lines = before.At(IDC_RESULTS).lines;
-    if (action.index < 0 || static_cast<std::size_t>(action.index) >= lines.size())
-        return;
-    if (lines[static_cast<std::size_t>(action.index)].empty()) {
+    if (lines[static_cast<std::size_t>(line)].empty()) {
         m_clickedEmpty = true;
         return;
     }
     // The entry's first two lines name the combo's two demons.
-    const std::size_t first = static_cast<std::size_t>(action.index / 3 * 3);
+    const std::size_t first = static_cast<std::size_t>(line / 3 * 3);
     std::optional<Demon> a;
     std::optional<Demon> b;
     for (int r = 0; r < kRaceCount; ++r) {
@@ -114,6 +119,98 @@ void EffectOracle::Prepare(const UserAction& action, const FormProbe& before)
     }
     if (a && b)
         m_clicked = std::make_pair(*a, *b);
+}
+
+void EffectOracle::Notified(int id, int code, const FormProbe& form)
+{
+    const ControlState& c = form.At(id);
+    const int entry = c.selected;
+    const bool edited = code == CBN_EDITCHANGE;
+    switch (id) {
+    case IDC_RACE:
+        if (edited)
+            ChangeRace(m_race);
+        else if (entry >= 0)
+            ChangeRace(entry);
+        break;
+    case IDC_RACE_MEMBERS:
+        m_memberEntry = entry;
+        ChooseTarget(entry);
+        break;
+    case IDC_LEVEL_LIST:
+        m_levelSelection = edited ? m_levelEntry : entry;
+        if (m_levelSelection >= 0)
+            ChooseLevelEntry(m_levelSelection);
+        break;
+    case IDC_RACE_PAIRS:
+        m_pairEntry = entry;
+        if (entry >= 0)
+            ChoosePair();
+        break;
+    case IDC_MATERIAL_A:
+        m_listA.selected = entry;
+        if (entry >= 0 && entry < TableMemberCount(m_current.raceA))
+            ShowIn(m_panes[kPaneA], Demon {m_current.raceA, entry});
+        break;
+    case IDC_MATERIAL_B:
+        m_listB.selected = entry;
+        if (entry >= 0 && entry < TableMemberCount(m_current.raceB))
+            ShowIn(m_panes[kPaneB], Demon {m_current.raceB, entry});
+        break;
+    case IDC_RESULTS:
+        ReadClickedLine(c.lines, entry);
+        if (entry >= 0)
+            ChooseResult();
+        break;
+    case IDC_MATERIAL_RACE:
+        if (edited)
+            ChangeMaterialRace(m_materialRace);
+        else if (entry >= 0)
+            ChangeMaterialRace(entry);
+        break;
+    case IDC_NEUTRAL:
+        Neutral();
+        break;
+    case IDC_REVERSE:
+        Reverse();
+        break;
+    // A check box has changed its own check when it reports the click.
+    case IDC_AUTO_LEVEL:
+        m_autoCap = c.checked;
+        AutoCap();
+        break;
+    case IDC_LEVEL_CAP:
+        m_manualCap = c.checked;
+        ManualCap();
+        break;
+    case IDC_AUTO_LEVEL_LABEL:
+        m_autoCap = !m_autoCap;
+        AutoCap();
+        break;
+    case IDC_LEVEL_CAP_LABEL:
+    case IDC_LEVEL_CAP_LABEL2:
+        m_manualCap = !m_manualCap;
+        ManualCap();
+        break;
+    default:
+        if (code == EN_CHANGE)
+            Typed(id, c.text);
+        break;
+    }
+}
+
+void EffectOracle::Typed(int id, const std::string& text)
+{
+    int pane = 0;
+    const PaneRow* row = nullptr;
+    if (id == IDC_LEVEL_CAP_VALUE)
+        CapTextChanged(text);
+    else if (id == IDC_NEUTRAL_MARK)
+        m_neutralMark = text;
+    else if (id == IDC_REVERSE_MARK)
+        m_reverseMark = text;
+    else if (FindPaneEdit(id, pane, row))
+        m_panes[pane].typed[id] = text;
 }
 
 void EffectOracle::Apply(const UserAction& action, bool performed)
@@ -179,12 +276,8 @@ void EffectOracle::Apply(const UserAction& action, bool performed)
             break;
         }
         break;
-    case UserAction::Kind::Type: {
-        int pane = 0;
-        const PaneRow* row = nullptr;
-        if (action.id == IDC_LEVEL_CAP_VALUE) {
-            CapTextChanged(action.text);
-        } else if (action.id == IDC_RACE) {
+    case UserAction::Kind::Type:
+        if (action.id == IDC_RACE) {
             // Typing is undone: the race is chosen again.
             ChangeRace(m_race);
         } else if (action.id == IDC_MATERIAL_RACE) {
@@ -192,15 +285,10 @@ void EffectOracle::Apply(const UserAction& action, bool performed)
         } else if (action.id == IDC_LEVEL_LIST) {
             m_levelSelection = m_levelEntry;
             ChooseLevelEntry(m_levelEntry);
-        } else if (action.id == IDC_NEUTRAL_MARK) {
-            m_neutralMark = action.text;
-        } else if (action.id == IDC_REVERSE_MARK) {
-            m_reverseMark = action.text;
-        } else if (FindPaneEdit(action.id, pane, row)) {
-            m_panes[pane].typed[action.id] = action.text;
+        } else {
+            Typed(action.id, action.text);
         }
         break;
-    }
     case UserAction::Kind::Spin: {
         // The arrows step from the edit's number, wrapping round at 0 and 99.
         const int current = std::clamp(TableNumber(m_capText), 0, 99);

@@ -30,6 +30,15 @@ public:
     // The model after the action; `performed`: the form took it at all.
     void Apply(const UserAction& action, bool performed);
 
+    // The same, told instead by each notification the user's action raised (not
+    // those of the program's own writes), with the form as it stands when the
+    // notification comes, before any handler has run: for front ends where an
+    // action is a series of clicks and keys.
+    void Notified(int id, int code, const FormProbe& form);
+    // A new document (Ctrl+N), which runs no handler by a notification; the
+    // notifications raised while it runs are the program's own.
+    void NewDocument();
+
     // What the form shows against the model.
     void Check(const FormProbe& form, Violations& found) const;
 
@@ -63,7 +72,8 @@ private:
     void CapTextChanged(const std::string& text);
     void RefreshSearch();
     void ChangeMaterialRace(int entry);
-    void NewDocument();
+    void Typed(int id, const std::string& text);
+    void ReadClickedLine(const std::vector<std::string>& lines, int line);
     static void ShowIn(PaneView& pane, std::optional<Demon> demon);
     TableQuery Query() const;
 

@@ -4,6 +4,7 @@
 #include "form/control_ids.h"
 #include "form/form_template.h"
 #include "headless/headless_navigator.h"
+#include "search/event_map.h"
 #include "table_oracle.h"
 
 #include <gtest/gtest.h>
@@ -76,8 +77,13 @@ void ExpectEveryChangeNoticed(const EffectOracle& effects, const HeadlessForm& f
     }
 }
 
-TEST(EffectOracle, FollowsAWalkThroughEveryViewAndNoticesEachEffectShownWrong)
+// Told by the actions, or by the notifications they raise as a window's widgets report them.
+class EffectOracleWalk : public ::testing::TestWithParam<bool> {
+};
+
+TEST_P(EffectOracleWalk, FollowsAWalkThroughEveryViewAndNoticesEachEffectShownWrong)
 {
+    const bool byNotifications = GetParam();
     const int seitentaisei = TableLevelPosition(2, 2);
     const UserAction walk[] = {
         Pick(IDC_RACE, 6), // 妖魔
@@ -94,6 +100,7 @@ TEST(EffectOracle, FollowsAWalkThroughEveryViewAndNoticesEachEffectShownWrong)
         Pick(IDC_LEVEL_LIST, seitentaisei), // kind x: ハヌマーン in pane A
         Type(IDC_RACE, "y"),
         Type(IDC_LEVEL_LIST, "z"), // back to セイテンタイセイ
+        Type(1065, "typed"), // into material pane A
         Click(IDC_LEVEL_CAP),
         Act(UserAction::Kind::Spin, IDC_LEVEL_CAP_SPIN, 0, {}, true),
         Act(UserAction::Kind::NewDocument, 0),
@@ -101,6 +108,17 @@ TEST(EffectOracle, FollowsAWalkThroughEveryViewAndNoticesEachEffectShownWrong)
     HeadlessNavigator nav;
     const HeadlessProbe probe(nav.Form());
     EffectOracle effects;
+    int depth = 0;
+    bool newDocument = false;
+    if (byNotifications) {
+        nav.Form().SetNotificationSink([&](int id, int code) {
+            if (depth == 0 && !newDocument)
+                effects.Notified(id, code, probe);
+            ++depth;
+            DispatchNotification(nav.View(), id, code);
+            --depth;
+        });
+    }
     std::string step = "start-up";
     for (const UserAction& action : walk) {
         Violations found;
@@ -108,14 +126,24 @@ TEST(EffectOracle, FollowsAWalkThroughEveryViewAndNoticesEachEffectShownWrong)
         ASSERT_EQ(found, Violations {}) << step;
         ExpectEveryChangeNoticed(effects, nav.Form(), step);
         step = Describe(action);
-        effects.Prepare(action, probe);
-        effects.Apply(action, Perform(nav, action));
+        if (byNotifications) {
+            newDocument = action.kind == UserAction::Kind::NewDocument;
+            ASSERT_TRUE(Perform(nav, action)) << step;
+            if (newDocument)
+                effects.NewDocument();
+            newDocument = false;
+        } else {
+            effects.Prepare(action, probe);
+            effects.Apply(action, Perform(nav, action));
+        }
     }
     Violations found;
     effects.Check(probe, found);
     EXPECT_EQ(found, Violations {}) << step;
     EXPECT_EQ(probe.At(1062).text, "ハヌマーン") << "the linked demon stays in pane A";
 }
+
+INSTANTIATE_TEST_SUITE_P(ByActionsAndByNotifications, EffectOracleWalk, ::testing::Bool());
 
 TEST(EffectOracle, RefusedActionChangesNothing)
 {

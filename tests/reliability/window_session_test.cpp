@@ -1,6 +1,7 @@
 // The random user sessions on the real window: mouse clicks and key presses on
 // the widgets, and after every action the same checks as on the in-memory form,
 // made on what the widgets show.
+#include "effect_oracle.h"
 #include "form/control_ids.h"
 #include "search/event_map.h"
 #include "invariants.h"
@@ -36,25 +37,37 @@ TEST_P(WindowSessionShard, ReachEveryHandlerAndKeepTheWindowConsistent)
         ASSERT_TRUE(app.InitInstance({QStringLiteral("zephalon")}));
         CMainFrame& frame = *app.MainFrame();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-        // Which handler each notification from the widgets runs.
+        SeededChoices choices(seed);
+        SeededChoices manner(~seed);
+        WindowUser user(frame, manner);
+        // Which handler each notification from the widgets runs; the model of
+        // effects hears those that the user's clicks and keys raise.
+        EffectOracle effects;
+        int depth = 0;
+        bool newDocument = false;
         frame.Form().SetNotificationSink([&](int id, int code) {
             for (std::size_t e = 0; e < map.size(); ++e) {
                 if (map[e].id == id && map[e].code == code)
                     reached.insert(e);
             }
+            if (depth == 0 && !newDocument)
+                effects.Notified(id, code, user.Look());
+            ++depth;
             DispatchNotification(frame.View(), id, code);
+            --depth;
         });
-        SeededChoices choices(seed);
-        SeededChoices manner(~seed);
-        WindowUser user(frame, manner);
 
         SessionFailure failure {seed, -1, {}, CheckInvariants(user.Look(), frame.View().State())};
         for (int i = 0; i < kSessionLength && failure.violations.empty(); ++i) {
             const UserAction action = NextAction(choices, user.Look());
             failure.actions.push_back(Describe(action));
             failure.action = i;
-            user.Perform(action);
+            newDocument = action.kind == UserAction::Kind::NewDocument;
+            if (user.Perform(action) && newDocument)
+                effects.NewDocument();
+            newDocument = false;
             failure.violations = CheckInvariants(user.Look(), frame.View().State());
+            effects.Check(user.Look(), failure.violations);
         }
         ASSERT_TRUE(failure.violations.empty()) << failure.Report();
     }
