@@ -10,7 +10,8 @@
 #include "cli/drive.h"
 #include "form/form_template.h"
 #include "invariants.h"
-#include "json_reader.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -27,6 +28,7 @@
 namespace {
 
 using namespace zephalon;
+using Json = nlohmann::json;
 
 [[noreturn]] void Fault(const std::string& what, std::string_view context)
 {
@@ -45,28 +47,27 @@ std::vector<int> TemplateIds()
 }
 
 // The controls of a dump of every control, or nothing for a dump of a few.
-std::optional<SnapshotProbe> Controls(const cli_test::Json& dump, std::string_view line)
+std::optional<SnapshotProbe> Controls(const Json& dump, std::string_view line)
 {
-    using cli_test::Json;
     static const std::vector<int> all = TemplateIds();
-    if (!std::holds_alternative<Json::Object>(dump.value))
+    if (!dump.is_object())
         Fault("a dump is not an object", line);
-    if (dump.Members().size() != all.size())
+    if (dump.size() != all.size())
         return std::nullopt;
     SnapshotProbe probe;
     for (const int id : all) {
         const std::string key = std::to_string(id);
-        if (!dump.Has(key))
+        if (!dump.contains(key))
             Fault("control " + key + " is missing from the dump", line);
-        const Json& c = dump[key];
+        const Json& c = dump.at(key);
         ControlState& state = probe[id];
         try {
             state.descriptor = FindControl(id);
-            state.text = c["text"].Str();
-            state.lines = c["lines"].Strings();
-            state.selected = static_cast<int>(c["selected"].Number());
-            state.checked = c["checked"].Bool();
-            state.enabled = c["enabled"].Bool();
+            state.text = c.at("text").get<std::string>();
+            state.lines = c.at("lines").get<std::vector<std::string>>();
+            state.selected = c.at("selected").get<int>();
+            state.checked = c.at("checked").get<bool>();
+            state.enabled = c.at("enabled").get<bool>();
         } catch (const std::exception& e) {
             Fault("control " + key + " is malformed in the dump: " + e.what(), line);
         }
@@ -95,10 +96,9 @@ bool TypesIntoADisplayEdit(std::string_view line)
 
 // A dump of the up-down control alone marks where the checks of what the dumps
 // show stop. A script's own dump of it stops them earlier, which is only safer.
-bool IsStopMark(const cli_test::Json& dump)
+bool IsStopMark(const Json& dump)
 {
-    return std::holds_alternative<cli_test::Json::Object>(dump.value) && dump.Members().size() == 1
-        && dump.Has(std::to_string(IDC_LEVEL_CAP_SPIN));
+    return dump.is_object() && dump.size() == 1 && dump.contains(std::to_string(IDC_LEVEL_CAP_SPIN));
 }
 
 SnapshotProbe CopyOf(const HeadlessForm& form)
@@ -210,9 +210,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string line;
         if (!std::getline(dumps, line))
             return false;
-        cli_test::Json dump;
+        Json dump;
         try {
-            dump = cli_test::ParseJson(line);
+            dump = Json::parse(line);
         } catch (const std::exception& e) {
             Fault(std::string("a dump is not well-formed JSON: ") + e.what(), line);
         }

@@ -1,7 +1,7 @@
 #include "cli/drive.h"
 
 #include "cli/bad_input.h"
-#include "cli/json_writer.h"
+#include "cli/json_document.h"
 #include "cli/names.h"
 #include "cli/utf8.h"
 
@@ -162,21 +162,13 @@ std::string DumpControls(const HeadlessForm& form, const std::vector<int>& ids)
                 named.push_back(id);
         }
     }
-    JsonWriter json;
-    json.BeginObject();
+    Json dump = Json::object();
     for (const int id : named) {
         const ControlState& c = *form.Control(id);
-        json.Key(std::to_string(id)).BeginObject();
-        json.Key("kind").String(KindName(c.kind()));
-        json.Key("text").String(c.text);
-        json.Key("lines").Strings(c.lines);
-        json.Key("selected").Number(c.selected);
-        json.Key("checked").Bool(c.checked);
-        json.Key("enabled").Bool(c.enabled);
-        json.EndObject();
+        dump[std::to_string(id)] = {{"kind", KindName(c.kind())}, {"text", c.text}, {"lines", c.lines},
+            {"selected", c.selected}, {"checked", c.checked}, {"enabled", c.enabled}};
     }
-    json.EndObject();
-    return json.Text();
+    return dump.dump();
 }
 
 int RunDrive(std::istream& in, std::ostream& out, std::ostream& err)

@@ -1,7 +1,7 @@
 #include "cli/fusion_commands.h"
 
 #include "cli/bad_input.h"
-#include "cli/json_writer.h"
+#include "cli/json_document.h"
 #include "cli/names.h"
 #include "cli/utf8.h"
 
@@ -52,35 +52,26 @@ std::string OutcomeLine(Demon a, Demon b, const FusionOutcome& outcome)
     return {};
 }
 
-void WriteDemon(JsonWriter& json, Demon demon)
+Json DemonJson(Demon demon)
 {
-    json.BeginObject().Key("demon").String(DemonRefText(demon)).Key("label").String(Label(demon)).EndObject();
+    return {{"demon", DemonRefText(demon)}, {"label", Label(demon)}};
 }
 
-void WriteResult(JsonWriter& json, const FusionOutcome& outcome)
+Json ResultJson(const FusionOutcome& outcome)
 {
-    if (outcome.verdict == FusionVerdict::Made)
-        WriteDemon(json, *outcome.demon);
-    else
-        json.Null();
+    return outcome.verdict == FusionVerdict::Made ? DemonJson(*outcome.demon) : Json();
 }
 
 void PrintPair(Demon a, Demon b, bool json, std::ostream& out)
 {
     const FusionOutcome outcome = Fuse(a, b);
     const std::string line = OutcomeLine(a, b, outcome);
-    if (!json) {
+    if (json) {
+        out << Json {{"materials", {DemonJson(a), DemonJson(b)}}, {"result", ResultJson(outcome)}, {"line", line}}.dump()
+            << '\n';
+    } else {
         out << line << '\n';
-        return;
     }
-    JsonWriter doc;
-    doc.BeginObject().Key("materials").BeginArray();
-    WriteDemon(doc, a);
-    WriteDemon(doc, b);
-    doc.EndArray().Key("result");
-    WriteResult(doc, outcome);
-    doc.Key("line").String(line).EndObject();
-    out << doc.Text() << '\n';
 }
 
 void PrintTable(Demon a, bool json, std::ostream& out)
@@ -91,19 +82,12 @@ void PrintTable(Demon a, bool json, std::ostream& out)
             out << Label(row.partner) << '\t' << OutcomeLine(a, row.partner, row.outcome) << '\n';
         return;
     }
-    JsonWriter doc;
-    doc.BeginObject().Key("demon");
-    WriteDemon(doc, a);
-    doc.Key("rows").BeginArray();
+    Json table = Json::array();
     for (const FusionRow& row : rows) {
-        doc.BeginObject().Key("partner");
-        WriteDemon(doc, row.partner);
-        doc.Key("result");
-        WriteResult(doc, row.outcome);
-        doc.Key("line").String(OutcomeLine(a, row.partner, row.outcome)).EndObject();
+        table.push_back({{"partner", DemonJson(row.partner)}, {"result", ResultJson(row.outcome)},
+            {"line", OutcomeLine(a, row.partner, row.outcome)}});
     }
-    doc.EndArray().EndObject();
-    out << doc.Text() << '\n';
+    out << Json {{"demon", DemonJson(a)}, {"rows", table}}.dump() << '\n';
 }
 
 std::vector<Demon> ResolveHave(const std::string& have)
@@ -151,19 +135,13 @@ void PrintTree(const Plan& plan, int node, int depth, std::ostream& out)
     }
 }
 
-void WriteTree(JsonWriter& json, const Plan& plan, int node)
+Json TreeJson(const Plan& plan, int node)
 {
     const PlanNode& n = plan.nodes[node];
-    json.BeginObject();
-    json.Key("demon").String(DemonRefText(n.demon));
-    json.Key("label").String(Label(n.demon));
-    json.Key("owned").Bool(n.Owned());
-    json.Key("materials").BeginArray();
-    if (!n.Owned()) {
-        WriteTree(json, plan, n.materialA);
-        WriteTree(json, plan, n.materialB);
-    }
-    json.EndArray().EndObject();
+    Json materials = Json::array();
+    if (!n.Owned())
+        materials = {TreeJson(plan, n.materialA), TreeJson(plan, n.materialB)};
+    return {{"demon", DemonRefText(n.demon)}, {"label", Label(n.demon)}, {"owned", n.Owned()}, {"materials", materials}};
 }
 
 } // namespace
@@ -177,13 +155,11 @@ void PrintFuse(const std::vector<std::string>& demons, bool json, std::ostream& 
         PrintPair(a, ResolveDemon(demons.at(1)), json, out);
 }
 
-void PrintPlan(const std::string& target, const std::optional<std::string>& have,
-    const std::optional<std::string>& maxLevel, bool json, std::ostream& out)
+void PrintPlan(const std::string& target, const std::string& have, const std::optional<std::string>& maxLevel, bool json,
+    std::ostream& out)
 {
     PlanRequest request {ResolveDemon(target), {}, std::nullopt};
-    if (!have)
-        throw BadInput("plan needs --have DEMON,... (see zephalon-cli plan --help)");
-    request.owned = ResolveHave(*have);
+    request.owned = ResolveHave(have);
     if (maxLevel)
         request.maxLevel = ParseNumber(*maxLevel);
     const Plan plan = PlanFusions(request);
@@ -203,32 +179,13 @@ void PrintPlan(const std::string& target, const std::optional<std::string>& have
             out << "recipe\t" << line << '\n';
         return;
     }
-    JsonWriter doc;
-    doc.BeginObject().Key("target");
-    WriteDemon(doc, request.target);
-    doc.Key("maxLevel");
-    if (request.maxLevel)
-        doc.Number(*request.maxLevel);
-    else
-        doc.Null();
-    doc.Key("found").Bool(found);
-    doc.Key("fusions");
-    if (found)
-        doc.Number(plan.Fusions());
-    else
-        doc.Null();
-    doc.Key("tree");
-    if (found)
-        WriteTree(doc, plan, 0);
-    else
-        doc.Null();
-    doc.Key("why");
-    if (found)
-        doc.Null();
-    else
-        doc.String(WhyNoTree(plan, request));
-    doc.Key("recipe").Strings(recipe).EndObject();
-    out << doc.Text() << '\n';
+    const Json none;
+    out << Json {{"target", DemonJson(request.target)}, {"maxLevel", request.maxLevel ? Json(*request.maxLevel) : none},
+                   {"found", found}, {"fusions", found ? Json(plan.Fusions()) : none},
+                   {"tree", found ? TreeJson(plan, 0) : none}, {"why", found ? none : Json(WhyNoTree(plan, request))},
+                   {"recipe", recipe}}
+               .dump()
+        << '\n';
 }
 
 } // namespace zephalon::cli

@@ -14,7 +14,7 @@ namespace zephalon::cli {
 void PrintFuse(const std::vector<std::string>& demons, bool json, std::ostream& out);
 
 // plan TARGET --have D1,D2,... [--max-level N]: the tree, or why there is none.
-void PrintPlan(const std::string& target, const std::optional<std::string>& have,
-    const std::optional<std::string>& maxLevel, bool json, std::ostream& out);
+void PrintPlan(const std::string& target, const std::string& have, const std::optional<std::string>& maxLevel, bool json,
+    std::ostream& out);
 
 } // namespace zephalon::cli

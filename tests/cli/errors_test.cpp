@@ -1,14 +1,16 @@
 // Bad input: one line on standard error naming the bad value, exit status 2 and
 // nothing on standard output; help and version.
 #include "cli_run.h"
-#include "json_reader.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 
 namespace zephalon::cli_test {
 namespace {
+
+using Json = nlohmann::json;
 
 // A Windows command line holds at most 32767 characters.
 #ifdef _WIN32
@@ -42,6 +44,18 @@ TEST(BadInput, OneLineNamingTheBadValue)
         {{"combos", "ミカエル", "--pair", "0"}, "", {"通常合体不能"}},
         {{"combos", "ジン", "--auto-cap", "--cap", "40"}, "", {"--auto-cap", "--cap"}},
         {{"pairs", "魔王", "--material", "精霊"}, "", {"\"精霊\""}},
+        // Each option once, a flag bare, a valued option with its value; what
+        // stands where a value belongs, --help included, is no value.
+        {{"combos", "ジン", "--cap", "40", "--cap", "50"}, "", {"option --cap given more than once"}},
+        {{"pairs", "魔王", "--reverse", "--reverse"}, "", {"option --reverse given more than once"}},
+        {{"combos", "ジン", "--cap"}, "", {"option --cap needs a value"}},
+        {{"combos", "ジン", "--cap="}, "", {"option --cap needs a value"}},
+        {{"combos", "ジン", "--cap", "--help"}, "", {"option --cap needs a value"}},
+        {{"pairs", "魔王", "--material", "--neutral"}, "", {"option --material needs a value"}},
+        {{"races", "--json=yes"}, "", {"option --json takes no value"}},
+        {{"--json", "races"}, "", {"\"--json\""}},
+        {{"races", "demons"}, "", {"unexpected argument \"demons\""}},
+        {{"show", "-"}, "", {"\"-\""}},
 #ifndef _WIN32
         // Bytes that are no UTF-8 at all cannot be put on a UTF-16 command line.
         {{"show", "\xff\xfe"}, "", {"\\xFF\\xFE", "UTF-8"}},
@@ -115,7 +129,7 @@ TEST(DriveScript, ByteOrderMarkOpensTheScript)
     const std::string file = WriteScratchFile("bom.txt", bom + "select 1005 17\r\ndump 1005\r\n");
     for (const Outcome& run : {RunCli({"drive", file}), RunCli({"drive"}, bom + "# 魔王\nselect 1005 17\ndump 1005\n")}) {
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(ParseJson(run.out)["1005"]["text"].Str(), "魔王   ");
+        EXPECT_EQ(Json::parse(run.out).at("1005").at("text").get<std::string>(), "魔王   ");
     }
 }
 
@@ -127,7 +141,7 @@ TEST(DriveScript, LinesUpToTheLimitAreRead)
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.OutLines().size(), 2u);
     for (const std::string& dump : run.OutLines())
-        EXPECT_EQ(ParseJson(dump)["1019"]["text"].Str(), std::string(4086, '7'));
+        EXPECT_EQ(Json::parse(dump).at("1019").at("text").get<std::string>(), std::string(4086, '7'));
 }
 
 TEST(BadInput, DriveStopsAtTheFirstBadLine)
@@ -135,7 +149,7 @@ TEST(BadInput, DriveStopsAtTheFirstBadLine)
     const Outcome run = RunCli({"drive"}, "dump 1019\nclick 9999\ndump 1019\n");
     EXPECT_EQ(run.status, 2);
     ASSERT_EQ(run.OutLines().size(), 1u) << "only the dump before the bad line";
-    EXPECT_EQ(ParseJson(run.out)["1019"]["text"].Str(), "50");
+    EXPECT_EQ(Json::parse(run.out).at("1019").at("text").get<std::string>(), "50");
     EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
 }
 
@@ -149,6 +163,7 @@ TEST(HelpAndVersion, PrintOnStandardOutput)
         {{"--help"}, {"races", "demons [RACE]", "show DEMON", "pairs RACE|DEMON", "combos DEMON", "drive [FILE]", "--json"}},
         {{"pairs", "--help"}, {"--neutral", "--reverse", "--material RACE"}},
         {{"combos", "ジン", "--help"}, {"--pair N", "--auto-cap", "--cap N"}},
+        {{"combos", "ジン", "--cap", "40", "--help"}, {"Usage: zephalon-cli combos", "--cap N"}},
         {{"drive", "--help"}, {"select ID N", "click ID", "type ID TEXT", "spin ID up|down", "dump [ID ...]"}},
     };
     for (const Case& c : cases) {

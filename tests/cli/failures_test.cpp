@@ -78,10 +78,16 @@ TEST(Failure, MemoryRunningOutAnywhere)
         ASSERT_EQ(full.status, 0) << full.err;
         int outOfMemory = 0;
         bool printedAll = false;
+        bool loaderRan = false;
         for (int kib = 1024; kib <= 256 * 1024 && !printedAll; kib += 32) {
             SCOPED_TRACE("ulimit -v " + std::to_string(kib));
             const ShellRun limited {.setup = "ulimit -v " + std::to_string(kib) + "; ", .mayFailToStart = true};
             const Outcome run = RunCliInShell(limited, c.args, c.input);
+            // Below the size of the program's image the system cannot map it and
+            // kills the process before the loader runs.
+            if (!loaderRan && run.status == -1 && run.out.empty() && run.err.empty())
+                continue;
+            loaderRan = true;
             if (run.status == 127 && run.out.empty() && !run.err.starts_with("zephalon-cli"))
                 continue; // the loader could not map the program or its libraries
             ASSERT_TRUE(run.started);

@@ -1,13 +1,15 @@
 // The queries, run through the real program: what a player at a terminal reads.
 #include "cli_run.h"
-#include "json_reader.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <optional>
 
 namespace zephalon::cli_test {
 namespace {
+
+using Json = nlohmann::json;
 
 // Expects a clean run and gives its lines.
 Lines Query(const std::vector<std::string>& args)
@@ -23,7 +25,7 @@ Json QueryJson(std::vector<std::string> args)
     args.push_back("--json");
     const Lines lines = Query(args);
     EXPECT_EQ(lines.size(), 1u) << "one document on one line";
-    return ParseJson(lines.empty() ? "null" : lines.front());
+    return Json::parse(lines.empty() ? "null" : lines.front());
 }
 
 const Lines kDemonKingPairs = {"魔神    x 凶鳥   ", "女神    x 凶鳥   ", "破壊神 x 邪神   ", "破壊神 x 凶鳥   ",
@@ -66,7 +68,7 @@ TEST(PairsCommand, ListsTheRacePairListExactly)
 
 TEST(PairsCommand, JsonKeepsEveryLineExact)
 {
-    EXPECT_EQ(QueryJson({"pairs", "魔王"})["lines"].Strings(), kDemonKingPairs);
+    EXPECT_EQ(QueryJson({"pairs", "魔王"}).at("lines").get<Lines>(), kDemonKingPairs);
 }
 
 TEST(CombosCommand, ListsThreeLinesPerCombo)
@@ -102,7 +104,7 @@ TEST(CombosCommand, ListsThreeLinesPerCombo)
 
 TEST(CombosCommand, JinnInJsonAndTheSpecialCase)
 {
-    const Lines lines = QueryJson({"combos", "ジン"})["lines"].Strings();
+    const Lines lines = QueryJson({"combos", "ジン"}).at("lines").get<Lines>();
     ASSERT_EQ(lines.size(), 267u);
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 6),
         (Lines {"LV74 地母神 スカディ", "LV10 妖精    ハイピクシー", "", "LV74 地母神 スカディ", "LV 7 妖精    ジャックフロスト", ""}));
@@ -131,14 +133,14 @@ TEST(ShowCommand, SpecialDemonShowsItsRecipeAndLinkedDemon)
 TEST(ShowCommand, JsonHoldsAllCellsUnderThePaneCaptions)
 {
     const Json sheet = QueryJson({"show", "ヴィシュヌ"});
-    EXPECT_EQ(sheet["demon"].Str(), "1.1");
-    EXPECT_EQ(sheet["label"].Str(), "LV93 魔神    ヴィシュヌ");
+    EXPECT_EQ(sheet.at("demon").get<std::string>(), "1.1");
+    EXPECT_EQ(sheet.at("label").get<std::string>(), "LV93 魔神    ヴィシュヌ");
     // The summary (10) and the note (31) stand in no pane, race and name have no caption.
-    EXPECT_EQ(sheet["captions"].Strings(),
+    EXPECT_EQ(sheet.at("captions").get<Lines>(),
         (Lines {"LV", "", "", "HP", "MP", "力", "魔力", "体力", "速さ", "運", "", "物理", "火炎", "氷結", "電撃", "衝撃",
             "破魔", "呪殺", "魔力", "神経", "精神", "特技", "特技", "特技", "NEXT", "特技", "特技", "特技", "特技", "特技",
             "特技", ""}));
-    const Lines cells = sheet["cells"].Strings();
+    const Lines cells = sheet.at("cells").get<Lines>();
     ASSERT_EQ(cells.size(), 32u);
     EXPECT_EQ(cells[0], "93");
     EXPECT_EQ(cells[1], "魔神");
@@ -173,15 +175,15 @@ TEST(ShowCommand, FusionKindRecipeAndLink)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.demon);
         const Json sheet = QueryJson({"show", c.demon});
-        EXPECT_EQ(sheet["cells"].Strings().at(0), c.level);
-        EXPECT_EQ(sheet["cells"].Strings().at(1), c.race);
-        EXPECT_EQ(sheet["kind"].Str(), c.kind);
-        EXPECT_EQ(sheet["recipe"].Strings(), c.recipe);
+        EXPECT_EQ(sheet.at("cells").get<Lines>().at(0), c.level);
+        EXPECT_EQ(sheet.at("cells").get<Lines>().at(1), c.race);
+        EXPECT_EQ(sheet.at("kind").get<std::string>(), c.kind);
+        EXPECT_EQ(sheet.at("recipe").get<Lines>(), c.recipe);
         if (c.link) {
-            EXPECT_EQ(sheet["link"]["demon"].Str(), *c.link);
-            EXPECT_EQ(sheet["link"]["label"].Str(), *c.linkLabel);
+            EXPECT_EQ(sheet.at("link").at("demon").get<std::string>(), *c.link);
+            EXPECT_EQ(sheet.at("link").at("label").get<std::string>(), *c.linkLabel);
         } else {
-            EXPECT_TRUE(sheet["link"].IsNull());
+            EXPECT_TRUE(sheet.at("link").is_null());
         }
     }
 }
@@ -198,11 +200,11 @@ TEST(ListCommands, RacesInRaceIndexOrder)
     EXPECT_EQ(races[30], "31\t御霊　 \t4\tno");
 
     const Json json = QueryJson({"races"});
-    const Json& last = json["races"].Items().at(30);
-    EXPECT_EQ(last["number"].Number(), 31);
-    EXPECT_EQ(last["name"].Str(), "御霊　 ");
-    EXPECT_EQ(last["members"].Number(), 4);
-    EXPECT_FALSE(last["normalFusion"].Bool());
+    const Json& last = json.at("races").at(30);
+    EXPECT_EQ(last.at("number").get<int>(), 31);
+    EXPECT_EQ(last.at("name").get<std::string>(), "御霊　 ");
+    EXPECT_EQ(last.at("members").get<int>(), 4);
+    EXPECT_FALSE(last.at("normalFusion").get<bool>());
 }
 
 TEST(ListCommands, DemonsAsLevelLabels)
@@ -215,8 +217,8 @@ TEST(ListCommands, DemonsAsLevelLabels)
     EXPECT_EQ(all[167], "LV 1 外道    ウィルオウィスプ");
 
     const Json json = QueryJson({"demons"});
-    EXPECT_EQ(json["lines"].Strings(), all);
-    EXPECT_EQ(json["demons"].Strings().at(166), "8.9");
+    EXPECT_EQ(json.at("lines").get<Lines>(), all);
+    EXPECT_EQ(json.at("demons").get<Lines>().at(166), "8.9");
 
     EXPECT_EQ(Query({"demons", "妖精"}),
         (Lines {"LV57 妖精    ティターニア", "LV46 妖精    オベロン", "LV43 妖精    セタンタ", "LV38 妖精    トロール",
