@@ -162,11 +162,15 @@ std::string DumpControls(const HeadlessForm& form, const std::vector<int>& ids)
                 named.push_back(id);
         }
     }
+    // The ids are distinct: each control is appended, with no search for its key.
     Json dump = Json::object();
+    Json::object_t& members = dump.get_ref<Json::object_t&>();
+    members.reserve(named.size());
     for (const int id : named) {
         const ControlState& c = *form.Control(id);
-        dump[std::to_string(id)] = {{"kind", KindName(c.kind())}, {"text", c.text}, {"lines", c.lines},
-            {"selected", c.selected}, {"checked", c.checked}, {"enabled", c.enabled}};
+        members.emplace_back(std::to_string(id),
+            Json {{"kind", KindName(c.kind())}, {"text", c.text}, {"lines", c.lines}, {"selected", c.selected},
+                {"checked", c.checked}, {"enabled", c.enabled}});
     }
     return dump.dump();
 }
