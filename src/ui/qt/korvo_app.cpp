@@ -43,6 +43,8 @@ bool CKorvoApp::InitInstance(const QStringList& arguments)
     // Menus, the status bar and message boxes speak Japanese in the form's font.
     QApplication::setFont(DialogFont());
     QApplication::setWindowIcon(AppIcon());
+    // The launcher entry that desktops match the window with.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.zephalon"));
     LoadQtTranslations();
 
     if (arguments.size() > 2) {
