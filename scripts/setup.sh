@@ -6,6 +6,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-translations-l10n
     nlohmann-json3-dev libcli11-dev
+    dpkg-dev lintian desktop-file-utils appstream man-db debootstrap
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic
     xvfb xauth

@@ -10,6 +10,10 @@ cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
+# The Debian package of that build: its files and checks, and as root its
+# installation on a clean Debian 12 root.
+scripts/package.sh "$build"
+
 # The same suite with AddressSanitizer and UndefinedBehaviorSanitizer, halting on
 # the first report.
 asan=${ASAN_BUILD_DIR:-build-asan}
