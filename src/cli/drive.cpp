@@ -8,6 +8,7 @@
 #include "headless/headless_navigator.h"
 
 #include <algorithm>
+#include <ios>
 #include <istream>
 #include <ostream>
 
@@ -18,6 +19,18 @@ namespace {
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// The next byte of the script, or eof at its end. A file's stream reports a read
+// error (standard input redirected from a folder, a failing disk) by throwing,
+// which must not pass for the end of a shorter script.
+int NextByte(std::streambuf& buffer)
+{
+    try {
+        return buffer.sbumpc();
+    } catch (const std::ios_base::failure&) {
+        throw BadInput("the script cannot be read");
+    }
+}
+
 // Reads the next line without its line end (LF or CR LF) into line; false at the
 // end of the input. A line longer than kMaxLineBytes is bad input, found without
 // reading more of it, so that an endless line ends at once.
@@ -25,7 +38,7 @@ bool ReadLine(std::istream& in, std::string& line)
 {
     line.clear();
     std::streambuf& buffer = *in.rdbuf();
-    for (int c = buffer.sbumpc(); c != std::char_traits<char>::eof(); c = buffer.sbumpc()) {
+    for (int c = NextByte(buffer); c != std::char_traits<char>::eof(); c = NextByte(buffer)) {
         if (c == '\n') {
             if (line.ends_with('\r'))
                 line.pop_back();

@@ -34,6 +34,13 @@ namespace {
     std::abort();
 }
 
+// Standard input read through a file stream of its own, which reports a read
+// error where the stream shared with C's input takes it for the end of input.
+void UseOwnStreamBuffers()
+{
+    std::ios_base::sync_with_stdio(false);
+}
+
 #if defined(__GNUC__)
 // Before the tables are built, which allocate too.
 __attribute__((constructor(101))) void InstallTerminate()
@@ -122,6 +129,7 @@ int wmain(int argc, wchar_t* argv[])
 {
     std::set_terminate(Terminate);
     UseBinaryStreams();
+    UseOwnStreamBuffers();
     const ConsoleOutputUtf8 console;
     try {
         std::vector<std::string> args;
@@ -136,6 +144,7 @@ int wmain(int argc, wchar_t* argv[])
 int main(int argc, char* argv[])
 {
     std::set_terminate(Terminate);
+    UseOwnStreamBuffers();
     try {
         return zephalon::cli::RunCli({argv + 1, argv + argc}, std::cin, std::cout, std::cerr);
     } catch (const std::bad_alloc&) {

@@ -123,6 +123,18 @@ TEST(BadInput, ScriptThatIsNoFileNamesWhatItIs)
     }
 }
 
+#ifndef _WIN32
+TEST(BadInput, StandardInputThatCannotBeReadIsNoScript)
+{
+    const std::string folder = ScratchPath("a folder on standard input");
+    std::filesystem::create_directory(folder);
+    const Outcome run = RunCliInShell({.input = "< '" + folder + "'"}, {"drive"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "zephalon-cli: drive: line 1: the script cannot be read\n");
+}
+#endif
+
 TEST(DriveScript, ByteOrderMarkOpensTheScript)
 {
     const std::string bom = "\xef\xbb\xbf";
