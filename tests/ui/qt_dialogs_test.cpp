@@ -37,8 +37,12 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
+        // Qt's own settings start empty, but on Windows they are the user's, in the
+        // registry that every Qt program of the user shares, and are left alone.
+#ifndef Q_OS_WIN
         QtOwnSettings().clear();
         QFile::remove(QtOwnSettings().fileName());
+#endif
     }
 
     // Opens the open dialog, runs `look` on it, then goes to `folder` and cancels it.
