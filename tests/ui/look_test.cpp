@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <vector>
+
 namespace zephalon {
 namespace {
 
@@ -125,6 +127,37 @@ void ExpectEveryTextFits(const QWidget& window)
 TEST_F(WindowTest, EveryTextOfTheFormShowsWhole)
 {
     ExpectEveryTextFits(Form());
+}
+
+// The edits' frames copied from one drawing look as the application's style draws
+// each: the form after start-up and after a pick that fills the target pane, with
+// an edit holding the focus and a disabled one among them.
+TEST_F(WindowTest, EditsLookAsTheApplicationStyleDrawsThem)
+{
+    std::vector<QLineEdit*> edits;
+    for (const QtNavigatorForm::Placed& p : Form().Controls()) {
+        if (auto* edit = qobject_cast<QLineEdit*>(p.widget))
+            edits.push_back(edit);
+    }
+    ASSERT_FALSE(edits.empty());
+    auto drawnBoth = [&](const char* when) {
+        const QImage copied = Form().grab().toImage();
+        for (QLineEdit* edit : edits)
+            edit->setStyle(nullptr);
+        const QImage drawn = Form().grab().toImage();
+        for (QLineEdit* edit : edits)
+            edit->setStyle(EditPanelStyle::Instance());
+        EXPECT_EQ(copied, drawn) << when;
+    };
+    drawnBoth("after start-up");
+    ChooseDemon(14, 5);
+    ASSERT_FALSE(Lines(IDC_RESULTS).isEmpty());
+    edits.back()->setEnabled(false);
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    edits.front()->setFocus();
+    ASSERT_TRUE(edits.front()->hasFocus());
+    drawnBoth("after a pick, an edit focused");
 }
 
 TEST_F(WindowTest, EveryTextOfTheAboutBoxShowsWhole)

@@ -2,18 +2,22 @@
 
 #include "form/up_down.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include <algorithm>
+#include <iterator>
 
 namespace zephalon {
 
@@ -195,6 +199,60 @@ void UpDownControl::resizeEvent(QResizeEvent* event)
     const int upper = height() / 2;
     m_up->setGeometry(0, 0, width(), upper);
     m_down->setGeometry(0, upper, width(), height() - upper);
+}
+
+EditPanelStyle* EditPanelStyle::Instance()
+{
+    static QPointer<EditPanelStyle> style;
+    if (!style) {
+        style = new EditPanelStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+EditPanelStyle::EditPanelStyle()
+    : m_fusion(baseStyle()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0)
+{
+}
+
+void EditPanelStyle::drawPrimitive(
+    PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    const QWidget* parent = widget ? widget->parentWidget() : nullptr;
+    const QTransform& transform = painter->worldTransform();
+    // The copy is made on the colour the parent fills its background with, and
+    // put in place whole pixels apart from where the style would draw it.
+    const bool copied = m_fusion && element == PE_PanelLineEdit && frame && frame->lineWidth > 0 && parent
+        && parent->autoFillBackground() && option->palette.base().style() == Qt::SolidPattern
+        && transform.type() <= QTransform::TxTranslate && transform.dx() == qRound(transform.dx())
+        && transform.dy() == qRound(transform.dy()) && painter->opacity() == 1.0
+        && painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+    if (!copied) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const QColor background = parent->palette().color(parent->backgroundRole());
+    const PanelKey key {option->rect.size(), painter->device()->devicePixelRatio(), option->state, option->direction,
+        frame->lineWidth, option->palette.cacheKey(), background.rgba()};
+    auto found = std::find_if(m_panels.begin(), m_panels.end(), [&](const auto& panel) { return panel.first == key; });
+    if (found == m_panels.end()) {
+        constexpr std::size_t kMostPanels = 32;
+        if (m_panels.size() == kMostPanels)
+            m_panels.erase(m_panels.begin());
+        QPixmap pixmap(option->rect.size() * key.pixelRatio);
+        pixmap.setDevicePixelRatio(key.pixelRatio);
+        pixmap.fill(background);
+        QStyleOptionFrame atOrigin = *frame;
+        atOrigin.rect.moveTo(0, 0);
+        QPainter panelPainter(&pixmap);
+        QProxyStyle::drawPrimitive(element, &atOrigin, &panelPainter, widget);
+        panelPainter.end();
+        m_panels.emplace_back(key, std::move(pixmap));
+        found = std::prev(m_panels.end());
+    }
+    painter->drawPixmap(option->rect.topLeft(), found->second);
 }
 
 FitWidthValidator::FitWidthValidator(QLineEdit* edit)

@@ -5,8 +5,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QValidator>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 class QLineEdit;
 class QToolButton;
@@ -106,6 +111,38 @@ private:
     int m_lower = 0;
     int m_upper = 100;
     int m_pos = 0;
+};
+
+// The style of the form's edits: the application's, but an edit's background and
+// frame, the same for every edit of one size, state and palette, are drawn once
+// and then copied. Fusion draws them as antialiased rounded outlines, which cost
+// more than the rest of an edit, its text included; the copy holds the very pixels
+// it would draw on the form's plain background. Other styles draw as they do.
+class EditPanelStyle final : public QProxyStyle {
+    Q_OBJECT
+public:
+    // One for the whole program, living as long as the application.
+    static EditPanelStyle* Instance();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget = nullptr) const override;
+
+private:
+    EditPanelStyle();
+
+    struct PanelKey {
+        QSize size;
+        qreal pixelRatio;
+        QStyle::State state;
+        Qt::LayoutDirection direction;
+        int lineWidth;
+        qint64 palette;
+        QRgb background;
+        bool operator==(const PanelKey&) const = default;
+    };
+    bool m_fusion;
+    // Few sizes and states occur; the oldest go once there are too many.
+    mutable std::vector<std::pair<PanelKey, QPixmap>> m_panels;
 };
 
 // Refuses typing beyond the visible width of an edit that does not scroll.
