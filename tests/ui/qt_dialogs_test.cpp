@@ -138,5 +138,20 @@ TEST_F(QtDialogsTest, FileDialogLeavesQtSettingsOfOthersAsTheyWere)
     EXPECT_EQ(settings.value(QStringLiteral("Other/key")).toInt(), 7);
 }
 
+TEST_F(QtDialogsTest, FileDialogCopiesNoSystemWideQtSettingsToTheUsers)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Qt keeps its own settings in the registry on Windows, the user's, which no test touches";
+#endif
+    const QString system = m_dir.filePath(QStringLiteral("system"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, system);
+    QSettings(QSettings::SystemScope, QStringLiteral("QtProject")).setValue(QStringLiteral("Other/shared"), 1);
+    OpenAndCancel(m_dir.path());
+    QSettings users = QtOwnSettings();
+    users.setFallbacksEnabled(false);
+    EXPECT_FALSE(users.contains(QStringLiteral("Other/shared"))) << users.allKeys().join(' ').toStdString();
+    EXPECT_EQ(QSettings(QSettings::SystemScope, QStringLiteral("QtProject")).value(QStringLiteral("Other/shared")).toInt(), 1);
+}
+
 } // namespace
 } // namespace zephalon

@@ -23,7 +23,9 @@ class QtSettingsKeeper {
 public:
     QtSettingsKeeper()
     {
-        const QSettings settings = QtOwnSettings();
+        QSettings settings = QtOwnSettings();
+        // The user's own only: the system-wide ones seen through them stay where they are.
+        settings.setFallbacksEnabled(false);
         m_file = settings.fileName();
         m_fileExisted = QFile::exists(m_file);
         for (const QString& key : settings.allKeys())
