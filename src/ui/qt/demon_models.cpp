@@ -57,11 +57,6 @@ QString RaceText(Demon demon)
     return ToQString(Cell(demon.race, demon.slot, DF_RACE));
 }
 
-QString NameText(Demon demon)
-{
-    return ToQString(Cell(demon.race, demon.slot, DF_NAME));
-}
-
 QString BareRace(int race)
 {
     return ToQString(BareRaceName(race));
@@ -85,6 +80,11 @@ QVariant Alignment(bool number)
 QString ToQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString NameText(Demon demon)
+{
+    return ToQString(Cell(demon.race, demon.slot, DF_NAME));
 }
 
 Demon DemonAt(int levelPosition)

@@ -23,6 +23,8 @@ inline constexpr int kSortRole = Qt::UserRole;
 inline constexpr int kDemonRole = Qt::UserRole + 1;
 
 QString ToQString(std::string_view text);
+// The demon's name, as every window shows and the settings keep it.
+QString NameText(Demon demon);
 
 // The demon at a level-list position, and back.
 Demon DemonAt(int levelPosition);

@@ -1,6 +1,5 @@
 #include "ui/qt/owned_demons.h"
 
-#include "data/compendium.h"
 #include "ui/qt/demon_models.h"
 #include "ui/qt/settings_store.h"
 
@@ -11,11 +10,6 @@ namespace zephalon {
 namespace {
 
 const QString kOwnedKey = QStringLiteral("Fusion Planner/Owned");
-
-QString NameOf(Demon demon)
-{
-    return ToQString(Cell(demon.race, demon.slot, DF_NAME));
-}
 
 } // namespace
 
@@ -32,7 +26,7 @@ void OwnedDemons::Load()
         return;
     const QStringList names = value.toStringList();
     for (std::size_t p = 0; p < m_owned.size(); ++p)
-        m_owned[p] = names.contains(NameOf(DemonAt(static_cast<int>(p))));
+        m_owned[p] = names.contains(NameText(DemonAt(static_cast<int>(p))));
     m_kept = Names();
 }
 
@@ -86,7 +80,7 @@ QStringList OwnedDemons::Names() const
 {
     QStringList names;
     for (const Demon d : Demons())
-        names << NameOf(d);
+        names << NameText(d);
     return names;
 }
 

@@ -1,6 +1,5 @@
 #include "ui/qt/planner_window.h"
 
-#include "data/compendium.h"
 #include "data/level_index.h"
 #include "data/special.h"
 #include "plan/demon_filter.h"
@@ -26,15 +25,10 @@ namespace {
 
 constexpr int kHighestCap = 99;
 
-QString NameOf(Demon demon)
-{
-    return ToQString(Cell(demon.race, demon.slot, DF_NAME));
-}
-
 // What the user is told of a plan: the number of fusions, or why there is no tree.
 QString VerdictText(const Plan& plan, const PlanRequest& request)
 {
-    const QString target = NameOf(request.target);
+    const QString target = NameText(request.target);
     const QString cap = QString::number(request.maxLevel.value_or(0));
     switch (plan.verdict) {
     case PlanVerdict::Found:
