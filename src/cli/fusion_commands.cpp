@@ -138,10 +138,12 @@ void PrintTree(const Plan& plan, int node, int depth, std::ostream& out)
 Json TreeJson(const Plan& plan, int node)
 {
     const PlanNode& n = plan.nodes[node];
-    Json materials = Json::array();
+    Json tree = DemonJson(n.demon);
+    tree["owned"] = n.Owned();
+    tree["materials"] = Json::array();
     if (!n.Owned())
-        materials = {TreeJson(plan, n.materialA), TreeJson(plan, n.materialB)};
-    return {{"demon", DemonRefText(n.demon)}, {"label", Label(n.demon)}, {"owned", n.Owned()}, {"materials", materials}};
+        tree["materials"] = {TreeJson(plan, n.materialA), TreeJson(plan, n.materialB)};
+    return tree;
 }
 
 } // namespace
