@@ -6,6 +6,7 @@
 //   type ID TEXT     an edit's new text, or typing into a combo's text field;
 //                    TEXT is the rest of the line after one space
 //   spin ID up|down  an arrow of the up-down control
+//   new              a new document: the first race is chosen afresh
 //   dump [ID ...]    one line of JSON describing the named controls, or all
 //
 // Blank lines and lines starting with '#' are skipped. A UTF-8 byte-order mark
