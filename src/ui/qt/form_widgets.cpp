@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -150,7 +151,7 @@ QRect GroupFrame::TitleRect() const
     return QRect(kTitleIndent, 0, metrics.horizontalAdvance(title()), metrics.height());
 }
 
-void GroupFrame::paintEvent(QPaintEvent*)
+void GroupFrame::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     // The etched line: a shadow and, one pixel down and right, a light one.
@@ -159,7 +160,8 @@ void GroupFrame::paintEvent(QPaintEvent*)
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
     painter.setPen(palette().color(QPalette::Light));
     painter.drawRect(frame.adjusted(1, 1, 0, 0));
-    if (title().isEmpty())
+    // A control inside the box, repainted, asks for the box behind it, rarely for its title.
+    if (title().isEmpty() || !event->region().intersects(QRect(0, 0, width(), fontMetrics().height())))
         return;
     const QRect text = TitleRect();
     painter.fillRect(text.adjusted(-kTitleClearance, 0, kTitleClearance, 0), palette().color(QPalette::Window));
