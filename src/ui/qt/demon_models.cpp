@@ -3,6 +3,7 @@
 #include "data/compendium.h"
 #include "data/races.h"
 #include "data/special.h"
+#include "form/status_panes.h"
 #include "ui/qt/window_strings.h"
 
 namespace zephalon {
@@ -24,19 +25,14 @@ const std::vector<CompendiumColumn>& CompendiumColumns()
             {strings::kHeaderLevel, DF_LEVEL, CellKind::Number},
             {strings::kHeaderRace, DF_RACE, CellKind::Text},
             {strings::kHeaderName, DF_NAME, CellKind::Text},
-            {QStringLiteral("HP"), DF_HP, CellKind::Number},
-            {QStringLiteral("MP"), DF_MP, CellKind::Number},
-            {QStringLiteral("力"), DF_ST, CellKind::Number},
-            {QStringLiteral("魔力"), DF_MA, CellKind::Number},
-            {QStringLiteral("体力"), DF_VI, CellKind::Number},
-            {QStringLiteral("速さ"), DF_AG, CellKind::Number},
-            {QStringLiteral("運"), DF_LU, CellKind::Number},
         };
-        const QString affinities[] = {QStringLiteral("物理"), QStringLiteral("火炎"), QStringLiteral("氷結"),
-            QStringLiteral("電撃"), QStringLiteral("衝撃"), QStringLiteral("破魔"), QStringLiteral("呪殺"),
-            QStringLiteral("魔力"), QStringLiteral("神経"), QStringLiteral("精神")};
-        for (int i = 0; i < kAffinityFieldCount; ++i)
-            c.push_back({affinities[i], static_cast<DemonField>(DF_PHYSICAL + i), CellKind::Mark});
+        // HP to 運 and the affinities under the captions the status panes give them.
+        for (const PaneField& row : PaneFields()) {
+            if (row.field >= DF_HP && row.field <= DF_LU)
+                c.push_back({ToQString(row.caption), row.field, CellKind::Number});
+            else if (row.field >= DF_PHYSICAL && row.field <= DF_MIND)
+                c.push_back({ToQString(row.caption), row.field, CellKind::Mark});
+        }
         const DemonField skills[] = {DF_SKILL1, DF_SKILL2, DF_SKILL3, DF_SKILL4, DF_SKILL5, DF_SKILL6, DF_SKILL7,
             DF_SKILL8, DF_SKILL9};
         for (int i = 0; i < 9; ++i)
