@@ -11,6 +11,8 @@ int main(int argc, char* argv[])
     const zephalon::PrivateEnvironment environment;
     if (!environment.Ready())
         return 1;
+    // The tests answer Qt's own file dialogs; the platform's are no widgets.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

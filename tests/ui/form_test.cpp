@@ -191,6 +191,8 @@ TEST_F(WindowTest, ControlsSitAtTheirTemplatePlaces)
 
 TEST_F(WindowTest, EveryRecordFitsThePaneEdits)
 {
+    if (const char* why = WhyTextWidthsAreNotTheDialogFonts())
+        GTEST_SKIP() << why;
     // Every cell of each field in each pane, against what its edit shows.
     for (const Pane pane : {Pane::Target, Pane::MaterialA, Pane::MaterialB}) {
         for (const PaneField& row : PaneFields()) {

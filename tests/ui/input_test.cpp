@@ -129,6 +129,8 @@ protected:
 
 TEST_P(MenuBarKeys, EntersTheMenuBarAndTheArrowsMoveThroughThePopUps)
 {
+    if (RunsUnderWine() && QGuiApplication::platformName() == QStringLiteral("windows"))
+        GTEST_SKIP() << "on Wine's windows, Right from an open pop-up closes it and opens no other";
     Frame().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
     Edit(IDC_LEVEL_CAP_VALUE)->setFocus();

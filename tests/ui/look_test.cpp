@@ -114,8 +114,8 @@ std::vector<ShownText> ShownTexts(const QWidget& window)
 
 void ExpectEveryTextFits(const QWidget& window)
 {
-    if (!PlatformHasFonts())
-        GTEST_SKIP() << kNoFonts;
+    if (const char* why = WhyTextWidthsAreNotTheDialogFonts())
+        GTEST_SKIP() << why;
     const std::vector<ShownText> texts = ShownTexts(window);
     EXPECT_FALSE(texts.empty());
     for (const ShownText& t : texts) {

@@ -14,11 +14,33 @@
 
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace zephalon {
 
 bool PlatformHasFonts()
 {
     return !QFontDatabase::families().isEmpty();
+}
+
+bool RunsUnderWine()
+{
+#ifdef Q_OS_WIN
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+#else
+    return false;
+#endif
+}
+
+const char* WhyTextWidthsAreNotTheDialogFonts()
+{
+    if (!PlatformHasFonts())
+        return kNoFonts;
+    if (RunsUnderWine())
+        return "under Wine another face stands in for MS PGothic, the font the templates were laid out in";
+    return nullptr;
 }
 
 void WindowTest::SetUp()

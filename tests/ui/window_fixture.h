@@ -31,6 +31,11 @@ namespace zephalon {
 // shapes of the dialog font is checked on the windows platform.
 bool PlatformHasFonts();
 inline constexpr const char* kNoFonts = "this platform offers no fonts (Qt's offscreen platform on Windows)";
+// Windows programs run under Wine here, which stands in for Windows only so far.
+bool RunsUnderWine();
+// Why the widths of texts say nothing of the room the templates give them, or
+// nullptr: no fonts, or, under Wine, another face answering to MS PGothic's name.
+const char* WhyTextWidthsAreNotTheDialogFonts();
 
 class WindowTest : public ::testing::Test {
 public:
