@@ -134,6 +134,8 @@ TEST_F(WindowTest, EveryTextOfTheFormShowsWhole)
 // an edit holding the focus and a disabled one among them.
 TEST_F(WindowTest, EditsLookAsTheApplicationStyleDrawsThem)
 {
+    if (!EditPanelStyle::Instance())
+        GTEST_SKIP() << "the application's style is not Fusion: it draws the edits itself";
     std::vector<QLineEdit*> edits;
     for (const QtNavigatorForm::Placed& p : Form().Controls()) {
         if (auto* edit = qobject_cast<QLineEdit*>(p.widget))

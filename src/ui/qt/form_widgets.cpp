@@ -2,7 +2,7 @@
 
 #include "form/up_down.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -206,16 +206,12 @@ void UpDownControl::resizeEvent(QResizeEvent* event)
 EditPanelStyle* EditPanelStyle::Instance()
 {
     static QPointer<EditPanelStyle> style;
-    if (!style) {
-        style = new EditPanelStyle;
+    const QString fusion = QStringLiteral("fusion");
+    if (!style && QApplication::style()->name().compare(fusion, Qt::CaseInsensitive) == 0) {
+        style = new EditPanelStyle(QStyleFactory::create(fusion));
         style->setParent(QCoreApplication::instance());
     }
     return style;
-}
-
-EditPanelStyle::EditPanelStyle()
-    : m_fusion(baseStyle()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0)
-{
 }
 
 void EditPanelStyle::drawPrimitive(
@@ -226,7 +222,7 @@ void EditPanelStyle::drawPrimitive(
     const QTransform& transform = painter->worldTransform();
     // The copy is made on the colour the parent fills its background with, and
     // put in place whole pixels apart from where the style would draw it.
-    const bool copied = m_fusion && element == PE_PanelLineEdit && frame && frame->lineWidth > 0 && parent
+    const bool copied = element == PE_PanelLineEdit && frame && frame->lineWidth > 0 && parent
         && parent->autoFillBackground() && option->palette.base().style() == Qt::SolidPattern
         && transform.type() <= QTransform::TxTranslate && transform.dx() == qRound(transform.dx())
         && transform.dy() == qRound(transform.dy()) && painter->opacity() == 1.0

@@ -113,22 +113,23 @@ private:
     int m_pos = 0;
 };
 
-// The style of the form's edits: the application's, but an edit's background and
-// frame, the same for every edit of one size, state and palette, are drawn once
-// and then copied. Fusion draws them as antialiased rounded outlines, which cost
-// more than the rest of an edit, its text included; the copy holds the very pixels
-// it would draw on the form's plain background. Other styles draw as they do.
+// The style of the form's edits where the application's is Fusion: an edit's
+// background and frame, the same for every edit of one size, state and palette,
+// are drawn once and then copied. Fusion draws them as antialiased rounded
+// outlines, which cost more than the rest of an edit, its text included; the copy
+// holds the very pixels it would draw on the form's plain background.
 class EditPanelStyle final : public QProxyStyle {
     Q_OBJECT
 public:
-    // One for the whole program, living as long as the application.
+    // One for the whole program, living as long as the application; none where
+    // the application's style is another.
     static EditPanelStyle* Instance();
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget = nullptr) const override;
 
 private:
-    EditPanelStyle();
+    using QProxyStyle::QProxyStyle;
 
     struct PanelKey {
         QSize size;
@@ -140,7 +141,6 @@ private:
         QRgb background;
         bool operator==(const PanelKey&) const = default;
     };
-    bool m_fusion;
     // Few sizes and states occur; the oldest go once there are too many.
     mutable std::vector<std::pair<PanelKey, QPixmap>> m_panels;
 };

@@ -222,7 +222,8 @@ QWidget* QtNavigatorForm::CreateEdit(const ControlDescriptor& c)
     }
     const int id = c.id;
     auto* edit = new QLineEdit(this);
-    edit->setStyle(EditPanelStyle::Instance());
+    if (EditPanelStyle* style = EditPanelStyle::Instance())
+        edit->setStyle(style);
     edit->setAlignment(HorizontalAlignment(c.style) | Qt::AlignVCenter);
     // QLineEdit keeps two pixels between its frame and the text; the template's
     // narrow number fields need them for the text.
