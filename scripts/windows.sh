@@ -65,7 +65,13 @@ SOURCES
         -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
         -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF \
         -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
-        -DFEATURE_system_doubleconversion=OFF
+        -DFEATURE_system_doubleconversion=OFF -DFEATURE_ico=OFF -DFEATURE_pdf=OFF \
+        -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF \
+        -DFEATURE_fontcombobox=OFF -DFEATURE_fontdialog=OFF -DFEATURE_colordialog=OFF \
+        -DFEATURE_wizard=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_textodfwriter=OFF \
+        -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_systemtrayicon=OFF \
+        -DFEATURE_sessionmanager=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_undoview=OFF \
+        -DFEATURE_splashscreen=OFF
     cmake --build "$build/qt-build" -j "$jobs"
     cmake --install "$build/qt-build"
     # Qt's Japanese texts, which the program loads from Qt's own folder or from
