@@ -28,3 +28,6 @@ fuzz=${FUZZ_BUILD_DIR:-build-fuzz}
 cmake --preset fuzz -B "$fuzz"
 cmake --build "$fuzz" --target fuzzers
 ctest --test-dir "$fuzz" -L fuzz --output-on-failure -j "$(nproc)"
+
+# The Windows build (MinGW-w64) and the whole suite again under Wine.
+scripts/windows.sh
