@@ -15,7 +15,8 @@
 //   that changes is set once;
 // - one list alone, at the result list's place in a window of the form's size,
 //   filled in one call with the same result lines by a click on a member list
-//   beside it.
+//   beside it: Qt's own list widget, its lines drawn by the style as Qt draws
+//   them (and, for comparison only, the form's list box with its own drawing).
 // Which controls an action writes, and what they end up holding, comes from the
 // same controller driven over the in-memory form.
 #include "bench_report.h"
@@ -42,6 +43,7 @@
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <algorithm>
@@ -512,43 +514,64 @@ void BM_BarePick(benchmark::State& state, Demon d)
     state.SetLabel(Label(d, writes.pick));
 }
 
+// Lines as tall as the font, each drawn by the application's style.
+class StyleDrawnLines final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), option.fontMetrics.height()};
+    }
+};
+
 // One list alone at the result list's place, in a window of the form's size with
-// the member list beside it: a click on a member fills the list in one call.
+// the member list beside it: a click on a member fills the list in one call. The
+// lists are Qt's own, their lines drawn by the style; or, for comparison, the
+// form's list boxes with their own line drawing.
 class OneList {
 public:
-    explicit OneList(const BareForm& form)
+    enum class Lines { Qt, Form };
+
+    OneList(const BareForm& form, Lines lines)
     {
         m_window.setFont(DialogFont());
         m_window.setFixedSize(form.Control(IDC_RESULTS)->window()->size());
         m_window.setAutoFillBackground(true);
-        for (ListBox* list : {&m_members, &m_results}) {
-            const ListBox* placed = form.List(list == &m_members ? IDC_RACE_MEMBERS : IDC_RESULTS);
-            list->setParent(&m_window);
+        for (const int id : {IDC_RACE_MEMBERS, IDC_RESULTS}) {
+            const ListBox* placed = form.List(id);
+            QListWidget* list = lines == Lines::Form ? new ListBox(&m_window) : new QListWidget(&m_window);
+            if (lines == Lines::Qt) {
+                list->setItemDelegate(new StyleDrawnLines(list));
+                list->setUniformItemSizes(true);
+                list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            }
             list->setGeometry(placed->geometry());
             list->setVerticalScrollBarPolicy(placed->verticalScrollBarPolicy());
+            (id == IDC_RESULTS ? m_results : m_members) = list;
         }
-        QObject::connect(&m_members, &QListWidget::itemSelectionChanged, [this] {
+        QObject::connect(m_members, &QListWidget::itemSelectionChanged, [this] {
             if (m_fill)
-                m_fill(m_members.SelectedRow());
+                m_fill(m_members->currentRow());
         });
         m_window.show();
         if (!QTest::qWaitForWindowExposed(&m_window))
             std::fprintf(stderr, "window_bench: the one-list window did not open\n");
     }
 
-    ListBox& Members() { return m_members; }
-    ListBox& Results() { return m_results; }
+    QListWidget& Members() { return *m_members; }
+    QListWidget& Results() { return *m_results; }
     // What a click on a member line puts in, given the line.
     void SetFill(std::function<void(int)> fill) { m_fill = std::move(fill); }
 
 private:
     QWidget m_window;
-    ListBox m_members;
-    ListBox m_results;
+    QListWidget* m_members = nullptr;
+    QListWidget* m_results = nullptr;
     std::function<void(int)> m_fill;
 };
 
 OneList* g_oneList = nullptr;
+OneList* g_oneFormList = nullptr;
 
 std::vector<std::string> LinesOf(const Writes& writes, int id)
 {
@@ -559,9 +582,9 @@ std::vector<std::string> LinesOf(const Writes& writes, int id)
     return {};
 }
 
-void BM_OneListPick(benchmark::State& state, Demon d)
+void BM_OneListPick(benchmark::State& state, Demon d, OneList* const* list)
 {
-    OneList& one = *g_oneList;
+    OneList& one = **list;
     const PickWrites writes = RecordPick(d);
     const QStringList pickLines = Lines(LinesOf(writes.pick, IDC_RESULTS));
     const QStringList previousLines = Lines(LinesOf(writes.previous, IDC_RESULTS));
@@ -679,17 +702,21 @@ int main(int argc, char** argv)
 
     Window window;
     BareForm bare;
-    OneList oneList(bare);
+    OneList oneList(bare, OneList::Lines::Qt);
+    OneList oneFormList(bare, OneList::Lines::Form);
     g_window = &window;
     g_bare = &bare;
     g_oneList = &oneList;
+    g_oneFormList = &oneFormList;
 
     std::vector<std::string> picks;
     for (const Demon& d : kPicks) {
         picks.push_back(PickName("BM_WindowPick", d));
         benchmark::RegisterBenchmark(picks.back().c_str(), BM_WindowPick, d)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(PickName("BM_BarePick", d).c_str(), BM_BarePick, d)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(PickName("BM_OneListPick", d).c_str(), BM_OneListPick, d)
+        benchmark::RegisterBenchmark(PickName("BM_OneListPick", d).c_str(), BM_OneListPick, d, &g_oneList)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(PickName("BM_OneFormListPick", d).c_str(), BM_OneListPick, d, &g_oneFormList)
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("BM_WindowReverse", BM_WindowReverse)->Unit(benchmark::kMicrosecond);
@@ -700,14 +727,14 @@ int main(int argc, char** argv)
         return 1;
 
     struct Action {
-        std::string what, window, bare, oneList;
+        std::string what, window, bare, oneList, oneFormList;
     };
     std::vector<Action> actions;
     for (const Demon& d : kPicks) {
         actions.push_back({std::string("pick ") + d.name, PickName("BM_WindowPick", d), PickName("BM_BarePick", d),
-            PickName("BM_OneListPick", d)});
+            PickName("BM_OneListPick", d), PickName("BM_OneFormListPick", d)});
     }
-    actions.push_back({"reverse switch", "BM_WindowReverse", "BM_BareReverse", ""});
+    actions.push_back({"reverse switch", "BM_WindowReverse", "BM_BareReverse", "", ""});
 
     // Each action against the form written only where it changes, and the worst
     // action (the one that takes longest) against one list filled with its lines.
@@ -732,6 +759,9 @@ int main(int argc, char** argv)
             // How near the form can come: what it must show anew besides the one list.
             bench::PrintRatio("  its floor, the form's changes alone / one list filled by a click",
                 seconds(worst->bare) / seconds(worst->oneList));
+            // The same list with the form's own line drawing, which both sides then share.
+            bench::PrintRatio("  the same, against one list whose lines are drawn as the form draws them",
+                seconds(worst->window) / seconds(worst->oneFormList));
         }
         print("worst, " + worst->what + " / one 16.7 ms frame", seconds(worst->window) / bench::kFrameSeconds, 0.1);
     };

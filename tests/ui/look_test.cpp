@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QListWidget>
 #include <QStyleOptionButton>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QWindow>
 
@@ -160,6 +162,56 @@ TEST_F(WindowTest, EditsLookAsTheApplicationStyleDrawsThem)
     edits.front()->setFocus();
     ASSERT_TRUE(edits.front()->hasFocus());
     drawnBoth("after a pick, an edit focused");
+}
+
+// Every line of every list as the application's style draws it with Qt's own
+// item drawing: plain lines, the selected line, the focused one, a line too long
+// for its list, the lines of a disabled list, and all of them again in an
+// inactive window.
+TEST_F(WindowTest, ListLinesLookAsTheApplicationStyleDrawsThem)
+{
+    class StyleDrawnLines final : public QStyledItemDelegate {
+    public:
+        QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+        {
+            return {QStyledItemDelegate::sizeHint(option, index).width(), option.fontMetrics.height()};
+        }
+    } styleDrawn;
+    std::vector<QListWidget*> lists;
+    for (const QtNavigatorForm::Placed& p : Form().Controls()) {
+        if (auto* list = qobject_cast<QListWidget*>(p.widget))
+            lists.push_back(list);
+    }
+    ASSERT_FALSE(lists.empty());
+    auto drawnBoth = [&](const char* when) {
+        const QImage own = Form().grab().toImage();
+        std::vector<QAbstractItemDelegate*> owners;
+        for (QListWidget* list : lists) {
+            owners.push_back(list->itemDelegate());
+            list->setItemDelegate(&styleDrawn);
+        }
+        const QImage drawn = Form().grab().toImage();
+        for (std::size_t i = 0; i < lists.size(); ++i)
+            lists[i]->setItemDelegate(owners[i]);
+        EXPECT_EQ(own, drawn) << when;
+    };
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    drawnBoth("after start-up");
+    ChooseDemon(14, 5);
+    QListWidget* results = qobject_cast<QListWidget*>(Form().Control(IDC_RESULTS));
+    ASSERT_GT(results->count(), 2);
+    results->item(1)->setText(results->item(1)->text().repeated(4));
+    results->setCurrentRow(2);
+    results->setFocus();
+    ASSERT_TRUE(results->hasFocus());
+    lists.front()->setEnabled(false);
+    drawnBoth("after a pick, a list focused, one disabled");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    drawnBoth("in an inactive window");
 }
 
 TEST_F(WindowTest, EveryTextOfTheAboutBoxShowsWhole)

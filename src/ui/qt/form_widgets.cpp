@@ -15,6 +15,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include <algorithm>
@@ -24,7 +25,11 @@ namespace zephalon {
 
 namespace {
 
-class CompactItemDelegate final : public QStyledItemDelegate {
+// Lines as tall as the font. A plain line (no icon, no check box, neither
+// selected nor focused, fitting its room) is drawn here with one text layout,
+// where the style would lay the text out six times for the same pixels; every
+// other line, and every line under another style, the style draws.
+class LineDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -33,6 +38,62 @@ public:
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         size.setHeight(option.fontMetrics.height());
         return size;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QWidget* widget = item.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        if (!DrawPlainLine(*style, item, painter))
+            style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    }
+
+private:
+    // What Fusion's item drawing does for such a line: the text in the line's
+    // colour, clipped to the line, inside the focus frame's margins, centred
+    // as a laid-out line in the line's height.
+    static bool DrawPlainLine(const QStyle& style, const QStyleOptionViewItem& item, QPainter* painter)
+    {
+        constexpr QStyle::State kDrawnByStyle = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing;
+        constexpr QStyleOptionViewItem::ViewItemFeatures kOwnFeatures
+            = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
+        if ((item.state & kDrawnByStyle) || (item.features & kOwnFeatures) || item.text.isEmpty()
+            || item.backgroundBrush.style() != Qt::NoBrush || item.direction != Qt::LeftToRight
+            || (item.displayAlignment & Qt::AlignHorizontal_Mask) != Qt::AlignLeft || !item.showDecorationSelected
+            || item.text.contains(QChar::LineSeparator)
+            || style.name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
+            return false;
+        const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
+        const QRect room = item.rect.adjusted(margin, 0, -margin, 0);
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(item.direction);
+        textOption.setAlignment(QStyle::visualAlignment(item.direction, item.displayAlignment));
+        QTextLayout layout(item.text, item.font);
+        layout.setTextOption(textOption);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(room.width());
+        line.setPosition(QPointF(0, 0));
+        const bool oneLine = !layout.createLine().isValid();
+        layout.endLayout();
+        // A longer text the style elides.
+        if (!oneLine || line.naturalTextWidth() > room.width())
+            return false;
+        const int top = QStyle::alignedRect(
+            Qt::LayoutDirectionAuto, item.displayAlignment, layout.boundingRect().size().toSize(), room)
+                            .top();
+        QPalette::ColorGroup group = (item.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(item.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->save();
+        painter->setClipRect(item.rect, Qt::IntersectClip);
+        painter->setPen(item.palette.color(group, QPalette::Text));
+        layout.draw(painter, QPointF(room.x(), top));
+        painter->restore();
+        return true;
     }
 };
 
@@ -44,7 +105,7 @@ ListBox::ListBox(QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
-    setItemDelegate(new CompactItemDelegate(this));
+    setItemDelegate(new LineDelegate(this));
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (!m_captured)
             emit selectionReported();
