@@ -194,7 +194,7 @@ TEST_F(ShellTest, WindowIconOffersEveryShippedImageAsItIs)
         SCOPED_TRACE(side);
         EXPECT_TRUE(sizes.contains(QSize(side, side)));
         const QImage shown = icon.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage shipped = QImage(QStringLiteral(":/icons/zephalon-%1.png").arg(side)).convertToFormat(QImage::Format_ARGB32);
+        const QImage shipped = QImage(QStringLiteral(":/installed/zephalon-%1.png").arg(side)).convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(shipped.isNull());
         EXPECT_EQ(shown, shipped);
     }

@@ -2,9 +2,14 @@
 
 #include <QCoreApplication>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <QResource>
 
 #include <array>
+#include <cstring>
+#include <utility>
 
 namespace zephalon {
 
@@ -12,9 +17,22 @@ namespace {
 
 constexpr std::array<int, 4> kSizes = {16, 32, 48, 256};
 
+// The shipped image of one size: the pixels of its PNG, stored as they are.
+// Copied out of the program's data, where they need not lie on a pixel boundary.
+QImage ShippedImage(int side)
+{
+    const QResource pixels(QStringLiteral(":/icons/zephalon-%1.argb32").arg(side));
+    QImage image(side, side, QImage::Format_ARGB32);
+    const QByteArray bytes = pixels.uncompressedData();
+    if (bytes.size() != image.sizeInBytes())
+        return {};
+    std::memcpy(image.bits(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return image;
+}
+
 // The shipped images, each read the first time a pixmap of about its size is asked
-// for: start-up shows the 16 and 32 pixel ones at most, and reading the larger
-// ones would cost it milliseconds.
+// for: start-up shows the 16 and 32 pixel ones at most, except on X, where the
+// window's icon property carries every size.
 class ShippedIconEngine final : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
@@ -57,8 +75,10 @@ private:
             }
         }
         if (!m_read[best]) {
-            const int side = kSizes[best];
-            m_images.addFile(QStringLiteral(":/icons/zephalon-%1.png").arg(side), QSize(side, side));
+            QImage image = ShippedImage(kSizes[best]);
+            // Made premultiplied where it lies, with no second copy.
+            if (!image.isNull())
+                m_images.addPixmap(QPixmap::fromImage(std::move(image)));
             m_read[best] = true;
         }
         return m_images;

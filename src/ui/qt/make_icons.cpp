@@ -1,5 +1,8 @@
 // Renders the program icon into DIR/zephalon-SIZE.png for each SIZE given, and
-// all of them into DIR/zephalon.ico, the icon of the Windows program.
+// all of them into DIR/zephalon.ico, the icon of the Windows program. The program
+// itself embeds DIR/zephalon-SIZE.argb32: the very pixels a reader of the PNG gets
+// (QImage::Format_ARGB32, in the byte order of the machine built for), which it
+// takes as they are instead of decoding a PNG at start-up.
 #include "ui/qt/app_icon.h"
 
 #include <QBuffer>
@@ -120,6 +123,16 @@ int main(int argc, char* argv[])
         const QString file = QStringLiteral("%1/zephalon-%2.png").arg(dir).arg(size);
         if (!image.save(file, "PNG")) {
             std::fprintf(stderr, "zephalon_icons: cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+        const QImage unpremultiplied = image.convertToFormat(QImage::Format_ARGB32);
+        const QString raw = QStringLiteral("%1/zephalon-%2.argb32").arg(dir).arg(size);
+        QFile pixels(raw);
+        if (!pixels.open(QIODevice::WriteOnly)
+            || pixels.write(reinterpret_cast<const char*>(unpremultiplied.constBits()), unpremultiplied.sizeInBytes())
+                != unpremultiplied.sizeInBytes()
+            || !pixels.flush()) {
+            std::fprintf(stderr, "zephalon_icons: cannot write %s\n", qPrintable(raw));
             return 1;
         }
         images.push_back(image);
