@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QListWidget>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
@@ -136,7 +137,7 @@ TEST_F(WindowTest, EveryTextOfTheFormShowsWhole)
 // an edit holding the focus and a disabled one among them.
 TEST_F(WindowTest, EditsLookAsTheApplicationStyleDrawsThem)
 {
-    if (!EditPanelStyle::Instance())
+    if (!CopiedPanelStyle::Instance())
         GTEST_SKIP() << "the application's style is not Fusion: it draws the edits itself";
     std::vector<QLineEdit*> edits;
     for (const QtNavigatorForm::Placed& p : Form().Controls()) {
@@ -150,7 +151,7 @@ TEST_F(WindowTest, EditsLookAsTheApplicationStyleDrawsThem)
             edit->setStyle(nullptr);
         const QImage drawn = Form().grab().toImage();
         for (QLineEdit* edit : edits)
-            edit->setStyle(EditPanelStyle::Instance());
+            edit->setStyle(CopiedPanelStyle::Instance());
         EXPECT_EQ(copied, drawn) << when;
     };
     drawnBoth("after start-up");
@@ -170,6 +171,8 @@ TEST_F(WindowTest, EditsLookAsTheApplicationStyleDrawsThem)
 // inactive window.
 TEST_F(WindowTest, ListLinesLookAsTheApplicationStyleDrawsThem)
 {
+    if (!CopiedPanelStyle::Instance())
+        GTEST_SKIP() << "the application's style is not Fusion: it draws every line itself";
     class StyleDrawnLines final : public QStyledItemDelegate {
     public:
         QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -207,6 +210,55 @@ TEST_F(WindowTest, ListLinesLookAsTheApplicationStyleDrawsThem)
     ASSERT_TRUE(results->hasFocus());
     lists.front()->setEnabled(false);
     drawnBoth("after a pick, a list focused, one disabled");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    drawnBoth("in an inactive window");
+}
+
+// The lists' scroll bars, their grooves copied from one drawing, look as the
+// application's style draws each: after a pick that gives lists scroll bars, with
+// one list disabled, one arrow held down, and in an inactive window.
+TEST_F(WindowTest, ScrollBarsLookAsTheApplicationStyleDrawsThem)
+{
+    if (!CopiedPanelStyle::Instance())
+        GTEST_SKIP() << "the application's style is not Fusion: it draws the scroll bars itself";
+    std::vector<QScrollBar*> bars;
+    for (const QtNavigatorForm::Placed& p : Form().Controls()) {
+        if (auto* list = qobject_cast<QListWidget*>(p.widget))
+            bars.push_back(list->verticalScrollBar());
+    }
+    ASSERT_FALSE(bars.empty());
+    auto drawnBoth = [&](const char* when) {
+        const QImage copied = Form().grab().toImage();
+        for (QScrollBar* bar : bars)
+            bar->setStyle(nullptr);
+        const QImage drawn = Form().grab().toImage();
+        for (QScrollBar* bar : bars)
+            bar->setStyle(CopiedPanelStyle::Instance());
+        EXPECT_EQ(copied, drawn) << when;
+    };
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    ChooseDemon(14, 5);
+    auto* results = qobject_cast<QListWidget*>(Form().Control(IDC_RESULTS));
+    // The list lays out its lines, and shows its scroll bar, once the events are handled.
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(results->verticalScrollBar()->isVisible());
+    // Colours that tell a disabled or inactive groove from an active one.
+    QPalette colours = results->palette();
+    colours.setColor(QPalette::Disabled, QPalette::Button, Qt::red);
+    colours.setColor(QPalette::Inactive, QPalette::Button, Qt::blue);
+    results->setPalette(colours);
+    drawnBoth("after a pick");
+    QScrollBar* bar = results->verticalScrollBar();
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 3));
+    ASSERT_TRUE(bar->isSliderDown() || bar->value() > 0);
+    drawnBoth("an arrow held down");
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 3));
+    results->setEnabled(false);
+    drawnBoth("a list disabled");
     QWidget other;
     other.show();
     other.activateWindow();

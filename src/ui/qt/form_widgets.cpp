@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
+#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <QToolButton>
@@ -264,54 +265,99 @@ void UpDownControl::resizeEvent(QResizeEvent* event)
     m_down->setGeometry(0, upper, width(), height() - upper);
 }
 
-EditPanelStyle* EditPanelStyle::Instance()
+CopiedPanelStyle* CopiedPanelStyle::Instance()
 {
-    static QPointer<EditPanelStyle> style;
+    static QPointer<CopiedPanelStyle> style;
     const QString fusion = QStringLiteral("fusion");
     if (!style && QApplication::style()->name().compare(fusion, Qt::CaseInsensitive) == 0) {
-        style = new EditPanelStyle(QStyleFactory::create(fusion));
+        style = new CopiedPanelStyle(QStyleFactory::create(fusion));
         style->setParent(QCoreApplication::instance());
     }
     return style;
 }
 
-void EditPanelStyle::drawPrimitive(
+namespace {
+
+// A copy lands on the very pixels the style would draw: put in place whole
+// pixels apart, neither faded nor blended otherwise.
+bool CopyLandsAsDrawn(const QPainter& painter)
+{
+    const QTransform& transform = painter.worldTransform();
+    return transform.type() <= QTransform::TxTranslate && transform.dx() == qRound(transform.dx())
+        && transform.dy() == qRound(transform.dy()) && painter.opacity() == 1.0
+        && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+} // namespace
+
+void CopiedPanelStyle::drawPrimitive(
     PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
     const QWidget* parent = widget ? widget->parentWidget() : nullptr;
-    const QTransform& transform = painter->worldTransform();
-    // The copy is made on the colour the parent fills its background with, and
-    // put in place whole pixels apart from where the style would draw it.
+    // The copy is made on the colour the parent fills its background with.
     const bool copied = element == PE_PanelLineEdit && frame && frame->lineWidth > 0 && parent
         && parent->autoFillBackground() && option->palette.base().style() == Qt::SolidPattern
-        && transform.type() <= QTransform::TxTranslate && transform.dx() == qRound(transform.dx())
-        && transform.dy() == qRound(transform.dy()) && painter->opacity() == 1.0
-        && painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+        && CopyLandsAsDrawn(*painter);
     if (!copied) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
     const QColor background = parent->palette().color(parent->backgroundRole());
-    const PanelKey key {option->rect.size(), painter->device()->devicePixelRatio(), option->state, option->direction,
-        frame->lineWidth, option->palette.cacheKey(), background.rgba()};
+    const PanelKey key {element, option->rect.size(), painter->device()->devicePixelRatio(), option->state,
+        option->direction, frame->lineWidth, option->palette.cacheKey(), option->palette.currentColorGroup(),
+        background.rgba()};
+    Copy(key, painter, option->rect.topLeft(), background, [&](QPainter& panel) {
+        QStyleOptionFrame atOrigin = *frame;
+        atOrigin.rect.moveTo(0, 0);
+        QProxyStyle::drawPrimitive(element, &atOrigin, &panel, widget);
+    });
+}
+
+void CopiedPanelStyle::drawComplexControl(
+    ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+{
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    // A transient scroll bar fades its groove in and out.
+    const bool copied = control == CC_ScrollBar && bar && (bar->subControls & SC_ScrollBarGroove)
+        && !styleHint(SH_ScrollBar_Transient, option, widget) && CopyLandsAsDrawn(*painter);
+    if (!copied) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // The groove fills the whole bar; the arrows and the slider go on top of it.
+    const PanelKey key {-1 - static_cast<int>(bar->orientation), option->rect.size(),
+        painter->device()->devicePixelRatio(), {}, option->direction, 0, option->palette.cacheKey(),
+        option->palette.currentColorGroup(), 0};
+    Copy(key, painter, option->rect.topLeft(), Qt::transparent, [&](QPainter& groove) {
+        QStyleOptionSlider atOrigin = *bar;
+        atOrigin.rect.moveTo(0, 0);
+        atOrigin.subControls = SC_ScrollBarGroove;
+        QProxyStyle::drawComplexControl(control, &atOrigin, &groove, widget);
+    });
+    QStyleOptionSlider rest = *bar;
+    rest.subControls &= ~SC_ScrollBarGroove;
+    QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+}
+
+void CopiedPanelStyle::Copy(const PanelKey& key, QPainter* painter, QPoint at, QColor background,
+    const std::function<void(QPainter&)>& draw) const
+{
     auto found = std::find_if(m_panels.begin(), m_panels.end(), [&](const auto& panel) { return panel.first == key; });
     if (found == m_panels.end()) {
         constexpr std::size_t kMostPanels = 32;
         if (m_panels.size() == kMostPanels)
             m_panels.erase(m_panels.begin());
-        QPixmap pixmap(option->rect.size() * key.pixelRatio);
+        QPixmap pixmap(key.size * key.pixelRatio);
         pixmap.setDevicePixelRatio(key.pixelRatio);
         pixmap.fill(background);
-        QStyleOptionFrame atOrigin = *frame;
-        atOrigin.rect.moveTo(0, 0);
         QPainter panelPainter(&pixmap);
-        QProxyStyle::drawPrimitive(element, &atOrigin, &panelPainter, widget);
+        draw(panelPainter);
         panelPainter.end();
         m_panels.emplace_back(key, std::move(pixmap));
         found = std::prev(m_panels.end());
     }
-    painter->drawPixmap(option->rect.topLeft(), found->second);
+    painter->drawPixmap(at, found->second);
 }
 
 FitWidthValidator::FitWidthValidator(QLineEdit* edit)

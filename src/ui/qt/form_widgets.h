@@ -10,6 +10,7 @@
 #include <QValidator>
 #include <QWidget>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -113,34 +114,45 @@ private:
     int m_pos = 0;
 };
 
-// The style of the form's edits where the application's is Fusion: an edit's
-// background and frame, the same for every edit of one size, state and palette,
-// are drawn once and then copied. Fusion draws them as antialiased rounded
-// outlines, which cost more than the rest of an edit, its text included; the copy
-// holds the very pixels it would draw on the form's plain background.
-class EditPanelStyle final : public QProxyStyle {
+// The style of the form's edits and of its lists' scroll bars where the
+// application's is Fusion: an edit's background and frame, and a scroll bar's
+// groove, the same for every one of one size, state and palette, are drawn once
+// and then copied. Fusion draws the edits as antialiased rounded outlines, which
+// cost more than the rest of an edit, its text included, and a groove as a
+// gradient, which Qt fills on worker threads once it is taller than a few lines,
+// handing work to them and waiting for it; the copy holds the very pixels it
+// would draw.
+class CopiedPanelStyle final : public QProxyStyle {
     Q_OBJECT
 public:
     // One for the whole program, living as long as the application; none where
     // the application's style is another.
-    static EditPanelStyle* Instance();
+    static CopiedPanelStyle* Instance();
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
         const QWidget* widget = nullptr) const override;
 
 private:
     using QProxyStyle::QProxyStyle;
 
     struct PanelKey {
+        int element;
         QSize size;
         qreal pixelRatio;
         QStyle::State state;
         Qt::LayoutDirection direction;
         int lineWidth;
         qint64 palette;
+        QPalette::ColorGroup colorGroup;
         QRgb background;
         bool operator==(const PanelKey&) const = default;
     };
+    // Copies the panel of `key` to `at`, drawn by `draw` at the origin the first time.
+    void Copy(const PanelKey& key, QPainter* painter, QPoint at, QColor background,
+        const std::function<void(QPainter&)>& draw) const;
+
     // Few sizes and states occur; the oldest go once there are too many.
     mutable std::vector<std::pair<PanelKey, QPixmap>> m_panels;
 };

@@ -208,6 +208,8 @@ QWidget* QtNavigatorForm::CreateList(const ControlDescriptor& c)
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (c.style & kNoTabStop)
         list->setFocusPolicy(Qt::ClickFocus);
+    if (CopiedPanelStyle* style = CopiedPanelStyle::Instance())
+        list->verticalScrollBar()->setStyle(style);
     // Changes made by the program are made with the list's signals blocked.
     connect(list, &ListBox::selectionReported, this, [this, id] { Notify(id, LBN_SELCHANGE); });
     return list;
@@ -222,7 +224,7 @@ QWidget* QtNavigatorForm::CreateEdit(const ControlDescriptor& c)
     }
     const int id = c.id;
     auto* edit = new QLineEdit(this);
-    if (EditPanelStyle* style = EditPanelStyle::Instance())
+    if (CopiedPanelStyle* style = CopiedPanelStyle::Instance())
         edit->setStyle(style);
     edit->setAlignment(HorizontalAlignment(c.style) | Qt::AlignVCenter);
     // QLineEdit keeps two pixels between its frame and the text; the template's
