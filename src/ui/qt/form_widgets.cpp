@@ -318,9 +318,12 @@ void CopiedPanelStyle::drawComplexControl(
     ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
 {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
-    // A transient scroll bar fades its groove in and out.
+    // A transient scroll bar fades its groove in and out. An opaque groove makes
+    // an opaque copy, which is copied as it is where one with an alpha channel
+    // would be blended, on worker threads again.
     const bool copied = control == CC_ScrollBar && bar && (bar->subControls & SC_ScrollBarGroove)
-        && !styleHint(SH_ScrollBar_Transient, option, widget) && CopyLandsAsDrawn(*painter);
+        && !styleHint(SH_ScrollBar_Transient, option, widget) && option->palette.button().color().alpha() == 255
+        && CopyLandsAsDrawn(*painter);
     if (!copied) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
@@ -329,7 +332,7 @@ void CopiedPanelStyle::drawComplexControl(
     const PanelKey key {-1 - static_cast<int>(bar->orientation), option->rect.size(),
         painter->device()->devicePixelRatio(), {}, option->direction, 0, option->palette.cacheKey(),
         option->palette.currentColorGroup(), 0};
-    Copy(key, painter, option->rect.topLeft(), Qt::transparent, [&](QPainter& groove) {
+    Copy(key, painter, option->rect.topLeft(), option->palette.button().color(), [&](QPainter& groove) {
         QStyleOptionSlider atOrigin = *bar;
         atOrigin.rect.moveTo(0, 0);
         atOrigin.subControls = SC_ScrollBarGroove;
