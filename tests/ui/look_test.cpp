@@ -266,6 +266,41 @@ TEST_F(WindowTest, ScrollBarsLookAsTheApplicationStyleDrawsThem)
     drawnBoth("in an inactive window");
 }
 
+// Every combo box of the form, dropped, shows its list exactly as a box that Qt's
+// own setEditable made editable shows it: the same lines, scroll bar, frame and size.
+TEST_F(WindowTest, DroppedListsLookAsAnEditableBoxShowsThem)
+{
+    ChooseDemon(14, 5);
+    const auto dropped = [](QComboBox& combo) {
+        combo.showPopup();
+        QWidget* popup = combo.view()->window();
+        EXPECT_TRUE(popup->isVisible());
+        const QImage shot = popup->grab().toImage();
+        combo.hidePopup();
+        return shot;
+    };
+    int combos = 0;
+    for (const QtNavigatorForm::Placed& p : Form().Controls()) {
+        auto* combo = qobject_cast<QComboBox*>(p.widget);
+        if (!combo)
+            continue;
+        ++combos;
+        SCOPED_TRACE(p.descriptor->id);
+        ASSERT_GT(combo->count(), 0);
+        QComboBox reference(&Form());
+        reference.setEditable(true);
+        reference.setInsertPolicy(combo->insertPolicy());
+        reference.setMaxVisibleItems(combo->maxVisibleItems());
+        reference.setGeometry(combo->geometry());
+        for (int i = 0; i < combo->count(); ++i)
+            reference.addItem(combo->itemText(i));
+        reference.setCurrentIndex(combo->currentIndex());
+        reference.show();
+        EXPECT_EQ(dropped(*combo), dropped(reference));
+    }
+    EXPECT_EQ(combos, 3);
+}
+
 TEST_F(WindowTest, EveryTextOfTheAboutBoxShowsWhole)
 {
     CAboutDlg about(&Frame());

@@ -181,7 +181,10 @@ QWidget* QtNavigatorForm::CreateCombo(const ControlDescriptor& c)
 {
     const int id = c.id;
     auto* combo = new QComboBox(this);
-    combo->setEditable(true);
+    // Made editable by its edit alone: setEditable would first build the drop-down
+    // list for a box that is not editable, and rebuild its parts for one that is;
+    // the list is made as the editable box needs it when first dropped.
+    combo->setLineEdit(new QLineEdit(combo));
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
     // As in the edits, the text may use the gaps QLineEdit keeps at its sides.
