@@ -119,13 +119,14 @@ void CMainFrame::CreateToolActions()
 
 void CMainFrame::CreateMenus()
 {
+    // Restyled while it is empty, the bar does not measure its titles twice.
+    EnableMenuBarKeys(*this);
     menuBar()->addMenu(strings::kMenuFile)->addAction(m_exitAction);
     QMenu* view = menuBar()->addMenu(strings::kMenuView);
     view->addAction(m_statusBarAction);
     view->setEnabled(false);
     menuBar()->addMenu(strings::kMenuTools)->addActions({m_compendiumAction, m_forwardAction, m_plannerAction});
     menuBar()->addMenu(strings::kMenuHelp)->addAction(m_aboutAction);
-    EnableMenuBarKeys(*this);
 }
 
 void CMainFrame::CreateStatusBar()
