@@ -17,8 +17,6 @@ int main(int argc, char* argv[])
     Mark("application");
     LoadFont(DialogFont());
     Mark("fonts");
-    QApplication::setWindowIcon(AppIcon());
-    Mark("icon");
     RecentFileList recentFiles;
     recentFiles.Load();
     CMainFrame frame(recentFiles);
@@ -27,6 +25,8 @@ int main(int argc, char* argv[])
     Mark("first_update");
     frame.setWindowTitle(strings::kMainCaption);
     frame.show();
+    // As the program does, once the frame, which has it of its own, is shown.
+    QApplication::setWindowIcon(AppIcon());
     new ShownReport(frame);
     return QApplication::exec();
 }

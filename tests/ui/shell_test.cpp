@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "ui/qt/about_dlg.h"
+#include "ui/qt/app_icon.h"
 #include "ui/qt/recent_file_list.h"
 #include "file_rights.h"
 #include "search/navigator.h"
@@ -433,6 +434,24 @@ protected:
     QTemporaryDir m_dir;
 };
 
+// The frame shows the program icon, and so do the windows that follow it, message
+// boxes and file dialogs, which take the application's.
+TEST_F(CommandLineTest, TheFrameAndTheWindowsAfterItShowTheProgramIcon)
+{
+    QApplication::setWindowIcon(QIcon());
+    CKorvoApp app;
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("zephalon")}));
+    const QIcon shipped = AppIcon();
+    for (const int side : {16, 32, 48, 256}) {
+        SCOPED_TRACE(side);
+        const QImage icon = shipped.pixmap(QSize(side, side), 1.0).toImage();
+        EXPECT_EQ(app.MainFrame()->windowIcon().pixmap(QSize(side, side), 1.0).toImage(), icon);
+        EXPECT_EQ(QApplication::windowIcon().pixmap(QSize(side, side), 1.0).toImage(), icon);
+    }
+    QMessageBox box;
+    EXPECT_EQ(box.windowIcon().pixmap(QSize(32, 32), 1.0).toImage(), shipped.pixmap(QSize(32, 32), 1.0).toImage());
+}
+
 TEST_F(CommandLineTest, FileArgumentOpensIt)
 {
     const QString path = m_dir.filePath(QStringLiteral("start.korvo"));
@@ -477,9 +496,13 @@ TEST_F(CommandLineTest, FileThatCannotBeOpenedEndsWithoutAWindowSayingWhy)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         CKorvoApp app;
+        // Set by the runs before, the application's icon would hide its absence.
+        QApplication::setWindowIcon(QIcon());
         QString message;
-        WindowTest::WhenModal<QMessageBox>([&message](QMessageBox* box) {
+        QImage boxIcon;
+        WindowTest::WhenModal<QMessageBox>([&message, &boxIcon](QMessageBox* box) {
             message = box->text();
+            boxIcon = box->windowIcon().pixmap(QSize(32, 32), 1.0).toImage();
             QTest::keyClick(box, Qt::Key_Return);
         });
         ::testing::internal::CaptureStderr();
@@ -492,6 +515,7 @@ TEST_F(CommandLineTest, FileThatCannotBeOpenedEndsWithoutAWindowSayingWhy)
         const std::string error = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(app.MainFrame(), nullptr);
         EXPECT_EQ(message, QDir::toNativeSeparators(c.path) + QLatin1Char('\n') + c.message);
+        EXPECT_EQ(boxIcon, AppIcon().pixmap(QSize(32, 32), 1.0).toImage());
         // The message box may add notes of Qt's platform after the line.
         const std::string line = "zephalon: cannot open " + QDir::toNativeSeparators(c.path).toStdString() + ": " + c.reason + "\n";
         EXPECT_TRUE(error.starts_with(line)) << error;

@@ -42,7 +42,6 @@ bool CKorvoApp::InitInstance(const QStringList& arguments)
 {
     // Menus, the status bar and message boxes speak Japanese in the form's font.
     QApplication::setFont(DialogFont());
-    QApplication::setWindowIcon(AppIcon());
     // The launcher entry that desktops match the window with.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.zephalon"));
     LoadQtTranslations();
@@ -60,6 +59,7 @@ bool CKorvoApp::InitInstance(const QStringList& arguments)
             std::fprintf(stderr, "zephalon: cannot open %s: %s\n", QDir::toNativeSeparators(path).toUtf8().constData(),
                 CannotOpenReason(status));
             m_frame.reset();
+            QApplication::setWindowIcon(AppIcon());
             // Started from a desktop or Explorer, nobody reads standard error.
             QMessageBox::warning(nullptr, strings::kAppName, CMainFrame::Describe(status, path));
             return false;
@@ -69,6 +69,10 @@ bool CKorvoApp::InitInstance(const QStringList& arguments)
     }
     m_frame->setWindowTitle(strings::kMainCaption);
     m_frame->show();
+    // The windows that follow (message boxes, file dialogs) take the program's
+    // icon from here. The frame has it of its own: a window made while the
+    // application had one as well would be handed both, one after the other.
+    QApplication::setWindowIcon(AppIcon());
     return true;
 }
 
