@@ -28,7 +28,7 @@ namespace {
 
 // Lines as tall as the font. A plain line (no icon, no check box, neither
 // selected nor focused, fitting its room) is drawn here with one text layout,
-// where the style would lay the text out six times for the same pixels; every
+// where the style would lay the text out five times for the same pixels; every
 // other line, and every line under another style, the style draws.
 class LineDelegate final : public QStyledItemDelegate {
 public:
