@@ -279,11 +279,15 @@ CopiedPanelStyle* CopiedPanelStyle::Instance()
 namespace {
 
 // A copy lands on the very pixels the style would draw: put in place whole
-// pixels apart, neither faded nor blended otherwise.
+// pixels apart, neither faded nor blended otherwise. At a fractional scale a
+// control's edges fall between the device's pixels, where the style draws
+// each edge as it falls.
 bool CopyLandsAsDrawn(const QPainter& painter)
 {
     const QTransform& transform = painter.worldTransform();
-    return transform.type() <= QTransform::TxTranslate && transform.dx() == qRound(transform.dx())
+    const qreal scale = painter.device()->devicePixelRatio();
+    return scale == qRound(scale) && transform.type() <= QTransform::TxTranslate
+        && transform.dx() == qRound(transform.dx())
         && transform.dy() == qRound(transform.dy()) && painter.opacity() == 1.0
         && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
