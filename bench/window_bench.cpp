@@ -570,9 +570,6 @@ private:
     std::function<void(int)> m_fill;
 };
 
-OneList* g_oneList = nullptr;
-OneList* g_oneFormList = nullptr;
-
 std::vector<std::string> LinesOf(const Writes& writes, int id)
 {
     for (const ControlWrite& w : writes) {
@@ -582,9 +579,9 @@ std::vector<std::string> LinesOf(const Writes& writes, int id)
     return {};
 }
 
-void BM_OneListPick(benchmark::State& state, Demon d, OneList* const* list)
+void BM_OneListPick(benchmark::State& state, Demon d, OneList* list)
 {
-    OneList& one = **list;
+    OneList& one = *list;
     const PickWrites writes = RecordPick(d);
     const QStringList pickLines = Lines(LinesOf(writes.pick, IDC_RESULTS));
     const QStringList previousLines = Lines(LinesOf(writes.previous, IDC_RESULTS));
@@ -706,17 +703,15 @@ int main(int argc, char** argv)
     OneList oneFormList(bare, OneList::Lines::Form);
     g_window = &window;
     g_bare = &bare;
-    g_oneList = &oneList;
-    g_oneFormList = &oneFormList;
 
     std::vector<std::string> picks;
     for (const Demon& d : kPicks) {
         picks.push_back(PickName("BM_WindowPick", d));
         benchmark::RegisterBenchmark(picks.back().c_str(), BM_WindowPick, d)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(PickName("BM_BarePick", d).c_str(), BM_BarePick, d)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(PickName("BM_OneListPick", d).c_str(), BM_OneListPick, d, &g_oneList)
+        benchmark::RegisterBenchmark(PickName("BM_OneListPick", d).c_str(), BM_OneListPick, d, &oneList)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(PickName("BM_OneFormListPick", d).c_str(), BM_OneListPick, d, &g_oneFormList)
+        benchmark::RegisterBenchmark(PickName("BM_OneFormListPick", d).c_str(), BM_OneListPick, d, &oneFormList)
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("BM_WindowReverse", BM_WindowReverse)->Unit(benchmark::kMicrosecond);

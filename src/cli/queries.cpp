@@ -9,7 +9,6 @@
 #include "data/special.h"
 #include "form/status_panes.h"
 
-
 namespace zephalon::cli {
 
 namespace {

@@ -132,6 +132,19 @@ TEST_F(WindowTest, EveryTextOfTheFormShowsWhole)
     ExpectEveryTextFits(Form());
 }
 
+// The form as it is, with `copying` drawn by the copying style, against the form
+// with them drawn by the application's style itself.
+void ExpectCopiesLookAsDrawn(QWidget& form, const std::vector<QWidget*>& copying, const char* when)
+{
+    const QImage copied = form.grab().toImage();
+    for (QWidget* widget : copying)
+        widget->setStyle(nullptr);
+    const QImage drawn = form.grab().toImage();
+    for (QWidget* widget : copying)
+        widget->setStyle(CopiedPanelStyle::Instance());
+    EXPECT_EQ(copied, drawn) << when;
+}
+
 // The edits' frames copied from one drawing look as the application's style draws
 // each: the form after start-up and after a pick that fills the target pane, with
 // an edit holding the focus and a disabled one among them.
@@ -139,22 +152,13 @@ TEST_F(WindowTest, EditsLookAsTheApplicationStyleDrawsThem)
 {
     if (!CopiedPanelStyle::Instance())
         GTEST_SKIP() << "the application's style is not Fusion: it draws the edits itself";
-    std::vector<QLineEdit*> edits;
+    std::vector<QWidget*> edits;
     for (const QtNavigatorForm::Placed& p : Form().Controls()) {
-        if (auto* edit = qobject_cast<QLineEdit*>(p.widget))
-            edits.push_back(edit);
+        if (qobject_cast<QLineEdit*>(p.widget))
+            edits.push_back(p.widget);
     }
     ASSERT_FALSE(edits.empty());
-    auto drawnBoth = [&](const char* when) {
-        const QImage copied = Form().grab().toImage();
-        for (QLineEdit* edit : edits)
-            edit->setStyle(nullptr);
-        const QImage drawn = Form().grab().toImage();
-        for (QLineEdit* edit : edits)
-            edit->setStyle(CopiedPanelStyle::Instance());
-        EXPECT_EQ(copied, drawn) << when;
-    };
-    drawnBoth("after start-up");
+    ExpectCopiesLookAsDrawn(Form(), edits, "after start-up");
     ChooseDemon(14, 5);
     ASSERT_FALSE(Lines(IDC_RESULTS).isEmpty());
     edits.back()->setEnabled(false);
@@ -162,7 +166,7 @@ TEST_F(WindowTest, EditsLookAsTheApplicationStyleDrawsThem)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
     edits.front()->setFocus();
     ASSERT_TRUE(edits.front()->hasFocus());
-    drawnBoth("after a pick, an edit focused");
+    ExpectCopiesLookAsDrawn(Form(), edits, "after a pick, an edit focused");
 }
 
 // Every line of every list as the application's style draws it with Qt's own
@@ -224,21 +228,13 @@ TEST_F(WindowTest, ScrollBarsLookAsTheApplicationStyleDrawsThem)
 {
     if (!CopiedPanelStyle::Instance())
         GTEST_SKIP() << "the application's style is not Fusion: it draws the scroll bars itself";
-    std::vector<QScrollBar*> bars;
+    std::vector<QWidget*> bars;
     for (const QtNavigatorForm::Placed& p : Form().Controls()) {
         if (auto* list = qobject_cast<QListWidget*>(p.widget))
             bars.push_back(list->verticalScrollBar());
     }
     ASSERT_FALSE(bars.empty());
-    auto drawnBoth = [&](const char* when) {
-        const QImage copied = Form().grab().toImage();
-        for (QScrollBar* bar : bars)
-            bar->setStyle(nullptr);
-        const QImage drawn = Form().grab().toImage();
-        for (QScrollBar* bar : bars)
-            bar->setStyle(CopiedPanelStyle::Instance());
-        EXPECT_EQ(copied, drawn) << when;
-    };
+    auto drawnBoth = [&](const char* when) { ExpectCopiesLookAsDrawn(Form(), bars, when); };
     Frame().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
     ChooseDemon(14, 5);

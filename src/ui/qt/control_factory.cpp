@@ -2,6 +2,7 @@
 
 #include "ui/qt/app_icon.h"
 #include "ui/qt/form_widgets.h"
+#include "ui/qt/qt_text.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,11 +15,6 @@ namespace {
 constexpr int kIconSize = 32;
 
 } // namespace
-
-QString DescriptorText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 Qt::Alignment HorizontalAlignment(unsigned style)
 {
@@ -33,7 +29,7 @@ QWidget* CreateStaticControl(const ControlDescriptor& c, QWidget* parent)
 {
     switch (c.kind) {
     case ControlKind::Label: {
-        const QString caption = DescriptorText(c.caption);
+        const QString caption = ToQString(c.caption);
         QLabel* label = (c.style & kNotify) ? new NotifyLabel(caption, parent) : new QLabel(caption, parent);
         label->setTextFormat(Qt::PlainText);
         label->setFont(CaptionFont(parent->font(), label->text()));
@@ -47,12 +43,12 @@ QWidget* CreateStaticControl(const ControlDescriptor& c, QWidget* parent)
         return icon;
     }
     case ControlKind::GroupBox: {
-        auto* group = new GroupFrame(DescriptorText(c.caption), parent);
+        auto* group = new GroupFrame(ToQString(c.caption), parent);
         group->setAttribute(Qt::WA_TransparentForMouseEvents);
         return group;
     }
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(DescriptorText(c.caption), parent);
+        auto* button = new QPushButton(ToQString(c.caption), parent);
         // Return presses the button that has the focus, as in a dialog.
         button->setAutoDefault(true);
         button->setDefault((c.style & kDefaultButton) != 0);

@@ -7,13 +7,9 @@
 
 #include <QString>
 
-#include <string_view>
-
 class QWidget;
 
 namespace zephalon {
-
-QString DescriptorText(std::string_view text);
 
 // The horizontal alignment a descriptor's style asks for.
 Qt::Alignment HorizontalAlignment(unsigned style);

@@ -73,11 +73,6 @@ QVariant Alignment(bool number)
 
 } // namespace
 
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString NameText(Demon demon)
 {
     return ToQString(Cell(demon.race, demon.slot, DF_NAME));

@@ -6,6 +6,7 @@
 
 #include "plan/demon_filter.h"
 #include "plan/forward_fusion.h"
+#include "ui/qt/qt_text.h"
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
@@ -22,7 +23,6 @@ inline constexpr int kSortRole = Qt::UserRole;
 // The level-list position of the demon a cell shows, or -1.
 inline constexpr int kDemonRole = Qt::UserRole + 1;
 
-QString ToQString(std::string_view text);
 // The demon's name, as every window shows and the settings keep it.
 QString NameText(Demon demon);
 

@@ -26,6 +26,12 @@ namespace zephalon {
 
 namespace {
 
+// The copies and the plain lines hold the pixels of this style's own drawing.
+bool IsFusion(const QStyle& style)
+{
+    return style.name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0;
+}
+
 // Lines as tall as the font. A plain line (no icon, no check box, neither
 // selected nor focused, fitting its room) is drawn here with one text layout,
 // where the style would lay the text out five times for the same pixels; every
@@ -63,8 +69,7 @@ private:
         if ((item.state & kDrawnByStyle) || (item.features & kOwnFeatures) || item.text.isEmpty()
             || item.backgroundBrush.style() != Qt::NoBrush || item.direction != Qt::LeftToRight
             || (item.displayAlignment & Qt::AlignHorizontal_Mask) != Qt::AlignLeft || !item.showDecorationSelected
-            || item.text.contains(QChar::LineSeparator)
-            || style.name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
+            || item.text.contains(QChar::LineSeparator) || !IsFusion(style))
             return false;
         const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
         const QRect room = item.rect.adjusted(margin, 0, -margin, 0);
@@ -268,9 +273,8 @@ void UpDownControl::resizeEvent(QResizeEvent* event)
 CopiedPanelStyle* CopiedPanelStyle::Instance()
 {
     static QPointer<CopiedPanelStyle> style;
-    const QString fusion = QStringLiteral("fusion");
-    if (!style && QApplication::style()->name().compare(fusion, Qt::CaseInsensitive) == 0) {
-        style = new CopiedPanelStyle(QStyleFactory::create(fusion));
+    if (!style && IsFusion(*QApplication::style())) {
+        style = new CopiedPanelStyle(QStyleFactory::create(QStringLiteral("fusion")));
         style->setParent(QCoreApplication::instance());
     }
     return style;

@@ -4,6 +4,7 @@
 #include "form/up_down.h"
 #include "form/control_ids.h"
 #include "ui/qt/form_widgets.h"
+#include "ui/qt/qt_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,11 +28,6 @@ constexpr int kLineEditGap = 2;
 // Pixels taken off the advance of each character in number fields.
 constexpr double kNumberSpacing = -0.4;
 
-QString Text(std::string_view text)
-{
-    return DescriptorText(text);
-}
-
 bool IsTabStop(const ControlDescriptor& c)
 {
     switch (c.kind) {
@@ -46,9 +42,6 @@ bool IsTabStop(const ControlDescriptor& c)
     }
 }
 
-// setText on an edit that shows the text already, has no focus, its cursor at the
-// end and nothing selected, modified or to undo, would change nothing but lay the
-// text out again.
 // A programming error: the controller addressed a control wrongly. Nothing may be
 // thrown out of the form, as it runs inside Qt's signal dispatch; the program stops,
 // naming the control.
@@ -57,6 +50,9 @@ bool IsTabStop(const ControlDescriptor& c)
     qFatal("zephalon: control %d %s", id, what);
 }
 
+// setText on an edit that shows the text already, has no focus, its cursor at the
+// end and nothing selected, modified or to undo, would change nothing but lay the
+// text out again.
 bool SetTextChangesNothing(const QLineEdit& edit, const QString& text)
 {
     return edit.text() == text && !edit.hasFocus() && edit.cursorPosition() == text.size()
@@ -160,7 +156,7 @@ QWidget* QtNavigatorForm::CreateWidget(const ControlDescriptor& c)
         // The template's caption lies outside the box and is never seen: it is named
         // by the captions beside it.
         auto* check = new QCheckBox(this);
-        check->setAccessibleName(Text(CheckBoxCaption(id)));
+        check->setAccessibleName(ToQString(CheckBoxCaption(id)));
         connect(check, &QCheckBox::clicked, this, [this, id] { Notify(id, BN_CLICKED); });
         return check;
     }
@@ -428,7 +424,7 @@ void QtNavigatorForm::AddString(int id, std::string_view text)
     if (id != m_heldFor)
         PutInHeldLines();
     m_heldFor = id;
-    m_heldLines.append(Text(text));
+    m_heldLines.append(ToQString(text));
     if (m_batches == 0)
         PutInHeldLines();
 }
@@ -503,15 +499,15 @@ void QtNavigatorForm::SetText(int id, std::string_view text)
 {
     const Target& target = At(id);
     if (QLineEdit* edit = target.edit) {
-        const QString value = Text(text);
+        const QString value = ToQString(text);
         if (!SetTextChangesNothing(*edit, value))
             edit->setText(value);
         Notify(id, EN_CHANGE);
     } else if (QPlainTextEdit* multiLine = target.multiLine) {
-        multiLine->setPlainText(Text(text));
+        multiLine->setPlainText(ToQString(text));
         Notify(id, EN_CHANGE);
     } else {
-        As<QAbstractButton>(id)->setText(Text(text));
+        As<QAbstractButton>(id)->setText(ToQString(text));
     }
 }
 
