@@ -113,7 +113,10 @@ TEST_F(QtDialogsTest, FileDialogKeepsNoFoldersBetweenRuns)
     WhenModal<QFileDialog>([path](QFileDialog* dialog) {
         dialog->setDirectory(QFileInfo(path).path());
         dialog->selectFile(path);
-        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->buttons().front(), Qt::LeftButton);
+        // As a user does, once the dialog has read the folder and offers to open the file.
+        QAbstractButton* open = dialog->findChild<QDialogButtonBox*>()->buttons().front();
+        ASSERT_TRUE(QTest::qWaitFor([open] { return open->isEnabled(); }));
+        QTest::mouseClick(open, Qt::LeftButton);
     });
     Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     ASSERT_EQ(Frame().Document().PathName(), QFileInfo(path).absoluteFilePath());
