@@ -1,7 +1,7 @@
 // A main window of the given size showing one Japanese label in the dialog font:
 // what every window with Japanese text pays for, the font configuration and the
 // font. It ends once it is shown.
-#include "ui/qt/dialog_units.h"
+#include "ui/qt/form/dialog_units.h"
 #include "startup_probe.h"
 
 #include <QLabel>

@@ -1,11 +1,11 @@
 // The program's start-up taken apart, to show where its time goes: the steps
 // that starting it with no file takes, one after another, each marked. It ends
 // once its window is shown.
-#include "ui/qt/app_icon.h"
-#include "ui/qt/dialog_units.h"
-#include "ui/qt/main_frame.h"
-#include "ui/qt/recent_file_list.h"
-#include "ui/qt/shell_strings.h"
+#include "ui/qt/shell/app_icon.h"
+#include "ui/qt/form/dialog_units.h"
+#include "ui/qt/shell/main_frame.h"
+#include "ui/qt/shell/recent_file_list.h"
+#include "ui/qt/shell/shell_strings.h"
 #include "startup_probe.h"
 
 int main(int argc, char* argv[])

@@ -1,6 +1,6 @@
 // The program started as main.cpp starts it, ending once its window is shown.
-#include "ui/qt/korvo_app.h"
-#include "ui/qt/main_frame.h"
+#include "ui/qt/shell/korvo_app.h"
+#include "ui/qt/shell/main_frame.h"
 #include "startup_probe.h"
 
 #include <QApplication>

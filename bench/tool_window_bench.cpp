@@ -20,11 +20,11 @@
 #include "bench_report.h"
 #include "event_loop_timing.h"
 #include "private_environment.h"
-#include "ui/qt/compendium_window.h"
-#include "ui/qt/demon_models.h"
-#include "ui/qt/forward_window.h"
-#include "ui/qt/korvo_app.h"
-#include "ui/qt/main_frame.h"
+#include "ui/qt/tools/compendium_window.h"
+#include "ui/qt/tools/demon_models.h"
+#include "ui/qt/tools/forward_window.h"
+#include "ui/qt/shell/korvo_app.h"
+#include "ui/qt/shell/main_frame.h"
 
 #include <benchmark/benchmark.h>
 

@@ -23,14 +23,14 @@
 #include "event_loop_timing.h"
 #include "form/control_ids.h"
 #include "search/event_map.h"
-#include "ui/qt/dialog_units.h"
-#include "ui/qt/form_widgets.h"
+#include "ui/qt/form/dialog_units.h"
+#include "ui/qt/form/form_widgets.h"
 #include "headless/headless_form.h"
-#include "ui/qt/korvo_app.h"
-#include "ui/qt/main_frame.h"
+#include "ui/qt/shell/korvo_app.h"
+#include "ui/qt/shell/main_frame.h"
 #include "search/navigator.h"
 #include "private_environment.h"
-#include "ui/qt/qt_navigator_form.h"
+#include "ui/qt/form/qt_navigator_form.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,10 +5,10 @@
 #include "form/control_ids.h"
 #include "search/event_map.h"
 #include "invariants.h"
-#include "ui/qt/korvo_app.h"
-#include "ui/qt/main_frame.h"
+#include "ui/qt/shell/korvo_app.h"
+#include "ui/qt/shell/main_frame.h"
 #include "search/navigator.h"
-#include "ui/qt/qt_navigator_form.h"
+#include "ui/qt/form/qt_navigator_form.h"
 #include "session.h"
 #include "window_user.h"
 

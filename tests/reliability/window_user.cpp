@@ -1,9 +1,9 @@
 #include "window_user.h"
 
 #include "form/control_ids.h"
-#include "ui/qt/form_widgets.h"
-#include "ui/qt/main_frame.h"
-#include "ui/qt/qt_navigator_form.h"
+#include "ui/qt/form/form_widgets.h"
+#include "ui/qt/shell/main_frame.h"
+#include "ui/qt/form/qt_navigator_form.h"
 
 #include <QApplication>
 #include <QCheckBox>

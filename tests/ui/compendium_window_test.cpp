@@ -2,9 +2,9 @@
 // sorting by a header click, and a demon double-clicked into the navigator.
 #include "tool_window_fixture.h"
 
-#include "ui/qt/compendium_window.h"
-#include "ui/qt/forward_window.h"
-#include "ui/qt/planner_window.h"
+#include "ui/qt/tools/compendium_window.h"
+#include "ui/qt/tools/forward_window.h"
+#include "ui/qt/tools/planner_window.h"
 
 #include <QApplication>
 #include <QComboBox>

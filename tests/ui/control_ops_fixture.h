@@ -3,8 +3,8 @@
 
 #include "form/control_ids.h"
 #include "headless/headless_form.h"
-#include "ui/qt/form_widgets.h"
-#include "ui/qt/qt_navigator_form.h"
+#include "ui/qt/form/form_widgets.h"
+#include "ui/qt/form/qt_navigator_form.h"
 
 #include <gtest/gtest.h>
 

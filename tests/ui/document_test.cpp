@@ -1,6 +1,6 @@
 // What the document may do with files: open checks, save never replaces.
 #include "file_rights.h"
-#include "ui/qt/korvo_doc.h"
+#include "ui/qt/shell/korvo_doc.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "window_fixture.h"
 
 #include "form/form_template.h"
-#include "ui/qt/form_widgets.h"
+#include "ui/qt/form/form_widgets.h"
 #include "headless/headless_navigator.h"
 #include "data/level_index.h"
 #include "data/races.h"

@@ -4,8 +4,8 @@
 
 #include "cli/fusion_commands.h"
 #include "data/level_index.h"
-#include "ui/qt/demon_models.h"
-#include "ui/qt/forward_window.h"
+#include "ui/qt/tools/demon_models.h"
+#include "ui/qt/tools/forward_window.h"
 
 #include <QApplication>
 #include <QCheckBox>

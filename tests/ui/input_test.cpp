@@ -3,8 +3,8 @@
 #include "window_fixture.h"
 
 #include "headless/headless_navigator.h"
-#include "ui/qt/about_dlg.h"
-#include "ui/qt/shell_strings.h"
+#include "ui/qt/shell/about_dlg.h"
+#include "ui/qt/shell/shell_strings.h"
 
 #include <QApplication>
 #include <QLineEdit>

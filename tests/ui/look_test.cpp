@@ -3,9 +3,9 @@
 #include "window_fixture.h"
 
 #include "form/form_template.h"
-#include "ui/qt/about_dlg.h"
-#include "ui/qt/dialog_units.h"
-#include "ui/qt/form_widgets.h"
+#include "ui/qt/shell/about_dlg.h"
+#include "ui/qt/form/dialog_units.h"
+#include "ui/qt/form/form_widgets.h"
 
 #include <QComboBox>
 #include <QDir>

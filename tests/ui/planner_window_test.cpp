@@ -5,9 +5,9 @@
 
 #include "cli/fusion_commands.h"
 #include "data/level_index.h"
-#include "ui/qt/compendium_window.h"
-#include "ui/qt/forward_window.h"
-#include "ui/qt/planner_window.h"
+#include "ui/qt/tools/compendium_window.h"
+#include "ui/qt/tools/forward_window.h"
+#include "ui/qt/tools/planner_window.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 // recent-file list.
 #include "window_fixture.h"
 
-#include "ui/qt/about_dlg.h"
-#include "ui/qt/app_icon.h"
-#include "ui/qt/recent_file_list.h"
+#include "ui/qt/shell/about_dlg.h"
+#include "ui/qt/shell/app_icon.h"
+#include "ui/qt/shell/recent_file_list.h"
 #include "file_rights.h"
 #include "search/navigator.h"
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "form/control_ids.h"
-#include "ui/qt/korvo_app.h"
-#include "ui/qt/main_frame.h"
-#include "ui/qt/qt_navigator_form.h"
+#include "ui/qt/shell/korvo_app.h"
+#include "ui/qt/shell/main_frame.h"
+#include "ui/qt/form/qt_navigator_form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/qt/app_icon.h"
+#include "ui/qt/shell/app_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "ui/qt/korvo_app.h"
+#include "ui/qt/shell/korvo_app.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,7 +3,7 @@
 // itself embeds DIR/zephalon-SIZE.argb32: the very pixels a reader of the PNG gets
 // (QImage::Format_ARGB32, in the byte order of the machine built for), which it
 // takes as they are instead of decoding a PNG at start-up.
-#include "ui/qt/app_icon.h"
+#include "ui/qt/shell/app_icon.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,0 +1,533 @@
+#include "ui/qt/form/qt_navigator_form.h"
+
+#include "ui/qt/form/control_factory.h"
+#include "form/up_down.h"
+#include "form/control_ids.h"
+#include "ui/qt/form/form_widgets.h"
+#include "ui/qt/form/qt_text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <exception>
+
+namespace zephalon {
+
+namespace {
+
+// The gap QLineEdit leaves on each side of its text.
+constexpr int kLineEditGap = 2;
+
+// Pixels taken off the advance of each character in number fields.
+constexpr double kNumberSpacing = -0.4;
+
+bool IsTabStop(const ControlDescriptor& c)
+{
+    switch (c.kind) {
+    case ControlKind::Combo:
+    case ControlKind::List:
+    case ControlKind::Edit:
+    case ControlKind::PushButton:
+    case ControlKind::CheckBox:
+        return (c.style & kNoTabStop) == 0;
+    default:
+        return false;
+    }
+}
+
+// A programming error: the controller addressed a control wrongly. Nothing may be
+// thrown out of the form, as it runs inside Qt's signal dispatch; the program stops,
+// naming the control.
+[[noreturn]] void ControlFault(int id, const char* what)
+{
+    qFatal("zephalon: control %d %s", id, what);
+}
+
+// setText on an edit that shows the text already, has no focus, its cursor at the
+// end and nothing selected, modified or to undo, would change nothing but lay the
+// text out again.
+bool SetTextChangesNothing(const QLineEdit& edit, const QString& text)
+{
+    return edit.text() == text && !edit.hasFocus() && edit.cursorPosition() == text.size()
+        && !edit.hasSelectedText() && !edit.isModified() && !edit.isUndoAvailable() && !edit.isRedoAvailable();
+}
+
+bool ShowsLines(const QListWidget& list, const QStringList& lines)
+{
+    if (list.count() != lines.size())
+        return false;
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.item(i)->text() != lines[i])
+            return false;
+    }
+    return true;
+}
+
+// What emptying and refilling a list leaves besides its lines: no line selected
+// or current, scrolled to the top left.
+void ShowAsRefilled(QListWidget& list)
+{
+    list.clearSelection();
+    list.setCurrentItem(nullptr);
+    list.verticalScrollBar()->setValue(list.verticalScrollBar()->minimum());
+    list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->minimum());
+}
+
+} // namespace
+
+QtNavigatorForm::AppendBatch::AppendBatch(QtNavigatorForm& form)
+    : m_form(form)
+{
+    ++m_form.m_batches;
+}
+
+QtNavigatorForm::AppendBatch::~AppendBatch()
+{
+    if (--m_form.m_batches == 0)
+        m_form.PutInHeldLines();
+}
+
+QtNavigatorForm::QtNavigatorForm(QWidget* parent)
+    : QWidget(parent)
+    , m_units(DialogUnits::Of(DialogFont()))
+{
+    setFont(DialogFont());
+    setFixedSize(m_units.MapSize(kFormWidthDlu, kFormHeightDlu));
+
+    const auto form = NavigatorTemplate();
+    int lastId = 0;
+    for (const ControlDescriptor& c : form) {
+        if (c.id == IDC_STATIC)
+            continue;
+        m_firstId = lastId == 0 ? c.id : std::min(m_firstId, c.id);
+        lastId = std::max(lastId, c.id);
+    }
+    m_targets.resize(static_cast<std::size_t>(lastId - m_firstId + 1));
+
+    for (const ControlDescriptor& c : form) {
+        QWidget* widget = CreateWidget(c);
+        // Combo boxes and the up-down control place themselves.
+        if (c.kind != ControlKind::Combo && c.kind != ControlKind::UpDown)
+            widget->setGeometry(m_units.Map(c.place));
+        if (c.style & kHidden)
+            widget->hide();
+        m_placed.push_back({&c, widget});
+        if (c.id != IDC_STATIC) {
+            Target& target = m_targets[static_cast<std::size_t>(c.id - m_firstId)];
+            if (!target.widget) {
+                target = {widget, qobject_cast<ListBox*>(widget), qobject_cast<QComboBox*>(widget),
+                    qobject_cast<QLineEdit*>(widget), qobject_cast<QPlainTextEdit*>(widget)};
+            }
+        }
+    }
+    // Group boxes only frame: they stay behind the controls and let clicks through.
+    for (const Placed& p : m_placed) {
+        if (p.descriptor->kind == ControlKind::GroupBox)
+            p.widget->lower();
+    }
+    SetTabOrder();
+}
+
+QWidget* QtNavigatorForm::CreateWidget(const ControlDescriptor& c)
+{
+    const int id = c.id;
+    switch (c.kind) {
+    case ControlKind::Combo:
+        return CreateCombo(c);
+    case ControlKind::List:
+        return CreateList(c);
+    case ControlKind::Edit:
+        return CreateEdit(c);
+    case ControlKind::UpDown:
+        return CreateUpDown(c);
+    case ControlKind::PushButton: {
+        QWidget* button = CreateStaticControl(c, this);
+        connect(static_cast<QPushButton*>(button), &QPushButton::clicked, this, [this, id] { Notify(id, BN_CLICKED); });
+        return button;
+    }
+    case ControlKind::CheckBox: {
+        // The template's caption lies outside the box and is never seen: it is named
+        // by the captions beside it.
+        auto* check = new QCheckBox(this);
+        check->setAccessibleName(ToQString(CheckBoxCaption(id)));
+        connect(check, &QCheckBox::clicked, this, [this, id] { Notify(id, BN_CLICKED); });
+        return check;
+    }
+    case ControlKind::Label: {
+        QWidget* label = CreateStaticControl(c, this);
+        if (auto* notifying = qobject_cast<NotifyLabel*>(label))
+            connect(notifying, &NotifyLabel::clicked, this, [this, id] { Notify(id, STN_CLICKED); });
+        return label;
+    }
+    case ControlKind::GroupBox:
+    case ControlKind::Icon:
+        return CreateStaticControl(c, this);
+    }
+    ControlFault(id, "is of no kind the form knows");
+}
+
+QWidget* QtNavigatorForm::CreateCombo(const ControlDescriptor& c)
+{
+    const int id = c.id;
+    auto* combo = new QComboBox(this);
+    // Made editable by its edit alone: setEditable would first build the drop-down
+    // list for a box that is not editable, and rebuild its parts for one that is;
+    // the list is made as the editable box needs it when first dropped.
+    combo->setLineEdit(new QLineEdit(combo));
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    // As in the edits, the text may use the gaps QLineEdit keeps at its sides.
+    combo->lineEdit()->setTextMargins(-kLineEditGap, 0, -kLineEditGap, 0);
+    if (c.style & kNoTabStop)
+        combo->setFocusPolicy(Qt::ClickFocus);
+    connect(combo, &QComboBox::activated, this, [this, id] { Notify(id, CBN_SELCHANGE); });
+    connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, id] { Notify(id, CBN_EDITCHANGE); });
+
+    // The template's height is that of the dropped list; the closed box is one line.
+    const QRect place = m_units.Map(c.place);
+    const int closed = std::min(combo->sizeHint().height(), m_units.Y(14));
+    const int line = QFontMetrics(DialogFont()).height() + 2;
+    combo->setMaxVisibleItems(std::max(1, (place.height() - closed) / line));
+    combo->setGeometry(place.x(), place.y(), place.width(), closed);
+    return combo;
+}
+
+QWidget* QtNavigatorForm::CreateList(const ControlDescriptor& c)
+{
+    const int id = c.id;
+    auto* list = new ListBox(this);
+    if (c.style & kNoScrollBar)
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (c.style & kNoTabStop)
+        list->setFocusPolicy(Qt::ClickFocus);
+    if (CopiedPanelStyle* style = CopiedPanelStyle::Instance())
+        list->verticalScrollBar()->setStyle(style);
+    // Changes made by the program are made with the list's signals blocked.
+    connect(list, &ListBox::selectionReported, this, [this, id] { Notify(id, LBN_SELCHANGE); });
+    return list;
+}
+
+QWidget* QtNavigatorForm::CreateEdit(const ControlDescriptor& c)
+{
+    if (c.style & kMultiLine) {
+        auto* text = new QPlainTextEdit(this);
+        text->setTabChangesFocus(true);
+        return text;
+    }
+    const int id = c.id;
+    auto* edit = new QLineEdit(this);
+    if (CopiedPanelStyle* style = CopiedPanelStyle::Instance())
+        edit->setStyle(style);
+    edit->setAlignment(HorizontalAlignment(c.style) | Qt::AlignVCenter);
+    // QLineEdit keeps two pixels between its frame and the text; the template's
+    // narrow number fields need them for the text.
+    edit->setTextMargins(-kLineEditGap, 0, -kLineEditGap, 0);
+    if (c.style & kAlignRight) {
+        // The right-aligned fields hold numbers, sized for half-width digits; the
+        // Japanese Gothics here have wider ones, so they stand a little closer.
+        QFont numbers = font();
+        numbers.setLetterSpacing(QFont::AbsoluteSpacing, kNumberSpacing);
+        edit->setFont(numbers);
+    }
+    if (c.style & kNoTabStop)
+        edit->setFocusPolicy(Qt::ClickFocus);
+    if (c.style & kNoAutoScroll)
+        edit->setValidator(new FitWidthValidator(edit));
+    connect(edit, &QLineEdit::textEdited, this, [this, id] { Notify(id, EN_CHANGE); });
+    return edit;
+}
+
+QWidget* QtNavigatorForm::CreateUpDown(const ControlDescriptor& c)
+{
+    auto* upDown = new UpDownControl(this);
+    m_upDown = upDown;
+    m_upDownId = c.id;
+
+    // It sits inside its buddy's right edge, and the buddy gives up that width.
+    // Without one it stays at its place, inert.
+    const ControlDescriptor* buddy = FindControl(UpDownBuddy(c.id));
+    auto* edit = buddy ? qobject_cast<QLineEdit*>(Control(buddy->id)) : nullptr;
+    if (!edit) {
+        upDown->setGeometry(m_units.Map(c.place));
+        return upDown;
+    }
+    connect(upDown, &UpDownControl::stepped, this, &QtNavigatorForm::Step);
+    m_buddy = edit;
+    m_buddyId = buddy->id;
+    const QRect buddyPlace = m_units.Map(buddy->place);
+    const int width = m_units.X(c.place.cx);
+    edit->setGeometry(buddyPlace.adjusted(0, 0, -width, 0));
+    upDown->setGeometry(buddyPlace.right() - width + 1, buddyPlace.top(), width, buddyPlace.height());
+    edit->installEventFilter(this);
+    return upDown;
+}
+
+void QtNavigatorForm::SetTabOrder()
+{
+    QWidget* previous = nullptr;
+    for (const Placed& p : m_placed) {
+        if (!IsTabStop(*p.descriptor) || (p.descriptor->style & kHidden))
+            continue;
+        if (previous)
+            setTabOrder(previous, p.widget);
+        previous = p.widget;
+    }
+}
+
+bool QtNavigatorForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The arrow keys step the up-down control while its buddy has the focus.
+    if (watched == m_buddy && event->type() == QEvent::KeyPress && m_upDown->isEnabled()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            Step(key == Qt::Key_Up);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QtNavigatorForm::Step(bool up)
+{
+    SetPos(m_upDownId, SteppedPosition(m_buddy->text().toStdString(), m_upDown->Lower(), m_upDown->Upper(), up));
+}
+
+void QtNavigatorForm::Notify(int id, int code)
+{
+    const AppendBatch batch(*this);
+    // Whatever the handler throws stops the program here instead of crossing Qt's
+    // signal dispatch, which a throw leaves undefined.
+    try {
+        NotificationSource::Notify(id, code);
+    } catch (const std::exception& e) {
+        qFatal("zephalon: answering notification %d of control %d failed: %s", code, id, e.what());
+    } catch (...) {
+        qFatal("zephalon: answering notification %d of control %d failed", code, id);
+    }
+}
+
+QWidget* QtNavigatorForm::Control(int id) const
+{
+    const Target* target = Find(id);
+    return target ? target->widget : nullptr;
+}
+
+const QtNavigatorForm::Target* QtNavigatorForm::Find(int id) const
+{
+    const int index = id - m_firstId;
+    if (index < 0 || index >= static_cast<int>(m_targets.size()))
+        return nullptr;
+    const Target& target = m_targets[static_cast<std::size_t>(index)];
+    return target.widget ? &target : nullptr;
+}
+
+const QtNavigatorForm::Target& QtNavigatorForm::At(int id) const
+{
+    const Target* target = Find(id);
+    // The controller addresses only controls of the template.
+    if (!target)
+        ControlFault(id, "is no control of the form");
+    return *target;
+}
+
+template <class T>
+T* QtNavigatorForm::As(int id) const
+{
+    T* widget = qobject_cast<T*>(At(id).widget);
+    if (!widget)
+        ControlFault(id, "cannot take this operation");
+    return widget;
+}
+
+ListBox* QtNavigatorForm::ListAt(int id) const
+{
+    ListBox* list = At(id).list;
+    if (!list)
+        ControlFault(id, "cannot take this operation");
+    return list;
+}
+
+void QtNavigatorForm::PutInHeldLines(int id) const
+{
+    if (id == m_heldFor)
+        PutInHeldLines();
+}
+
+void QtNavigatorForm::PutInHeldLines() const
+{
+    if (m_heldLines.isEmpty() && !m_heldReplace)
+        return;
+    const Target& target = At(m_heldFor);
+    if (QComboBox* combo = target.combo) {
+        // Appending selects nothing, not even the first entry of an empty box.
+        const bool noSelection = combo->currentIndex() < 0;
+        combo->addItems(m_heldLines);
+        if (noSelection)
+            combo->setCurrentIndex(-1);
+    } else {
+        ListBox* list = target.list;
+        const QSignalBlocker blocker(list);
+        if (m_heldReplace && ShowsLines(*list, m_heldLines)) {
+            ShowAsRefilled(*list);
+        } else {
+            if (m_heldReplace)
+                list->clear();
+            list->addItems(m_heldLines);
+        }
+    }
+    // Emptied, it keeps its room for the next run of lines.
+    m_heldLines.clear();
+    m_heldReplace = false;
+}
+
+void QtNavigatorForm::ResetContent(int id)
+{
+    const Target& target = At(id);
+    if (QComboBox* combo = target.combo) {
+        // Held lines would go out with the rest.
+        if (id == m_heldFor)
+            m_heldLines.clear();
+        combo->clear();
+        combo->clearEditText();
+        return;
+    }
+    ListBox* list = ListAt(id);
+    if (m_batches > 0) {
+        // Emptied when the lines that follow are put in, unless they are the lines it shows.
+        if (id != m_heldFor)
+            PutInHeldLines();
+        m_heldFor = id;
+        m_heldLines.clear();
+        m_heldReplace = true;
+        return;
+    }
+    if (id == m_heldFor) {
+        m_heldLines.clear();
+        m_heldReplace = false;
+    }
+    const QSignalBlocker blocker(list);
+    list->clear();
+}
+
+void QtNavigatorForm::AddString(int id, std::string_view text)
+{
+    const Target& target = At(id);
+    if (!target.combo && !target.list)
+        ControlFault(id, "cannot take this operation");
+    if (id != m_heldFor)
+        PutInHeldLines();
+    m_heldFor = id;
+    m_heldLines.append(ToQString(text));
+    if (m_batches == 0)
+        PutInHeldLines();
+}
+
+void QtNavigatorForm::SetCurSel(int id, int index)
+{
+    PutInHeldLines(id);
+    if (QComboBox* combo = At(id).combo) {
+        combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+        return;
+    }
+    ListBox* list = ListAt(id);
+    const QSignalBlocker blocker(list);
+    if (index >= 0 && index < list->count()) {
+        list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    } else {
+        list->clearSelection();
+        list->setCurrentItem(nullptr);
+    }
+}
+
+int QtNavigatorForm::GetCurSel(int id) const
+{
+    PutInHeldLines(id);
+    if (const QComboBox* combo = At(id).combo)
+        return combo->currentIndex();
+    return ListAt(id)->SelectedRow();
+}
+
+int QtNavigatorForm::GetCount(int id) const
+{
+    PutInHeldLines(id);
+    if (const QComboBox* combo = At(id).combo)
+        return combo->count();
+    return ListAt(id)->count();
+}
+
+std::string QtNavigatorForm::GetLineText(int id, int index) const
+{
+    PutInHeldLines(id);
+    if (const QComboBox* combo = At(id).combo)
+        return index >= 0 && index < combo->count() ? combo->itemText(index).toStdString() : std::string();
+    const ListBox* list = ListAt(id);
+    return index >= 0 && index < list->count() ? list->item(index)->text().toStdString() : std::string();
+}
+
+void QtNavigatorForm::SetCheck(int id, bool checked)
+{
+    As<QCheckBox>(id)->setChecked(checked);
+}
+
+bool QtNavigatorForm::GetCheck(int id) const
+{
+    return As<QCheckBox>(id)->isChecked();
+}
+
+void QtNavigatorForm::SetRange(int id, int lower, int upper)
+{
+    As<UpDownControl>(id)->SetRange(lower, upper);
+}
+
+void QtNavigatorForm::SetPos(int id, int pos)
+{
+    auto* upDown = As<UpDownControl>(id);
+    upDown->SetPos(pos);
+    // The position is written into the buddy as a decimal number.
+    if (m_buddy)
+        SetText(m_buddyId, std::to_string(upDown->Pos()));
+}
+
+void QtNavigatorForm::SetText(int id, std::string_view text)
+{
+    const Target& target = At(id);
+    if (QLineEdit* edit = target.edit) {
+        const QString value = ToQString(text);
+        if (!SetTextChangesNothing(*edit, value))
+            edit->setText(value);
+        Notify(id, EN_CHANGE);
+    } else if (QPlainTextEdit* multiLine = target.multiLine) {
+        multiLine->setPlainText(ToQString(text));
+        Notify(id, EN_CHANGE);
+    } else {
+        As<QAbstractButton>(id)->setText(ToQString(text));
+    }
+}
+
+std::string QtNavigatorForm::GetText(int id) const
+{
+    PutInHeldLines(id);
+    const Target& target = At(id);
+    if (const QLineEdit* edit = target.edit)
+        return edit->text().toStdString();
+    if (const QPlainTextEdit* multiLine = target.multiLine)
+        return multiLine->toPlainText().toStdString();
+    if (const QComboBox* combo = target.combo)
+        return combo->currentText().toStdString();
+    return As<QAbstractButton>(id)->text().toStdString();
+}
+
+void QtNavigatorForm::Enable(int id, bool enabled)
+{
+    PutInHeldLines(id);
+    At(id).widget->setEnabled(enabled);
+}
+
+} // namespace zephalon

@@ -1,0 +1,119 @@
+// The navigator form (template 101) on Qt widgets: every control of the template,
+// created from its descriptor, driven by the controller through ControlOps and
+// reporting the user's actions as (control id, notification code).
+#pragma once
+
+#include "form/control_ops.h"
+#include "ui/qt/form/dialog_units.h"
+#include "form/form_template.h"
+#include "form/notification.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace zephalon {
+
+class ListBox;
+class UpDownControl;
+
+class QtNavigatorForm final : public QWidget, public ControlOps, public NotificationSource {
+    Q_OBJECT
+public:
+    explicit QtNavigatorForm(QWidget* parent = nullptr);
+
+    // While one lives, the lines appended to a list or combo box are held and put
+    // in with one call, so that the widget takes in and lays out a run of lines
+    // once: before any other operation on that control, before lines go to another
+    // control, and when the last one ends. A list emptied meanwhile and given the
+    // lines it showed keeps its lines, shown as after a refill: nothing selected,
+    // scrolled to the top. The form answers each notification inside one.
+    class AppendBatch {
+    public:
+        explicit AppendBatch(QtNavigatorForm& form);
+        ~AppendBatch();
+        AppendBatch(const AppendBatch&) = delete;
+        AppendBatch& operator=(const AppendBatch&) = delete;
+
+    private:
+        QtNavigatorForm& m_form;
+    };
+
+    const DialogUnits& Units() const { return m_units; }
+
+    // The widget of a control id, or nullptr when no control has it.
+    QWidget* Control(int id) const;
+
+    // Every control of the template with its widget, in template order.
+    struct Placed {
+        const ControlDescriptor* descriptor;
+        QWidget* widget;
+    };
+    const std::vector<Placed>& Controls() const { return m_placed; }
+
+    // ControlOps
+    void ResetContent(int id) override;
+    void AddString(int id, std::string_view text) override;
+    void SetCurSel(int id, int index) override;
+    int GetCurSel(int id) const override;
+    int GetCount(int id) const override;
+    std::string GetLineText(int id, int index) const override;
+    void SetCheck(int id, bool checked) override;
+    bool GetCheck(int id) const override;
+    void SetRange(int id, int lower, int upper) override;
+    void SetPos(int id, int pos) override;
+    void SetText(int id, std::string_view text) override;
+    std::string GetText(int id) const override;
+    void Enable(int id, bool enabled) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // A control's widget, and the same widget as the class whose operations it takes.
+    struct Target {
+        QWidget* widget = nullptr;
+        ListBox* list = nullptr;
+        QComboBox* combo = nullptr;
+        QLineEdit* edit = nullptr;
+        QPlainTextEdit* multiLine = nullptr;
+    };
+
+    QWidget* CreateWidget(const ControlDescriptor& c);
+    QWidget* CreateCombo(const ControlDescriptor& c);
+    QWidget* CreateList(const ControlDescriptor& c);
+    QWidget* CreateEdit(const ControlDescriptor& c);
+    QWidget* CreateUpDown(const ControlDescriptor& c);
+    void SetTabOrder();
+    const Target* Find(int id) const;
+    const Target& At(int id) const;
+    template <class T>
+    T* As(int id) const;
+    ListBox* ListAt(int id) const;
+    // Puts the held lines in when they are for `id`; every operation on a list or combo box starts so.
+    void PutInHeldLines(int id) const;
+    void PutInHeldLines() const;
+    void Notify(int id, int code);
+    void Step(bool up);
+
+    DialogUnits m_units;
+    std::vector<Placed> m_placed;
+    int m_firstId = 0;
+    std::vector<Target> m_targets; // by id, from m_firstId
+    int m_batches = 0;
+    // Held lines are part of what the control shows: reading it puts them in.
+    mutable int m_heldFor = 0;
+    mutable QStringList m_heldLines;
+    mutable bool m_heldReplace = false; // the held lines are all the list shows, once put in
+    UpDownControl* m_upDown = nullptr;
+    int m_upDownId = 0;
+    QLineEdit* m_buddy = nullptr;
+    int m_buddyId = 0;
+};
+
+} // namespace zephalon

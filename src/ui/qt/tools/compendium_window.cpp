@@ -1,0 +1,100 @@
+#include "ui/qt/tools/compendium_window.h"
+
+#include "data/compendium.h"
+#include "plan/demon_filter.h"
+#include "ui/qt/tools/demon_models.h"
+#include "ui/qt/tools/window_strings.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableView>
+
+namespace zephalon {
+
+namespace {
+
+constexpr int kLowestLevel = 1;
+constexpr int kHighestLevel = 99;
+
+QSpinBox* LevelBox(int value, QWidget* parent)
+{
+    auto* box = new QSpinBox(parent);
+    box->setRange(kLowestLevel, kHighestLevel);
+    box->setValue(value);
+    return box;
+}
+
+} // namespace
+
+CompendiumWindow::CompendiumWindow(PickDemon pick, QWidget* parent)
+    : QWidget(parent)
+    , m_model(new CompendiumModel(this))
+    , m_proxy(new DemonRowProxy(this))
+    , m_text(new QLineEdit(this))
+    , m_race(new QComboBox(this))
+    , m_minLevel(LevelBox(kLowestLevel, this))
+    , m_maxLevel(LevelBox(kHighestLevel, this))
+    , m_field(new QComboBox(this))
+    , m_mark(new QComboBox(this))
+    , m_count(new QLabel(this))
+    , m_table(new QTableView(this))
+{
+    SetUpToolWindow(this, strings::kCompendiumCaption);
+
+    m_field->addItem(strings::kAnyAffinity, -1);
+    for (int f = DF_PHYSICAL; f <= DF_MIND; ++f)
+        m_field->addItem(m_model->headerData(CompendiumModel::kFirstMarkColumn + f - DF_PHYSICAL, Qt::Horizontal).toString(), f);
+    m_mark->addItem(strings::kAnyMark, -1);
+    for (std::size_t i = 0; i < kAffinityMarks.size(); ++i)
+        m_mark->addItem(ToQString(kAffinityMarks[i].word), static_cast<int>(i));
+
+    m_proxy->setSourceModel(m_model);
+    m_table->setModel(m_proxy);
+    SetUpTable(m_table);
+    m_table->resizeColumnsToContents();
+    ForwardPicks(m_table, std::move(pick));
+
+    QHBoxLayout* filters = TextAndRaceFilters(m_text, m_race, this);
+    filters->addWidget(BuddyLabel(strings::kFilterLevel, m_minLevel, this));
+    filters->addWidget(m_minLevel);
+    filters->addWidget(new QLabel(strings::kFilterLevelTo, this));
+    filters->addWidget(m_maxLevel);
+    filters->addSpacing(8);
+    filters->addWidget(BuddyLabel(strings::kFilterAffinity, m_field, this));
+    filters->addWidget(m_field);
+    filters->addWidget(m_mark);
+    filters->addSpacing(8);
+    filters->addWidget(m_count);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addWidget(m_table, 1);
+
+    connect(m_text, &QLineEdit::textChanged, this, &CompendiumWindow::Refilter);
+    for (QComboBox* combo : {m_race, m_field, m_mark})
+        connect(combo, &QComboBox::currentIndexChanged, this, &CompendiumWindow::Refilter);
+    for (QSpinBox* box : {m_minLevel, m_maxLevel})
+        connect(box, &QSpinBox::valueChanged, this, &CompendiumWindow::Refilter);
+    Refilter();
+    resize(1100, 620);
+}
+
+void CompendiumWindow::Refilter()
+{
+    DemonCriteria criteria;
+    criteria.text = m_text->text().toStdString();
+    criteria.race = m_race->currentData().toInt();
+    criteria.minLevel = m_minLevel->value();
+    criteria.maxLevel = m_maxLevel->value();
+    criteria.affinityField = m_field->currentData().toInt();
+    const int mark = m_mark->currentData().toInt();
+    if (mark >= 0)
+        criteria.mark = kAffinityMarks[static_cast<std::size_t>(mark)].mark;
+    const DemonFilter filter(criteria);
+    m_proxy->SetPredicate([filter](int row) { return filter.Accepts(DemonAt(row)); });
+    m_count->setText(strings::kShownCount.arg(m_proxy->rowCount()).arg(m_model->rowCount()));
+}
+
+} // namespace zephalon

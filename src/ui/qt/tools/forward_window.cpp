@@ -1,0 +1,80 @@
+#include "ui/qt/tools/forward_window.h"
+
+#include "data/level_index.h"
+#include "plan/demon_filter.h"
+#include "ui/qt/tools/demon_models.h"
+#include "ui/qt/tools/window_strings.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace zephalon {
+
+ForwardWindow::ForwardWindow(int entry, PickDemon pick, QWidget* parent)
+    : QWidget(parent)
+    , m_model(new ForwardModel(this))
+    , m_proxy(new DemonRowProxy(this))
+    , m_demon(new QComboBox(this))
+    , m_text(new QLineEdit(this))
+    , m_race(new QComboBox(this))
+    , m_madeOnly(new QCheckBox(strings::kMadeOnly, this))
+    , m_count(new QLabel(this))
+    , m_table(new QTableView(this))
+{
+    SetUpToolWindow(this, strings::kForwardCaption);
+
+    // The level list's own entries.
+    for (const Demon d : DemonsInLevelOrder())
+        m_demon->addItem(ToQString(LevelLabel(d.race, d.slot)));
+    m_demon->setCurrentIndex(entry);
+
+    m_proxy->setSourceModel(m_model);
+    m_table->setModel(m_proxy);
+    SetUpTable(m_table);
+    ForwardPicks(m_table, std::move(pick));
+
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(BuddyLabel(strings::kForwardDemon, m_demon, this));
+    choice->addWidget(m_demon);
+    choice->addStretch(1);
+    choice->addWidget(m_count);
+    QHBoxLayout* filters = TextAndRaceFilters(m_text, m_race, this);
+    filters->addWidget(m_madeOnly);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choice);
+    layout->addLayout(filters);
+    layout->addWidget(m_table, 1);
+
+    connect(m_demon, &QComboBox::currentIndexChanged, this, &ForwardWindow::ShowDemon);
+    connect(m_text, &QLineEdit::textChanged, this, &ForwardWindow::Refilter);
+    connect(m_race, &QComboBox::currentIndexChanged, this, &ForwardWindow::Refilter);
+    connect(m_madeOnly, &QCheckBox::toggled, this, &ForwardWindow::Refilter);
+    ShowDemon();
+    resize(900, 620);
+}
+
+void ForwardWindow::ShowDemon()
+{
+    m_model->SetDemon(DemonAt(m_demon->currentIndex()));
+    // Columns wide enough for every row, also those the filter hides now.
+    m_proxy->SetPredicate({});
+    m_table->resizeColumnsToContents();
+    Refilter();
+}
+
+void ForwardWindow::Refilter()
+{
+    ForwardCriteria criteria;
+    criteria.text = m_text->text().toStdString();
+    criteria.partnerRace = m_race->currentData().toInt();
+    criteria.madeOnly = m_madeOnly->isChecked();
+    const ForwardFilter filter(criteria);
+    m_proxy->SetPredicate([this, filter](int row) { return filter.Accepts(m_model->Row(row)); });
+    m_count->setText(strings::kShownRows.arg(m_proxy->rowCount()).arg(m_model->rowCount()));
+}
+
+} // namespace zephalon
