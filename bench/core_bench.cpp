@@ -2,14 +2,15 @@
 // the least work that shows the same: from the notification to the last pane
 // write, both searches, the flag echoes and the level list's selection included.
 //
-// The floor is written from the tables alone. Levels are integers read once,
-// before any pick; each pick makes one pass over the target's chart cells and,
-// for each producing pair, one pass over its member pairs, and builds the same
-// label strings into plain string vectors. It writes only what a pick changes
-// after another pick or a race change: the two result lists, the target pane, the
-// current pair's race texts, the echoes of the flags a pick sets, and the level
-// list's selection. Before timing, every pick's output is checked line by line
-// against what the program's form shows.
+// The floor is written from the tables alone. Before any pick it makes what a
+// pick only reads: the levels as integers, each race's producing pairs of the
+// chart in both orders with their labels, and the 168 result labels. A pick then
+// walks the target race's producing pairs and their member pairs and copies the
+// labels into lists that keep their strings' room from pick to pick. It writes
+// only what a pick changes after another pick or a race change: the two result
+// lists, the target pane, the current pair's race texts, the echoes of the flags
+// a pick sets, and the level list's selection. Before timing, every pick's
+// output is checked line by line against what the program's form shows.
 #include "bench_report.h"
 #include "data/compendium.h"
 #include "data/level_index.h"
@@ -59,10 +60,25 @@ struct Setting {
 };
 constexpr int kManualCap = 50; // what the cap edit holds from the start
 
-// What a pick writes, as the floor holds it.
+// What a pick writes, as the floor holds it. A list keeps its strings from one
+// pick to the next and reuses their room: only the first `count` lines are shown.
+struct Lines {
+    std::vector<std::string> text;
+    std::size_t count = 0;
+
+    void Put(std::string_view line)
+    {
+        if (count < text.size())
+            text[count].assign(line);
+        else
+            text.emplace_back(line);
+        ++count;
+    }
+};
+
 struct Shown {
-    std::vector<std::string> pairLines;
-    std::vector<std::string> resultLines;
+    Lines pairLines;
+    Lines resultLines;
     std::array<std::string, 30> targetPane; // in the order of PaneFields()
     std::string raceAText, raceBText;
     int levelEntry = -1;
@@ -71,16 +87,38 @@ struct Shown {
 
 class Floor {
 public:
+    // Everything a pick only reads is made here, once: the levels as integers,
+    // each race's producing pairs in both orders with their labels, and the 168
+    // result labels.
     Floor()
     {
         for (int r = 0; r < kRaceCount; ++r) {
-            for (int s = 0; s < kSlotCount; ++s)
+            for (int s = 0; s < g_RaceCount[r]; ++s) {
                 m_level[r][s] = Digits(g_Compendium[r][s][DF_LEVEL]);
+                m_label[r][s] = "LV" + std::string(g_Compendium[r][s][DF_LEVEL]) + " " + std::string(g_RaceNames[r])
+                    + " " + std::string(g_Compendium[r][s][DF_NAME]);
+            }
         }
         for (int p = 0; p < kLevelEntryCount; ++p)
             m_entry[g_LevelIndex[p].race][g_LevelIndex[p].slot] = p;
+        bool neutral[kRaceCount] = {};
         for (const int race : g_NeutralRaces)
-            m_neutral[race - 1] = true;
+            neutral[race - 1] = true;
+        auto add = [&](int order, int a, int b) {
+            const int made = g_FusionChart[a * kChartRaceCount + b];
+            if (made == 0)
+                return;
+            m_producers[made - 1][order].push_back({a, b, neutral[a] && neutral[b],
+                std::string(g_RaceNames[a]) + " x " + std::string(g_RaceNames[b])});
+        };
+        for (int a = 0; a < kChartRaceCount; ++a) {
+            for (int b = a; b < kChartRaceCount; ++b)
+                add(0, a, b);
+        }
+        for (int a = kChartRaceCount - 1; a >= 0; --a) {
+            for (int b = a; b >= 0; --b)
+                add(1, a, b);
+        }
         const auto fields = PaneFields();
         for (std::size_t k = 0; k < fields.size() && k < m_paneField.size(); ++k)
             m_paneField[k] = fields[k].field;
@@ -101,57 +139,39 @@ public:
         const int lower = 2 * next - 2;
         const int upper = 2 * target - 2;
         const int cap = setting.cap == 0 ? 1000 : setting.cap == 1 ? target : kManualCap;
-        out.pairLines.clear();
-        out.resultLines.clear();
-        int lastA = -1;
-        int lastB = -1;
-        const int wanted = t.race + 1;
-        auto visit = [&](int a, int b) {
-            if (g_FusionChart[a * kChartRaceCount + b] != wanted)
-                return;
-            if (setting.neutral && !(m_neutral[a] && m_neutral[b]))
-                return;
+        out.pairLines.count = 0;
+        out.resultLines.count = 0;
+        const Producer* last = nullptr;
+        for (const Producer& pair : m_producers[t.race][setting.reverse ? 1 : 0]) {
+            if (setting.neutral && !pair.neutral)
+                continue;
             bool reached = false;
-            for (int i = 0; i < g_RaceCount[a]; ++i) {
-                const int x = m_level[a][i];
-                for (int j = 0; j < g_RaceCount[b]; ++j) {
-                    const int y = m_level[b][j];
-                    const int sum = x + y;
-                    if (sum <= lower || sum > upper)
+            // Members stand from the highest level down: past the window's lower
+            // end, no later member of b comes back into it.
+            for (int i = 0; i < g_RaceCount[pair.a]; ++i) {
+                const int x = m_level[pair.a][i];
+                for (int j = 0; j < g_RaceCount[pair.b]; ++j) {
+                    const int y = m_level[pair.b][j];
+                    if (x + y <= lower)
+                        break;
+                    if (x + y > upper)
                         continue;
                     reached = true;
                     if (x > cap || y > cap)
                         continue;
-                    out.resultLines.push_back(Label(a, i));
-                    out.resultLines.push_back(Label(b, j));
-                    out.resultLines.emplace_back();
+                    out.resultLines.Put(m_label[pair.a][i]);
+                    out.resultLines.Put(m_label[pair.b][j]);
+                    out.resultLines.Put({});
                 }
             }
-            if (!reached)
-                return;
-            std::string pair;
-            pair.reserve(g_RaceNames[a].size() + 3 + g_RaceNames[b].size());
-            pair += g_RaceNames[a];
-            pair += " x ";
-            pair += g_RaceNames[b];
-            out.pairLines.push_back(std::move(pair));
-            lastA = a;
-            lastB = b;
-        };
-        if (!setting.reverse) {
-            for (int a = 0; a < kChartRaceCount; ++a) {
-                for (int b = a; b < kChartRaceCount; ++b)
-                    visit(a, b);
-            }
-        } else {
-            for (int a = kChartRaceCount - 1; a >= 0; --a) {
-                for (int b = a; b >= 0; --b)
-                    visit(a, b);
+            if (reached) {
+                out.pairLines.Put(pair.label);
+                last = &pair;
             }
         }
-        if (lastA >= 0) {
-            out.raceAText = g_Compendium[lastA][0][DF_RACE];
-            out.raceBText = g_Compendium[lastB][0][DF_RACE];
+        if (last) {
+            out.raceAText = g_Compendium[last->a][0][DF_RACE];
+            out.raceBText = g_Compendium[last->b][0][DF_RACE];
         }
         const DemonRecord& record = g_Compendium[t.race][t.slot];
         for (std::size_t k = 0; k < m_paneField.size(); ++k)
@@ -165,6 +185,13 @@ public:
     }
 
 private:
+    struct Producer {
+        int a;
+        int b;
+        bool neutral; // both races NEUTRAL
+        std::string label;
+    };
+
     // Leading spaces, then digits; the level texts hold nothing else.
     static int Digits(std::string_view text)
     {
@@ -175,23 +202,10 @@ private:
         return value;
     }
 
-    static std::string Label(int race, int slot)
-    {
-        const DemonRecord& record = g_Compendium[race][slot];
-        std::string label;
-        label.reserve(2 + record[DF_LEVEL].size() + 1 + g_RaceNames[race].size() + 1 + record[DF_NAME].size());
-        label += "LV";
-        label += record[DF_LEVEL];
-        label += ' ';
-        label += g_RaceNames[race];
-        label += ' ';
-        label += record[DF_NAME];
-        return label;
-    }
-
     int m_level[kRaceCount][kSlotCount] = {};
     int m_entry[kRaceCount][kSlotCount] = {};
-    bool m_neutral[kRaceCount] = {};
+    std::string m_label[kRaceCount][kSlotCount];
+    std::vector<Producer> m_producers[kRaceCount][2]; // forward, reverse
     std::array<DemonField, 30> m_paneField {};
 };
 
@@ -200,9 +214,13 @@ std::string Difference(const HeadlessForm& form, const Shown& shown)
 {
     auto lines = [&](int id) { return form.Control(id)->lines; };
     auto text = [&](int id) { return form.Control(id)->text; };
-    if (lines(IDC_RACE_PAIRS) != shown.pairLines)
+    auto same = [](const std::vector<std::string>& form, const Lines& floor) {
+        return std::equal(form.begin(), form.end(), floor.text.begin(),
+            floor.text.begin() + static_cast<std::ptrdiff_t>(floor.count));
+    };
+    if (!same(lines(IDC_RACE_PAIRS), shown.pairLines))
         return "the race pairs";
-    if (lines(IDC_RESULTS) != shown.resultLines)
+    if (!same(lines(IDC_RESULTS), shown.resultLines))
         return "the results";
     const auto fields = PaneFields();
     for (std::size_t k = 0; k < fields.size(); ++k) {
@@ -258,7 +276,7 @@ bool PickAll(HeadlessNavigator& nav, const Floor& floor, Shown& shown, const std
         const Clock::time_point picked = Clock::now();
         floor.Pick(t, setting, shown);
         const Clock::time_point done = Clock::now();
-        benchmark::DoNotOptimize(shown.resultLines.data());
+        benchmark::DoNotOptimize(shown.resultLines.text.data());
         const double p = std::chrono::duration<double>(picked - start).count();
         const double f = std::chrono::duration<double>(done - picked).count();
         programSeconds += p;
