@@ -2,6 +2,7 @@
 
 #include "data/compendium.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace zephalon {
@@ -61,30 +62,52 @@ static_assert(NamesEveryMemberOnce());
 
 } // namespace
 
-std::string LevelLabel(int raceIndex, int slot)
+namespace {
+
+struct SlotLabels {
+    std::string level;
+    std::string member;
+};
+
+const SlotLabels& LabelsOf(int raceIndex, int slot)
 {
-    std::string label;
-    AppendLevelLabel(label, raceIndex, slot);
-    return label;
+    static const auto labels = [] {
+        std::array<std::array<SlotLabels, kSlotCount>, kRaceCount> made;
+        for (int r = 0; r < kRaceCount; ++r) {
+            for (int s = 0; s < kSlotCount; ++s) {
+                SlotLabels& l = made[r][s];
+                l.member.append("LV").append(Cell(r, s, DF_LEVEL));
+                l.level = l.member;
+                l.level.append(" ").append(RaceName(r));
+                l.level.append(" ").append(Cell(r, s, DF_NAME));
+                l.member.append(" ").append(Cell(r, s, DF_NAME));
+            }
+        }
+        return made;
+    }();
+    return labels[static_cast<std::size_t>(raceIndex)][static_cast<std::size_t>(slot)];
 }
 
-void AppendLevelLabel(std::string& text, int raceIndex, int slot)
+} // namespace
+
+std::string_view LevelLabelText(int raceIndex, int slot)
 {
-    text += "LV";
-    text += Cell(raceIndex, slot, DF_LEVEL);
-    text += ' ';
-    text += RaceName(raceIndex);
-    text += ' ';
-    text += Cell(raceIndex, slot, DF_NAME);
+    return LabelsOf(raceIndex, slot).level;
+}
+
+std::string_view MemberLabelText(int raceIndex, int slot)
+{
+    return LabelsOf(raceIndex, slot).member;
+}
+
+std::string LevelLabel(int raceIndex, int slot)
+{
+    return std::string(LevelLabelText(raceIndex, slot));
 }
 
 std::string MemberLabel(int raceIndex, int slot)
 {
-    std::string label = "LV";
-    label += Cell(raceIndex, slot, DF_LEVEL);
-    label += ' ';
-    label += Cell(raceIndex, slot, DF_NAME);
-    return label;
+    return std::string(MemberLabelText(raceIndex, slot));
 }
 
 namespace {

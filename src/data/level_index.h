@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace zephalon {
 
@@ -16,11 +17,13 @@ extern const std::array<Demon, kLevelEntryCount> g_LevelIndex;
 
 // "LV" + level text + " " + padded race name + " " + demon name.
 [[nodiscard]] std::string LevelLabel(int raceIndex, int slot);
-// The same label appended to `text`, which keeps its room from one label to the next.
-void AppendLevelLabel(std::string& text, int raceIndex, int slot);
 
 // "LV" + level text + " " + demon name: an entry of the member and material lists.
 [[nodiscard]] std::string MemberLabel(int raceIndex, int slot);
+
+// The same two labels, made once for every slot and kept for the whole run, so that a search that lists them makes none.
+[[nodiscard]] std::string_view LevelLabelText(int raceIndex, int slot);
+[[nodiscard]] std::string_view MemberLabelText(int raceIndex, int slot);
 
 // The level-list position of (race index, slot), or -1 when no entry names it.
 [[nodiscard]] int LevelPosition(int raceIndex, int slot);

@@ -57,7 +57,7 @@ const ControlState& HeadlessForm::At(int id) const
 {
     const ControlState* state = Control(id);
     // The controller addresses only controls of the template.
-    if (!state)
+    if (!state) [[unlikely]]
         throw std::logic_error("no control with id " + std::to_string(id));
     return *state;
 }
@@ -151,6 +151,8 @@ void HeadlessForm::ResetContent(int id)
 {
     ControlState& c = At(id);
     assert(c.kind() == ControlKind::List || c.kind() == ControlKind::Combo);
+    for (std::string& line : c.lines)
+        m_spareLines.push_back(std::move(line));
     c.lines.clear();
     c.selected = -1;
     if (c.kind() == ControlKind::Combo)
@@ -161,7 +163,13 @@ void HeadlessForm::AddString(int id, std::string_view text)
 {
     ControlState& c = At(id);
     assert(c.kind() == ControlKind::List || c.kind() == ControlKind::Combo);
-    c.lines.emplace_back(text);
+    if (m_spareLines.empty()) {
+        c.lines.emplace_back(text);
+        return;
+    }
+    c.lines.push_back(std::move(m_spareLines.back()));
+    m_spareLines.pop_back();
+    c.lines.back().assign(text);
 }
 
 void HeadlessForm::SetCurSel(int id, int index)
@@ -219,7 +227,9 @@ void HeadlessForm::SetPos(int id, int pos)
 void HeadlessForm::SetText(int id, std::string_view text)
 {
     ControlState& c = At(id);
-    c.text = text;
+    // A pick writes every pane field, most of them as they stand.
+    if (c.text != text)
+        c.text = text;
     if (c.kind() == ControlKind::Edit)
         Notify(id, EN_CHANGE);
 }

@@ -72,6 +72,9 @@ private:
     ActionStatus Usable(int id) const;
 
     std::array<ControlState, kLastId - kFirstId + 1> m_controls;
+    // Lines of emptied lists, kept with their room for the lines added next: a
+    // list refilled on every pick allocates nothing once it has been as long.
+    std::vector<std::string> m_spareLines;
 };
 
 } // namespace zephalon

@@ -69,7 +69,11 @@ bool MembersReach(int a, int b, LevelWindow window)
 {
     for (int j = 0; j < g_RaceCount[a]; ++j) {
         for (int k = 0; k < g_RaceCount[b]; ++k) {
-            if (window.Contains(LevelOf(a, j), LevelOf(b, k)))
+            const int sum = LevelOf(a, j) + LevelOf(b, k);
+            // A race's members fall in level: once below the window, B's stay below.
+            if (sum <= window.lower)
+                break;
+            if (sum <= window.upper)
                 return true;
         }
     }

@@ -6,6 +6,7 @@
 #include "data/compendium.h"
 #include "data/races.h"
 
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -67,13 +68,17 @@ struct ChartPair {
 template <class Visit>
 void ForEachCombo(int a, int b, LevelWindow window, std::optional<int> cap, Visit&& visit)
 {
+    const int limit = cap.value_or(std::numeric_limits<int>::max());
     for (int i = 0; i < g_RaceCount[a]; ++i) {
         const int x = LevelOf(a, i);
+        if (x > limit)
+            continue;
         for (int j = 0; j < g_RaceCount[b]; ++j) {
             const int y = LevelOf(b, j);
-            if (cap && (x > *cap || y > *cap))
-                continue;
-            if (window.Contains(x, y))
+            // A race's members fall in level: once below the window, B's stay below.
+            if (x + y <= window.lower)
+                break;
+            if (x + y <= window.upper && y <= limit)
                 visit(i, j);
         }
     }

@@ -90,7 +90,7 @@ void CKorvoView::FillCombos()
     for (int r = 0; r < kChartRaceCount; ++r)
         m_form.AddString(IDC_MATERIAL_RACE, RaceName(r));
     for (const Demon entry : g_LevelIndex)
-        m_form.AddString(IDC_LEVEL_LIST, LevelLabel(entry.race, entry.slot));
+        m_form.AddString(IDC_LEVEL_LIST, LevelLabelText(entry.race, entry.slot));
 }
 
 void CKorvoView::ResetSearch()
@@ -114,7 +114,7 @@ void CKorvoView::FillRaceMembers(int raceIndex)
 {
     m_form.ResetContent(IDC_RACE_MEMBERS);
     for (int s = 0; s < g_RaceCount[raceIndex]; ++s)
-        m_form.AddString(IDC_RACE_MEMBERS, MemberLabel(raceIndex, s));
+        m_form.AddString(IDC_RACE_MEMBERS, MemberLabelText(raceIndex, s));
 }
 
 void CKorvoView::OnSelchangeRace()

@@ -7,8 +7,6 @@
 
 #include <optional>
 
-#include <utility>
-
 namespace zephalon {
 
 void CKorvoView::SetCurrentPair(int raceA, int raceB)
@@ -57,9 +55,9 @@ void CKorvoView::ShowPairMembers()
         m_form.SetText(IDC_RACE_A_NAME, RaceName(s.g_nRaceA));
         m_form.SetText(IDC_RACE_B_NAME, RaceName(s.g_nRaceB));
         for (int i = 0; i < g_RaceCount[s.g_nRaceA]; ++i)
-            m_form.AddString(IDC_MATERIAL_A, MemberLabel(s.g_nRaceA, i));
+            m_form.AddString(IDC_MATERIAL_A, MemberLabelText(s.g_nRaceA, i));
         for (int j = 0; j < g_RaceCount[s.g_nRaceB]; ++j)
-            m_form.AddString(IDC_MATERIAL_B, MemberLabel(s.g_nRaceB, j));
+            m_form.AddString(IDC_MATERIAL_B, MemberLabelText(s.g_nRaceB, j));
     }
     if (s.g_bTargetFusable && !s.g_bSkipComboSearch)
         SearchCombos();
@@ -83,11 +81,8 @@ void CKorvoView::AddCombo(int slotA, int slotB)
     if (s.g_nComboCount >= kComboCapacity)
         return;
     s.g_Combos[s.g_nComboCount++] = {s.g_nRaceA, slotA, s.g_nRaceB, slotB};
-    for (const auto& [race, slot] : {std::pair {s.g_nRaceA, slotA}, std::pair {s.g_nRaceB, slotB}}) {
-        m_line.clear();
-        AppendLevelLabel(m_line, race, slot);
-        m_form.AddString(IDC_RESULTS, m_line);
-    }
+    m_form.AddString(IDC_RESULTS, LevelLabelText(s.g_nRaceA, slotA));
+    m_form.AddString(IDC_RESULTS, LevelLabelText(s.g_nRaceB, slotB));
     m_form.AddString(IDC_RESULTS, "");
 }
 

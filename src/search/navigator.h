@@ -9,7 +9,6 @@
 #include "form/control_ops.h"
 #include "search/search_state.h"
 
-#include <string>
 
 namespace zephalon {
 
@@ -92,9 +91,6 @@ private:
     ControlOps& m_form;
     SearchState m_state;
     bool m_filled = false;
-    // Each result and pair line is made here before the form takes it, so that
-    // making one allocates nothing.
-    std::string m_line;
 };
 
 } // namespace zephalon

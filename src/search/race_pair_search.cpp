@@ -6,10 +6,32 @@
 #include "rules/fusion_rules.h"
 #include "search/navigator.h"
 #include "data/races.h"
+#include "data/contract.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace zephalon {
+
+namespace {
+
+// The label of every chart pair, made once: a search that lists pairs makes none.
+std::string_view PairLabel(int a, int b)
+{
+    static const auto labels = [] {
+        std::array<std::string, kChartRaceCount * kChartRaceCount> made;
+        for (int x = 0; x < kChartRaceCount; ++x) {
+            for (int y = 0; y < kChartRaceCount; ++y)
+                made[static_cast<std::size_t>(x * kChartRaceCount + y)].append(RaceName(x)).append(" x ").append(RaceName(y));
+        }
+        return made;
+    }();
+    Expects(a >= 0 && a < kChartRaceCount && b >= 0 && b < kChartRaceCount, "a race pair of the chart");
+    return labels[static_cast<std::size_t>(a * kChartRaceCount + b)];
+}
+
+} // namespace
 
 void CKorvoView::SearchRacePairs(int t)
 {
@@ -62,10 +84,7 @@ void CKorvoView::AddRacePair(int a, int b)
 
 void CKorvoView::ShowRacePair(int a, int b)
 {
-    m_line.assign(RaceName(a));
-    m_line += " x ";
-    m_line += RaceName(b);
-    m_form.AddString(IDC_RACE_PAIRS, m_line);
+    m_form.AddString(IDC_RACE_PAIRS, PairLabel(a, b));
 }
 
 } // namespace zephalon
