@@ -6,9 +6,10 @@
 #include "cli/json_document.h"
 #include "cli/names.h"
 #include "cli/queries.h"
-#include "cli/utf8.h"
 
 #include "zephalon/version.h"
+#include "text/printable.h"
+#include "text/utf8.h"
 
 #include <CLI/CLI.hpp>
 

@@ -3,9 +3,10 @@
 #include "cli/bad_input.h"
 #include "cli/json_document.h"
 #include "cli/names.h"
-#include "cli/utf8.h"
 
 #include "headless/headless_navigator.h"
+#include "text/printable.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <ios>

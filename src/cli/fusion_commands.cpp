@@ -3,13 +3,13 @@
 #include "cli/bad_input.h"
 #include "cli/json_document.h"
 #include "cli/names.h"
-#include "cli/utf8.h"
 
 #include "plan/forward_fusion.h"
 #include "plan/fusion_planner.h"
 #include "data/level_index.h"
 #include "data/races.h"
 #include "data/special.h"
+#include "text/printable.h"
 
 #include <ostream>
 

@@ -52,12 +52,16 @@ __attribute__((constructor(101))) void InstallTerminate()
 } // namespace
 
 #ifdef _WIN32
+#include "text/utf8.h"
+
 #include <windows.h>
 
 #include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
+#include <cwchar>
+#include <string>
 
 namespace {
 
@@ -92,39 +96,12 @@ private:
     UINT m_codePage;
 };
 
-// UTF-16 to UTF-8. An unpaired surrogate, which no UTF-8 text can hold, is
-// written in the three bytes UTF-8 would give it, so that the argument is
-// refused as bad input and shown in the message.
-std::string ToUtf8(const wchar_t* text)
-{
-    std::string utf8;
-    for (const wchar_t* p = text; *p; ++p) {
-        char32_t c = static_cast<char16_t>(*p);
-        if (c >= 0xD800 && c < 0xDC00 && p[1] >= 0xDC00 && p[1] < 0xE000)
-            c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char16_t>(*++p) - 0xDC00);
-        if (c < 0x80) {
-            utf8 += static_cast<char>(c);
-        } else if (c < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (c >> 6));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            utf8 += static_cast<char>(0xE0 | (c >> 12));
-            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xF0 | (c >> 18));
-            utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return utf8;
-}
-
 } // namespace
 
 // The command line arrives in UTF-16 (never through the ANSI code page); the
-// program speaks UTF-8.
+// program speaks UTF-8. An unpaired surrogate, which no UTF-8 text can hold,
+// keeps the bytes UTF-8 would give it, so that the argument is refused as bad
+// input and shown in the message.
 int wmain(int argc, wchar_t* argv[])
 {
     std::set_terminate(Terminate);
@@ -134,7 +111,7 @@ int wmain(int argc, wchar_t* argv[])
     try {
         std::vector<std::string> args;
         for (int i = 1; i < argc; ++i)
-            args.push_back(ToUtf8(argv[i]));
+            args.push_back(zephalon::Utf16ToUtf8(std::u16string(argv[i], argv[i] + std::wcslen(argv[i]))));
         return zephalon::cli::RunCli(args, std::cin, std::cout, std::cerr);
     } catch (const std::bad_alloc&) {
         OutOfMemory();

@@ -1,10 +1,11 @@
 #include "cli/names.h"
 
 #include "cli/bad_input.h"
-#include "cli/utf8.h"
 
 #include "data/compendium.h"
 #include "data/races.h"
+#include "text/printable.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <optional>

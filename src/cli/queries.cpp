@@ -1,13 +1,13 @@
 #include "cli/queries.h"
 
 #include "cli/bad_input.h"
-#include "cli/utf8.h"
 
 #include "form/control_ids.h"
 #include "headless/headless_navigator.h"
 #include "data/level_index.h"
 #include "data/special.h"
 #include "form/status_panes.h"
+#include "text/printable.h"
 
 namespace zephalon::cli {
 

@@ -11,11 +11,6 @@
 
 namespace zephalon {
 
-// The text as a user would compare it: hiragana as katakana, half-width katakana
-// as full-width with their voiced marks joined, full-width ASCII as ASCII, Latin
-// letters in lower case, the middle dot dropped. Bytes that are not UTF-8 become U+FFFD.
-std::string FoldKana(std::string_view utf8);
-
 // The five marks an affinity field holds, with the words the summaries use for them.
 struct AffinityMark {
     std::string_view mark;

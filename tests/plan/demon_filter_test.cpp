@@ -34,34 +34,6 @@ std::set<std::string> SetOf(const std::vector<std::string>& names)
     return {names.begin(), names.end()};
 }
 
-TEST(FoldKanaTest, TextsAUserCallsTheSameFoldToOne)
-{
-    struct Case {
-        const char* typed;
-        const char* folded;
-    };
-    const Case cases[] = {
-        {"じん", "ジン"},
-        {"ジン", "ジン"},
-        {"ｼﾞﾝ", "ジン"}, // half-width with a voiced mark
-        {"ﾊﾟﾜｰ", "パワー"}, // semi-voiced mark and the long vowel
-        {"ｳﾞｨｼｭﾇ", "ヴィシュヌ"},
-        {"は\u3099い", "バイ"}, // a combining voiced mark
-        {"ﾊ゜", "パ"}, // the spacing semi-voiced mark
-        {"クー・フーリン", "クーフーリン"},
-        {"くー･ふーりん", "クーフーリン"},
-        {"ＡＢｃ１", "abc1"},
-        {"NEXT", "next"},
-        {"ﾞ", "゛"}, // a voiced mark with nothing to join
-        {"ﾝﾞ", "ン゛"}, // nor with a letter that has no voiced form
-        {"天罰", "天罰"},
-        {"\xFF\xE3\x81", "\uFFFD\uFFFD\uFFFD"},
-        {"", ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FoldKana(c.typed), c.folded) << c.typed;
-}
-
 TEST(DemonFilterTest, NameOrSkillInHiraganaKatakanaOrHalfWidthFindsTheSameDemons)
 {
     const std::set<std::string> jinn = SetOf(NamesAccepted(Typed("ジン")));

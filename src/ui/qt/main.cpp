@@ -1,10 +1,11 @@
 #include "ui/qt/shell/korvo_app.h"
 
+#include "text/printable.h"
+
 #include <QApplication>
 #include <QFile>
 
 #include <cstdio>
-#include <string>
 
 namespace {
 
@@ -18,18 +19,8 @@ bool NamesAreText(int argc, char* argv[])
         const QByteArray bytes(argv[i]);
         if (QFile::encodeName(QFile::decodeName(bytes)) == bytes)
             continue;
-        std::string shown;
-        for (const char c : bytes) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte >= 0x20 && byte < 0x7F) {
-                shown += c;
-            } else {
-                char escaped[5];
-                std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-                shown += escaped;
-            }
-        }
-        std::fprintf(stderr, "zephalon: cannot open \"%s\": the file name is not valid UTF-8\n", shown.c_str());
+        std::fprintf(stderr, "zephalon: cannot open \"%s\": the file name is not valid UTF-8\n",
+            zephalon::Printable(bytes.toStdString()).c_str());
         return false;
     }
     return true;

@@ -1,17 +1,11 @@
-// UTF-8 checks for everything that reaches the program from outside.
+// Texts from outside shown in a one-line message without acting on the terminal.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace zephalon::cli {
-
-// Well-formed UTF-8: no stray or missing continuation bytes, no overlong forms,
-// no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view text);
-
-// The code points of valid UTF-8 text.
-std::u32string CodePoints(std::string_view text);
+namespace zephalon {
 
 // The text fit for a one-line message: invalid bytes and ASCII control characters
 // become \xHH; C1 controls, bidirectional controls, the line and paragraph
@@ -26,4 +20,4 @@ inline constexpr std::size_t kQuotedFileNameCharacters = 260;
 // longer text is marked as cut and its size in bytes given.
 std::string Quoted(std::string_view text, std::size_t maxCharacters = kQuotedCharacters);
 
-} // namespace zephalon::cli
+} // namespace zephalon

@@ -1,0 +1,37 @@
+// What a message shows of a text from outside: the text itself, its invisible
+// characters and bad bytes escaped.
+#include "text/printable.h"
+
+#include <gtest/gtest.h>
+
+namespace zephalon {
+namespace {
+
+TEST(PrintableTest, InvisibleCharactersAndBadBytesAreEscapedTheRestKept)
+{
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"ジン party.korvo", "ジン party.korvo"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\t\x1B[31m\x7F", "\\x09\\x1B[31m\\x7F"},
+        {"\u0085\u061C\u200E\u200F\u2028\u202E\u2066\u2069\uFEFF", "\\u0085\\u061C\\u200E\\u200F\\u2028\\u202E\\u2066\\u2069\\uFEFF"},
+        {"\u00A0\u200D\u2070", "\u00A0\u200D\u2070"}, // next to the escaped ranges: kept
+        {"party\xFF.korvo", "party\\xFF.korvo"},
+        {"\xE3\x81", "\\xE3\\x81"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Printable(c.text), c.shown) << c.text;
+}
+
+TEST(PrintableTest, QuotedCutsByCharactersAndGivesTheWholeSize)
+{
+    EXPECT_EQ(Quoted("ジン"), "\"ジン\"");
+    EXPECT_EQ(Quoted("ジンジン", 2), "\"ジン\"... (12 bytes)");
+    EXPECT_EQ(Quoted("ab", 2), "\"ab\"");
+}
+
+} // namespace
+} // namespace zephalon
