@@ -155,7 +155,7 @@ int main(int argc, char** argv)
             worstRatio = ratio;
         }
     }
-    bench::PrintGoal("worst command, " + worst->name + " / one line", worstRatio, 1.5);
+    bench::PrintGoal("worst command, " + worst->name + " / one line", worstRatio, 1.2);
     const char* plan = "BM_FirstPlan/manual_time";
     const double first = results.Counter(plan, "first_us");
     const double warm = results.Counter(plan, "warm_us");
