@@ -3,6 +3,7 @@
 #include "plan/fusion_planner.h"
 
 #include "data/compendium.h"
+#include "data/level_index.h"
 #include "data/special.h"
 
 #include <benchmark/benchmark.h>
@@ -36,8 +37,8 @@ std::vector<Demon> NamedAll(std::initializer_list<std::string_view> names)
 std::vector<Demon> FusableTargets()
 {
     std::vector<Demon> targets;
-    for (const Demon d : DemonsInLevelOrder()) {
-        if (IsNormalFusion(d.race, d.slot))
+    for (const Demon d : g_LevelIndex) {
+        if (IsNormalFusion(d))
             targets.push_back(d);
     }
     return targets;

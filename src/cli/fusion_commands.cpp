@@ -19,7 +19,7 @@ namespace {
 
 std::string Label(Demon demon)
 {
-    return LevelLabel(demon.race, demon.slot);
+    return LevelLabel(demon);
 }
 
 std::string Bare(int race)
@@ -29,7 +29,7 @@ std::string Bare(int race)
 
 std::string LevelText(Demon demon)
 {
-    return std::to_string(LevelOf(demon.race, demon.slot));
+    return std::to_string(LevelOf(demon));
 }
 
 // The line for what a pair makes: the result's level-list entry, or why nothing.
@@ -167,7 +167,7 @@ void PrintPlan(const std::string& target, const std::string& have, const std::op
     const Plan plan = PlanFusions(request);
     std::vector<std::string> recipe;
     if (plan.verdict == PlanVerdict::SpecialTarget) {
-        for (const std::string_view line : SpecialRecipe(request.target.race, request.target.slot))
+        for (const std::string_view line : SpecialRecipe(request.target))
             recipe.emplace_back(line);
     }
     const bool found = plan.verdict == PlanVerdict::Found;

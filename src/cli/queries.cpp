@@ -120,17 +120,17 @@ DemonSheet ShowDemon(Demon demon)
     for (const PaneField& row : PaneFields())
         sheet.cells[row.field] = user.At(row.target).text;
     // No pane shows the summary and the note.
-    sheet.cells[DF_SUMMARY] = Cell(demon.race, demon.slot, DF_SUMMARY);
-    sheet.cells[DF_NOTE] = Cell(demon.race, demon.slot, DF_NOTE);
-    sheet.kind = FusionKind(demon.race, demon.slot);
-    if (!IsNormalFusion(demon.race, demon.slot))
+    sheet.cells[DF_SUMMARY] = Cell(demon, DF_SUMMARY);
+    sheet.cells[DF_NOTE] = Cell(demon, DF_NOTE);
+    sheet.kind = FusionKind(demon);
+    if (!IsNormalFusion(demon))
         sheet.recipe = user.LinesOf(IDC_SPECIAL_INFO);
     if (sheet.kind == "x") {
         // Material pane A shows the linked demon; names are unique.
         for (const PaneField& row : PaneFields()) {
             if (row.field == DF_NAME) {
                 const Demon linked = ResolveDemon(user.At(row.materialA).text);
-                sheet.link = DemonRow {linked, LevelLabel(linked.race, linked.slot)};
+                sheet.link = DemonRow {linked, LevelLabel(linked)};
             }
         }
     }
@@ -164,7 +164,7 @@ Lines ComboLines(Demon demon, const ComboOptions& options)
             break;
         case ActionStatus::Disabled:
             throw BadInput("no race pair " + std::to_string(entry) + ": the race-pair list of " +
-                std::string(Cell(demon.race, demon.slot, DF_NAME)) + " reads " + Quoted(user.LinesOf(IDC_RACE_PAIRS).front()));
+                std::string(Cell(demon, DF_NAME)) + " reads " + Quoted(user.LinesOf(IDC_RACE_PAIRS).front()));
         default:
             throw BadInput("no race pair " + std::to_string(entry) + ": the race-pair list has " + std::to_string(count) +
                 " entries, numbered from 0");

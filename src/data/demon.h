@@ -37,4 +37,14 @@ struct Demon {
     friend constexpr bool operator==(Demon, Demon) = default;
 };
 
+[[nodiscard]] inline std::string_view Cell(Demon demon, DemonField field)
+{
+    return Cell(demon.race, demon.slot, field);
+}
+
+[[nodiscard]] inline int LevelOf(Demon demon)
+{
+    return LevelOf(demon.race, demon.slot);
+}
+
 } // namespace zephalon

@@ -124,11 +124,16 @@ constexpr auto kPositions = [] {
 
 } // namespace
 
+int LevelPosition(Demon demon)
+{
+    return kPositions[demon.race][demon.slot];
+}
+
 int LevelPosition(int raceIndex, int slot)
 {
     if (raceIndex < 0 || raceIndex >= kRaceCount || slot < 0 || slot >= kSlotCount)
         return -1;
-    return kPositions[raceIndex][slot];
+    return LevelPosition(Demon(raceIndex, slot));
 }
 
 } // namespace zephalon

@@ -25,7 +25,31 @@ extern const std::array<Demon, kLevelEntryCount> g_LevelIndex;
 [[nodiscard]] std::string_view LevelLabelText(int raceIndex, int slot);
 [[nodiscard]] std::string_view MemberLabelText(int raceIndex, int slot);
 
-// The level-list position of (race index, slot), or -1 when no entry names it.
+// The level-list position of a demon, -1 for a vacant slot.
+[[nodiscard]] int LevelPosition(Demon demon);
+
+// The level-list position of (race index, slot), or -1 when no entry names it:
+// for the search state, whose slot is -1 while no member is selected.
 [[nodiscard]] int LevelPosition(int raceIndex, int slot);
+
+[[nodiscard]] inline std::string LevelLabel(Demon demon)
+{
+    return LevelLabel(demon.race, demon.slot);
+}
+
+[[nodiscard]] inline std::string MemberLabel(Demon demon)
+{
+    return MemberLabel(demon.race, demon.slot);
+}
+
+[[nodiscard]] inline std::string_view LevelLabelText(Demon demon)
+{
+    return LevelLabelText(demon.race, demon.slot);
+}
+
+[[nodiscard]] inline std::string_view MemberLabelText(Demon demon)
+{
+    return MemberLabelText(demon.race, demon.slot);
+}
 
 } // namespace zephalon

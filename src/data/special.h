@@ -38,4 +38,24 @@ extern const std::array<std::optional<Demon>, kRaceCount * kSlotCount> g_Special
 // The demon that a kind "x" demon's recipe names; only a kind "x" demon has one.
 [[nodiscard]] Demon SpecialLink(int raceIndex, int slot);
 
+[[nodiscard]] inline std::string_view FusionKind(Demon demon)
+{
+    return FusionKind(demon.race, demon.slot);
+}
+
+[[nodiscard]] inline bool IsNormalFusion(Demon demon)
+{
+    return IsNormalFusion(demon.race, demon.slot);
+}
+
+[[nodiscard]] inline std::span<const std::string_view, kRecipeLines> SpecialRecipe(Demon demon)
+{
+    return SpecialRecipe(demon.race, demon.slot);
+}
+
+[[nodiscard]] inline Demon SpecialLink(Demon demon)
+{
+    return SpecialLink(demon.race, demon.slot);
+}
+
 } // namespace zephalon

@@ -72,7 +72,7 @@ bool DemonFilter::AffinityMatches(Demon demon) const
     const int first = c.affinityField < 0 ? DF_PHYSICAL : c.affinityField;
     const int last = c.affinityField < 0 ? DF_MIND : c.affinityField;
     for (int f = first; f <= last; ++f) {
-        const std::string_view mark = Cell(demon.race, demon.slot, static_cast<DemonField>(f));
+        const std::string_view mark = Cell(demon, static_cast<DemonField>(f));
         if (c.mark.empty() ? !mark.empty() : mark == c.mark)
             return true;
     }
@@ -84,7 +84,7 @@ bool DemonFilter::Accepts(Demon demon) const
     const DemonCriteria& c = m_criteria;
     if (c.race >= 0 && demon.race != c.race)
         return false;
-    const int level = LevelOf(demon.race, demon.slot);
+    const int level = LevelOf(demon);
     return level >= c.minLevel && level <= c.maxLevel && AffinityMatches(demon) && TextFound(demon);
 }
 

@@ -12,25 +12,6 @@ namespace zephalon {
 
 namespace {
 
-// The level-list position of every member; -1 for a vacant slot.
-struct LevelOrder {
-    std::array<std::array<int, kSlotCount>, kRaceCount> positions {};
-
-    LevelOrder()
-    {
-        for (auto& race : positions)
-            race.fill(-1);
-        for (int p = 0; p < kLevelEntryCount; ++p)
-            positions[g_LevelIndex[p].race][g_LevelIndex[p].slot] = p;
-    }
-};
-
-const LevelOrder& TheLevelOrder()
-{
-    static const LevelOrder order;
-    return order;
-}
-
 // The combos of each target, made the first time the target's are asked for, by
 // the window's own rule in its order: the chart pairs that fuse into the target's
 // race, and of each the member pairs in the target's level window. Made all at
@@ -44,7 +25,7 @@ struct ComboTable {
         const int cell = target.Cell();
         if (!made[cell]) {
             made[cell] = true;
-            if (target.IsMember() && IsNormalFusion(target.race, target.slot)) {
+            if (target.IsMember() && IsNormalFusion(target)) {
                 const LevelWindow window = TargetWindow(target.race, target.slot);
                 for (const ChartPair pair : PairsFusingInto(target.race, false)) {
                     ForEachCombo(pair.a, pair.b, window, std::nullopt,
@@ -67,8 +48,8 @@ FusionOutcome Fuse(Demon a, Demon b)
     if (raceNumber == 0)
         return {FusionVerdict::RacesDoNotFuse, std::nullopt};
     const int race = raceNumber - 1;
-    const int x = LevelOf(a.race, a.slot);
-    const int y = LevelOf(b.race, b.slot);
+    const int x = LevelOf(a);
+    const int y = LevelOf(b);
     const int slot = MemberMadeBy(race, x, y);
     if (slot < 0)
         return {FusionVerdict::LevelsTooHigh, std::nullopt};
@@ -77,21 +58,10 @@ FusionOutcome Fuse(Demon a, Demon b)
     return {FusionVerdict::Made, Demon(race, slot)};
 }
 
-std::span<const Demon> DemonsInLevelOrder()
-{
-    return g_LevelIndex;
-}
-
-int LevelOrderPosition(Demon demon)
-{
-    Expects(demon.IsMember(), "a vacant slot has no level-list position");
-    return TheLevelOrder().positions[demon.race][demon.slot];
-}
-
 std::vector<FusionRow> FuseWithEvery(Demon demon)
 {
     std::vector<FusionRow> rows;
-    for (const Demon partner : DemonsInLevelOrder()) {
+    for (const Demon partner : g_LevelIndex) {
         if (partner != demon)
             rows.push_back({partner, Fuse(demon, partner)});
     }

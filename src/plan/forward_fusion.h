@@ -35,12 +35,6 @@ struct FusionOutcome {
 // What members A and B fuse into; the order of A and B does not matter.
 [[nodiscard]] FusionOutcome Fuse(Demon a, Demon b);
 
-// Every demon in level-list order; position p of the level list holds entry p.
-[[nodiscard]] std::span<const Demon> DemonsInLevelOrder();
-
-// The level-list position of a member.
-[[nodiscard]] int LevelOrderPosition(Demon demon);
-
 struct FusionRow {
     Demon partner;
     FusionOutcome outcome;

@@ -41,13 +41,13 @@ struct Results {
                 if (!IsNormalFusion(r, s))
                     continue;
                 const LevelWindow window = TargetWindow(r, s);
-                const int position = LevelOrderPosition({r, s});
+                const int position = LevelPosition({r, s});
                 for (int sum = std::max(window.lower + 1, 0); sum <= std::min(window.upper, kMostLevelSum); ++sum)
                     bySum[r][sum] = position;
             }
         }
         for (int p = 0; p < kLevelEntryCount; ++p)
-            levels[p] = LevelOf(g_LevelIndex[p].race, g_LevelIndex[p].slot);
+            levels[p] = LevelOf(g_LevelIndex[p]);
     }
 
     // The position of what the members at positions a and b make, or -1.
@@ -85,13 +85,13 @@ Costs LeastCosts(const PlanRequest& request, std::optional<int> maxLevel)
     using Entry = std::pair<int, int>; // cost, position
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
     for (const Demon d : request.owned) {
-        const int p = LevelOrderPosition(d);
+        const int p = LevelPosition(d);
         if (WithinCap(p, maxLevel) && cost[p] != 0) {
             cost[p] = 0;
             queue.push({0, p});
         }
     }
-    const int target = LevelOrderPosition(request.target);
+    const int target = LevelPosition(request.target);
     // The demons settled so far, each the partner of every later one.
     std::array<int, kLevelEntryCount> partners {};
     int partnerCount = 0;
@@ -123,14 +123,14 @@ Costs LeastCosts(const PlanRequest& request, std::optional<int> maxLevel)
 // A fusion's materials cost less than its result, so the recursion ends at owned demons.
 int AddSubtree(int position, const Costs& cost, std::vector<PlanNode>& nodes)
 {
-    const Demon demon = DemonsInLevelOrder()[position];
+    const Demon demon = g_LevelIndex[position];
     const int index = static_cast<int>(nodes.size());
     nodes.push_back({demon});
     if (cost[position] == 0)
         return index;
     for (const Combo& c : WindowCombos(demon)) {
-        const int a = LevelOrderPosition({c.raceA, c.slotA});
-        const int b = LevelOrderPosition({c.raceB, c.slotB});
+        const int a = LevelPosition({c.raceA, c.slotA});
+        const int b = LevelPosition({c.raceB, c.slotB});
         if (1 + cost[a] + cost[b] != cost[position])
             continue;
         const int nodeA = AddSubtree(a, cost, nodes);
@@ -158,7 +158,7 @@ Plan PlanFusions(const PlanRequest& request)
     Expects(target.IsMember(), "the planner's target is a member");
     for (const Demon d : request.owned)
         Expects(d.IsMember(), "the planner's owned demons are members");
-    const int position = LevelOrderPosition(target);
+    const int position = LevelPosition(target);
     if (!WithinCap(position, request.maxLevel))
         return {PlanVerdict::TargetAboveCap, {}};
     // Checked before the fusion kind: a special demon the player has needs no recipe.
@@ -166,7 +166,7 @@ Plan PlanFusions(const PlanRequest& request)
         if (d == target)
             return {PlanVerdict::Found, {{target}}};
     }
-    if (!IsNormalFusion(target.race, target.slot))
+    if (!IsNormalFusion(target))
         return {PlanVerdict::SpecialTarget, {}};
     const Costs cost = LeastCosts(request, request.maxLevel);
     if (cost[position] == kNoTree) {

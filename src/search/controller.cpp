@@ -90,7 +90,7 @@ void CKorvoView::FillCombos()
     for (int r = 0; r < kChartRaceCount; ++r)
         m_form.AddString(IDC_MATERIAL_RACE, RaceName(r));
     for (const Demon entry : g_LevelIndex)
-        m_form.AddString(IDC_LEVEL_LIST, LevelLabelText(entry.race, entry.slot));
+        m_form.AddString(IDC_LEVEL_LIST, LevelLabelText(entry));
 }
 
 void CKorvoView::ResetSearch()

@@ -88,10 +88,10 @@ TEST(FuseCommand, TwoDemonsInEitherOrder)
 TEST(FuseCommand, OneDemonWithEveryOtherAgreesWithTheResultList)
 {
     std::map<std::string, Demon> byLabel;
-    for (const Demon d : DemonsInLevelOrder())
-        byLabel.emplace(LevelLabel(d.race, d.slot), d);
+    for (const Demon d : g_LevelIndex)
+        byLabel.emplace(LevelLabel(d), d);
     for (const Demon demon : {Demon {6, 2}, Demon {7, 8}}) { // ジン, ピクシー
-        const std::string label = LevelLabel(demon.race, demon.slot);
+        const std::string label = LevelLabel(demon);
         const Lines rows = Query({"fuse", RefOf(demon)});
         Lines others;
         for (const std::string& line : Query({"demons"})) {

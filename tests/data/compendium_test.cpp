@@ -50,7 +50,7 @@ SkillGroup Group(Demon m, DemonField first, int cells)
     SkillGroup group;
     bool gap = false;
     for (int i = 0; i < cells; ++i) {
-        const std::string_view skill = Cell(m.race, m.slot, static_cast<DemonField>(first + i));
+        const std::string_view skill = Cell(m, static_cast<DemonField>(first + i));
         if (skill.empty()) {
             gap = true;
         } else {
@@ -85,8 +85,8 @@ constexpr std::string_view kUnknown = "？";
 
 bool UnknownSkills(Demon m)
 {
-    return Cell(m.race, m.slot, DF_SKILL1) == kUnknown && Cell(m.race, m.slot, DF_SKILL2) == kUnknown
-        && Cell(m.race, m.slot, DF_SKILL3) == kUnknown;
+    return Cell(m, DF_SKILL1) == kUnknown && Cell(m, DF_SKILL2) == kUnknown
+        && Cell(m, DF_SKILL3) == kUnknown;
 }
 
 TEST(Compendium, MembersFillTheirSlotsAndVacantSlotsAreEmpty)
@@ -106,7 +106,7 @@ TEST(Compendium, RequiredCellsAreFilled)
         DF_SUMMARY, DF_SKILL1, DF_NEXT, DF_SKILL4, DF_SKILL5, DF_SKILL6};
     for (Demon m : Members()) {
         for (DemonField f : required)
-            EXPECT_FALSE(Cell(m.race, m.slot, f).empty()) << m.race << "," << m.slot << " field " << f;
+            EXPECT_FALSE(Cell(m, f).empty()) << m.race << "," << m.slot << " field " << f;
     }
 }
 
@@ -115,7 +115,7 @@ TEST(Compendium, RaceTextIsTheRaceName)
     for (Demon m : Members()) {
         // The last race's records keep their own spelling.
         const std::string_view expected = m.race == 30 ? std::string_view("御魂") : BareRaceName(m.race);
-        EXPECT_EQ(Cell(m.race, m.slot, DF_RACE), expected) << m.race << "," << m.slot;
+        EXPECT_EQ(Cell(m, DF_RACE), expected) << m.race << "," << m.slot;
     }
 }
 
@@ -125,7 +125,7 @@ TEST(Compendium, AffinityMarkCounts)
     for (Demon m : Members()) {
         int marked = 0;
         for (int f = DF_PHYSICAL; f <= DF_MIND; ++f) {
-            const std::string_view mark = Cell(m.race, m.slot, static_cast<DemonField>(f));
+            const std::string_view mark = Cell(m, static_cast<DemonField>(f));
             ++counts[std::string(mark)];
             marked += !mark.empty();
         }
@@ -149,8 +149,8 @@ TEST(Compendium, SummaryNamesExactlyTheMarksPresent)
         for (Demon m : Members()) {
             bool hasMark = false;
             for (int f = DF_PHYSICAL; f <= DF_MIND; ++f)
-                hasMark |= Cell(m.race, m.slot, static_cast<DemonField>(f)) == c.mark;
-            const std::string_view summary = Cell(m.race, m.slot, DF_SUMMARY);
+                hasMark |= Cell(m, static_cast<DemonField>(f)) == c.mark;
+            const std::string_view summary = Cell(m, DF_SUMMARY);
             EXPECT_EQ(hasMark, summary.find(c.word) != std::string_view::npos)
                 << m.race << "," << m.slot << " " << summary;
             withMark += hasMark;
@@ -231,10 +231,10 @@ TEST(Compendium, UnknownSkillsOnlyForLinkedSpecials)
     int unknown = 0;
     int linked = 0;
     for (Demon m : Members()) {
-        linked += FusionKind(m.race, m.slot) == "x";
+        linked += FusionKind(m) == "x";
         if (UnknownSkills(m)) {
             ++unknown;
-            EXPECT_EQ(FusionKind(m.race, m.slot), "x") << m.race << "," << m.slot;
+            EXPECT_EQ(FusionKind(m), "x") << m.race << "," << m.slot;
             continue;
         }
         // Elsewhere "？" never stands in for a single skill.
@@ -250,7 +250,7 @@ TEST(Compendium, NotesPairSkillsOfTheirRecord)
 {
     int notes = 0;
     for (Demon m : Members()) {
-        const std::string_view note = Cell(m.race, m.slot, DF_NOTE);
+        const std::string_view note = Cell(m, DF_NOTE);
         if (note.empty())
             continue;
         ++notes;
@@ -289,7 +289,7 @@ TEST(Compendium, NumericRangesAndTheirEnds)
         int low = 1 << 30;
         int high = -1;
         for (Demon m : Members()) {
-            const std::string_view text = Cell(m.race, m.slot, c.field);
+            const std::string_view text = Cell(m, c.field);
             const std::optional<int> value = Decimal(text);
             ASSERT_TRUE(value) << m.race << "," << m.slot << " \"" << text << "\"";
             EXPECT_GE(*value, c.low) << m.race << "," << m.slot;
@@ -319,9 +319,9 @@ TEST(Compendium, NextIsDeterminedByLevel)
 {
     std::map<int, int> nextByLevel;
     for (Demon m : Members()) {
-        const std::optional<int> next = Decimal(Cell(m.race, m.slot, DF_NEXT));
+        const std::optional<int> next = Decimal(Cell(m, DF_NEXT));
         ASSERT_TRUE(next) << m.race << "," << m.slot;
-        const auto [it, added] = nextByLevel.emplace(LevelOf(m.race, m.slot), *next);
+        const auto [it, added] = nextByLevel.emplace(LevelOf(m), *next);
         EXPECT_EQ(it->second, *next) << m.race << "," << m.slot << ": level " << it->first;
     }
     // A higher level always needs more.

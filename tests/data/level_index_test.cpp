@@ -16,7 +16,7 @@ TEST(LevelIndex, IsAPermutationOfAllMembersInFallingLevelOrder)
     for (const Demon e : g_LevelIndex) {
         ASSERT_TRUE(e.IsMember()) << "vacant slot " << e.race << "." << e.slot;
         EXPECT_TRUE(seen.insert({e.race, e.slot}).second) << e.race << "." << e.slot;
-        const int level = LevelOf(e.race, e.slot);
+        const int level = LevelOf(e);
         EXPECT_LE(level, previous);
         previous = level;
     }
@@ -47,7 +47,7 @@ TEST(LevelLabel, KeepsPaddingAndLeadingSpaces)
     };
     for (const Case& c : cases) {
         const Demon e = g_LevelIndex[c.position];
-        EXPECT_EQ(LevelLabel(e.race, e.slot), c.label) << c.position;
+        EXPECT_EQ(LevelLabel(e), c.label) << c.position;
     }
 }
 
@@ -55,7 +55,7 @@ TEST(LevelPosition, RoundTripsEveryEntry)
 {
     for (int p = 0; p < kLevelEntryCount; ++p) {
         const Demon e = g_LevelIndex[p];
-        EXPECT_EQ(LevelPosition(e.race, e.slot), p);
+        EXPECT_EQ(LevelPosition(e), p);
     }
     EXPECT_EQ(LevelPosition(0, 8), -1); // a vacant slot
     EXPECT_EQ(LevelPosition(0, -1), -1); // no member selected

@@ -54,7 +54,7 @@ TEST(FusionKind, AgreesWithRecipesAndLinks)
                 const std::string_view line = SpecialRecipe(r, s)[1];
                 EXPECT_NE(line.find(Cell(link.race, 0, DF_RACE)), std::string_view::npos) << line;
                 if (g_RecipeIndex[cell] != 22) {
-                    EXPECT_NE(line.find(Cell(link.race, link.slot, DF_NAME)), std::string_view::npos) << line;
+                    EXPECT_NE(line.find(Cell(link, DF_NAME)), std::string_view::npos) << line;
                 }
             }
         }

@@ -2,6 +2,7 @@
 #include "plan/demon_filter.h"
 
 #include "data/compendium.h"
+#include "data/level_index.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,9 @@ namespace {
 std::vector<std::string> NamesAccepted(const DemonFilter& filter)
 {
     std::vector<std::string> names;
-    for (const Demon d : DemonsInLevelOrder()) {
+    for (const Demon d : g_LevelIndex) {
         if (filter.Accepts(d))
-            names.emplace_back(Cell(d.race, d.slot, DF_NAME));
+            names.emplace_back(Cell(d, DF_NAME));
     }
     return names;
 }
@@ -43,11 +44,11 @@ TEST(DemonFilterTest, NameOrSkillInHiraganaKatakanaOrHalfWidthFindsTheSameDemons
     // Every demon found holds the text in its name or a skill; every other holds it nowhere.
     const DemonField searched[] = {DF_NAME, DF_SKILL1, DF_SKILL2, DF_SKILL3, DF_SKILL4, DF_SKILL5, DF_SKILL6,
         DF_SKILL7, DF_SKILL8, DF_SKILL9};
-    for (const Demon d : DemonsInLevelOrder()) {
+    for (const Demon d : g_LevelIndex) {
         bool holds = false;
         for (const DemonField f : searched)
-            holds = holds || Cell(d.race, d.slot, f).find("ジン") != std::string_view::npos;
-        EXPECT_EQ(jinn.count(std::string(Cell(d.race, d.slot, DF_NAME))) == 1, holds) << Cell(d.race, d.slot, DF_NAME);
+            holds = holds || Cell(d, f).find("ジン") != std::string_view::npos;
+        EXPECT_EQ(jinn.count(std::string(Cell(d, DF_NAME))) == 1, holds) << Cell(d, DF_NAME);
     }
     // A skill: the first of ウィルオウィスプ's.
     EXPECT_EQ(NamesAccepted(Typed("九十九針")), std::vector<std::string> {"ウィルオウィスプ"});
@@ -147,7 +148,7 @@ TEST(ForwardFilterTest, TextFindsPartnerOrResultAndMadeOnlyDropsEveryNothing)
         made += isMade;
         EXPECT_EQ(ForwardFilter(madeOnly).Accepts(row), isMade);
         if (jinn.Accepts(row) && row.outcome.demon == Demon {6, 2})
-            partnersMakingJinn.emplace_back(Cell(row.partner.race, row.partner.slot, DF_NAME));
+            partnersMakingJinn.emplace_back(Cell(row.partner, DF_NAME));
     }
     EXPECT_GT(made, 0u);
     EXPECT_LT(made, rows.size());
@@ -159,7 +160,7 @@ TEST(ForwardFilterTest, TextFindsPartnerOrResultAndMadeOnlyDropsEveryNothing)
     std::set<std::string> partners;
     for (const FusionRow& row : rows) {
         if (ForwardFilter(pixie).Accepts(row))
-            partners.insert(std::string(Cell(row.partner.race, row.partner.slot, DF_NAME)));
+            partners.insert(std::string(Cell(row.partner, DF_NAME)));
     }
     EXPECT_TRUE(partners.count("ピクシー") && partners.count("ハイピクシー"));
     for (const std::string& name : partners)

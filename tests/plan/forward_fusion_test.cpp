@@ -39,13 +39,13 @@ TEST_F(ForwardFusionTest, IsTheInverseOfTheWindowSearchForEveryOrderedPair)
     std::map<std::pair<int, int>, std::vector<Demon>> listedBy;
     for (const WindowListing& listing : Listings()) {
         for (const Combo& c : listing.combos) {
-            const int a = LevelOrderPosition({c.raceA, c.slotA});
-            const int b = LevelOrderPosition({c.raceB, c.slotB});
+            const int a = LevelPosition({c.raceA, c.slotA});
+            const int b = LevelPosition({c.raceB, c.slotB});
             listedBy[{a, b}].push_back(listing.target);
             listedBy[{b, a}].push_back(listing.target);
         }
     }
-    const std::span<const Demon> demons = DemonsInLevelOrder();
+    const std::span<const Demon> demons = g_LevelIndex;
     ASSERT_EQ(demons.size(), 168u);
     int made = 0;
     for (int a = 0; a < kLevelEntryCount; ++a) {
@@ -120,12 +120,12 @@ TEST(ForwardFusion, WithEveryOtherDemonFollowsTheLevelList)
         const Demon demon = Named(name);
         std::vector<std::string> expected;
         for (const std::string& line : levelList) {
-            if (line != LevelLabel(demon.race, demon.slot))
+            if (line != LevelLabel(demon))
                 expected.push_back(line);
         }
         std::vector<std::string> partners;
         for (const FusionRow& row : FuseWithEvery(demon)) {
-            partners.push_back(LevelLabel(row.partner.race, row.partner.slot));
+            partners.push_back(LevelLabel(row.partner));
             EXPECT_EQ(row.outcome, Fuse(demon, row.partner)) << name << " x " << NameOf(row.partner);
         }
         EXPECT_EQ(partners, expected) << name;

@@ -21,7 +21,7 @@ using DemonSet = std::bitset<kLevelEntryCount>;
 
 bool WithinCap(Demon d, std::optional<int> maxLevel)
 {
-    return !maxLevel || LevelOf(d.race, d.slot) <= *maxLevel;
+    return !maxLevel || LevelOf(d) <= *maxLevel;
 }
 
 // Exhaustive search by tree size, with no priority order: layer k holds every
@@ -31,18 +31,18 @@ class TreesBySize {
 public:
     TreesBySize(const PlanRequest& request, int largest)
     {
-        const std::span<const Demon> demons = DemonsInLevelOrder();
+        const std::span<const Demon> demons = g_LevelIndex;
         for (int a = 0; a < kLevelEntryCount; ++a) {
             for (int b = 0; b < kLevelEntryCount; ++b) {
                 const FusionOutcome outcome = Fuse(demons[a], demons[b]);
                 const bool usable = outcome.verdict == FusionVerdict::Made && WithinCap(*outcome.demon, request.maxLevel);
-                m_made[a][b] = usable ? LevelOrderPosition(*outcome.demon) : -1;
+                m_made[a][b] = usable ? LevelPosition(*outcome.demon) : -1;
             }
         }
         DemonSet owned;
         for (const Demon d : request.owned) {
             if (WithinCap(d, request.maxLevel))
-                owned.set(LevelOrderPosition(d));
+                owned.set(LevelPosition(d));
         }
         m_layers.push_back(owned);
         for (int k = 1; k <= largest; ++k) {
@@ -57,7 +57,7 @@ public:
     std::optional<int> Fewest(Demon demon) const
     {
         for (std::size_t k = 0; k < m_layers.size(); ++k) {
-            if (m_layers[k].test(LevelOrderPosition(demon)))
+            if (m_layers[k].test(LevelPosition(demon)))
                 return static_cast<int>(k);
         }
         return std::nullopt;
@@ -178,7 +178,7 @@ TEST(FusionPlanner, FewestFusionsAgreeWithExhaustiveSearchOnSmallInventories)
         for (const auto& [target, plan] : plans) {
             const PlanRequest request {target, inventory.owned, inventory.maxLevel};
             const std::string question = NameOf(target) + " from " + NameOf(inventory.owned[0]) + "...";
-            if (reachable.test(LevelOrderPosition(target))) {
+            if (reachable.test(LevelPosition(target))) {
                 ExpectValidTree(plan, request);
                 EXPECT_EQ(std::optional<int>(plan.Fusions()), exhaustive.Fewest(target)) << question;
             } else {
@@ -276,7 +276,6 @@ TEST(FusionPlannerDeathTest, VacantSlotsAreNoDemons)
     EXPECT_DEATH((void)PlanFusions({vacant, {Named("ピクシー")}, std::nullopt}), "the planner's target is a member");
     EXPECT_DEATH((void)PlanFusions({Named("ジン"), {vacant}, std::nullopt}), "the planner's owned demons are members");
     EXPECT_DEATH((void)Fuse(vacant, Named("ピクシー")), "only members fuse");
-    EXPECT_DEATH((void)LevelOrderPosition(vacant), "a vacant slot has no level-list position");
 }
 
 } // namespace

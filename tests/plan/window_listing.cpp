@@ -81,7 +81,7 @@ Demon Named(const std::string& name)
 
 std::string NameOf(Demon demon)
 {
-    return std::string(Cell(demon.race, demon.slot, DF_NAME));
+    return std::string(Cell(demon, DF_NAME));
 }
 
 std::string NameOf(std::optional<Demon> demon)

@@ -43,11 +43,11 @@ protected:
         const QAbstractItemModel* model = table->model();
         for (int row = 0; row < model->rowCount(); ++row) {
             const auto label = [&](int column) {
-                const Demon d = DemonAt(model->index(row, column).data(kDemonRole).toInt());
+                const Demon d = g_LevelIndex[model->index(row, column).data(kDemonRole).toInt()];
                 // The window's own texts of the demon, checked against its entry.
-                EXPECT_TRUE(QString::fromStdString(LevelLabel(d.race, d.slot))
+                EXPECT_TRUE(QString::fromStdString(LevelLabel(d))
                                 .endsWith(model->index(row, column).data().toString()));
-                return QString::fromStdString(LevelLabel(d.race, d.slot));
+                return QString::fromStdString(LevelLabel(d));
             };
             const bool nothing = model->index(row, kResultColumn).data().toString().isEmpty();
             EXPECT_EQ(nothing, !model->index(row, kWhyColumn).data().toString().isEmpty()) << row;

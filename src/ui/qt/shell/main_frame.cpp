@@ -213,21 +213,21 @@ void ShowToolWindow(QWidget* window)
 void CMainFrame::OnCompendium()
 {
     if (!m_compendium)
-        m_compendium = new CompendiumWindow([this](Demon d) { PickLevelEntry(LevelOrderPosition(d)); }, this);
+        m_compendium = new CompendiumWindow([this](Demon d) { PickLevelEntry(LevelPosition(d)); }, this);
     ShowToolWindow(m_compendium);
 }
 
 void CMainFrame::OnForward()
 {
     if (!m_forward)
-        m_forward = new ForwardWindow(TargetEntry(), [this](Demon d) { PickLevelEntry(LevelOrderPosition(d)); }, this);
+        m_forward = new ForwardWindow(TargetEntry(), [this](Demon d) { PickLevelEntry(LevelPosition(d)); }, this);
     ShowToolWindow(m_forward);
 }
 
 void CMainFrame::OnPlanner()
 {
     if (!m_planner)
-        m_planner = new PlannerWindow(TargetEntry(), [this](Demon d) { PickLevelEntry(LevelOrderPosition(d)); }, this);
+        m_planner = new PlannerWindow(TargetEntry(), [this](Demon d) { PickLevelEntry(LevelPosition(d)); }, this);
     ShowToolWindow(m_planner);
 }
 

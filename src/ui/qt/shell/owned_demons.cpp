@@ -26,7 +26,7 @@ void OwnedDemons::Load()
         return;
     const QStringList names = value.toStringList();
     for (std::size_t p = 0; p < m_owned.size(); ++p)
-        m_owned[p] = names.contains(NameText(DemonAt(static_cast<int>(p))));
+        m_owned[p] = names.contains(NameText(g_LevelIndex[p]));
     m_kept = Names();
 }
 
@@ -48,12 +48,12 @@ void OwnedDemons::Save()
 
 bool OwnedDemons::Owns(Demon demon) const
 {
-    return m_owned[static_cast<std::size_t>(PositionOf(demon))];
+    return m_owned[static_cast<std::size_t>(LevelPosition(demon))];
 }
 
 void OwnedDemons::Set(Demon demon, bool owned)
 {
-    m_owned[static_cast<std::size_t>(PositionOf(demon))] = owned;
+    m_owned[static_cast<std::size_t>(LevelPosition(demon))] = owned;
 }
 
 void OwnedDemons::Clear()
@@ -66,7 +66,7 @@ std::vector<Demon> OwnedDemons::Demons() const
     std::vector<Demon> demons;
     for (std::size_t p = 0; p < m_owned.size(); ++p) {
         if (m_owned[p])
-            demons.push_back(DemonAt(static_cast<int>(p)));
+            demons.push_back(g_LevelIndex[p]);
     }
     return demons;
 }

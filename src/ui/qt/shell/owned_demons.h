@@ -3,6 +3,7 @@
 // recent-file list, and read the first time the planner opens.
 #pragma once
 
+#include "data/level_index.h"
 #include "plan/forward_fusion.h"
 
 #include <QStringList>
@@ -30,7 +31,7 @@ public:
 private:
     QStringList Names() const;
 
-    std::vector<bool> m_owned = std::vector<bool>(DemonsInLevelOrder().size()); // by level-list position
+    std::vector<bool> m_owned = std::vector<bool>(kLevelEntryCount); // by level-list position
     QStringList m_kept; // what the settings hold
     bool m_readable = false;
 };

@@ -93,7 +93,7 @@ void CompendiumWindow::Refilter()
     if (mark >= 0)
         criteria.mark = kAffinityMarks[static_cast<std::size_t>(mark)].mark;
     const DemonFilter filter(criteria);
-    m_proxy->SetPredicate([filter](int row) { return filter.Accepts(DemonAt(row)); });
+    m_proxy->SetPredicate([filter](int row) { return filter.Accepts(g_LevelIndex[row]); });
     m_count->setText(strings::kShownCount.arg(m_proxy->rowCount()).arg(m_model->rowCount()));
 }
 

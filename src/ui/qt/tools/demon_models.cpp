@@ -45,12 +45,12 @@ const std::vector<CompendiumColumn>& CompendiumColumns()
 
 QString LevelText(Demon demon)
 {
-    return QString::number(LevelOf(demon.race, demon.slot));
+    return QString::number(LevelOf(demon));
 }
 
 QString RaceText(Demon demon)
 {
-    return ToQString(Cell(demon.race, demon.slot, DF_RACE));
+    return ToQString(Cell(demon, DF_RACE));
 }
 
 QString BareRace(int race)
@@ -61,9 +61,9 @@ QString BareRace(int race)
 // How a demon is made: normal fusion, or the heading of its special recipe.
 QString FusionKindText(Demon demon)
 {
-    if (IsNormalFusion(demon.race, demon.slot))
+    if (IsNormalFusion(demon))
         return strings::kNormalFusion;
-    return ToQString(SpecialRecipe(demon.race, demon.slot)[0]);
+    return ToQString(SpecialRecipe(demon)[0]);
 }
 
 QVariant Alignment(bool number)
@@ -75,22 +75,12 @@ QVariant Alignment(bool number)
 
 QString NameText(Demon demon)
 {
-    return ToQString(Cell(demon.race, demon.slot, DF_NAME));
-}
-
-Demon DemonAt(int levelPosition)
-{
-    return DemonsInLevelOrder()[static_cast<std::size_t>(levelPosition)];
-}
-
-int PositionOf(Demon demon)
-{
-    return LevelOrderPosition(demon);
+    return ToQString(Cell(demon, DF_NAME));
 }
 
 int CompendiumModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(DemonsInLevelOrder().size());
+    return parent.isValid() ? 0 : static_cast<int>(g_LevelIndex.size());
 }
 
 int CompendiumModel::columnCount(const QModelIndex& parent) const
@@ -102,9 +92,9 @@ QVariant CompendiumModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    const Demon demon = DemonAt(index.row());
+    const Demon demon = g_LevelIndex[index.row()];
     const CompendiumColumn& column = CompendiumColumns()[static_cast<std::size_t>(index.column())];
-    const std::string_view cell = Cell(demon.race, demon.slot, column.field);
+    const std::string_view cell = Cell(demon, column.field);
     switch (role) {
     case Qt::DisplayRole:
         switch (column.kind) {
@@ -179,7 +169,7 @@ QVariant ForwardModel::data(const QModelIndex& index, int role) const
         switch (column) {
         case Level:
         case ResultLevel:
-            return role == kSortRole ? QVariant(LevelOf(demon.race, demon.slot)) : QVariant(LevelText(demon));
+            return role == kSortRole ? QVariant(LevelOf(demon)) : QVariant(LevelText(demon));
         case Race:
         case ResultRace:
             return RaceText(demon);
@@ -194,7 +184,7 @@ QVariant ForwardModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return Alignment(column == Level || column == ResultLevel);
     case kDemonRole:
-        return PositionOf(demon);
+        return LevelPosition(demon);
     default:
         return {};
     }

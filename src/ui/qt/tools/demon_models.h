@@ -5,6 +5,7 @@
 #pragma once
 
 #include "plan/demon_filter.h"
+#include "data/level_index.h"
 #include "plan/forward_fusion.h"
 #include "ui/qt/form/qt_text.h"
 
@@ -25,10 +26,6 @@ inline constexpr int kDemonRole = Qt::UserRole + 1;
 
 // The demon's name, as every window shows and the settings keep it.
 QString NameText(Demon demon);
-
-// The demon at a level-list position, and back.
-Demon DemonAt(int levelPosition);
-int PositionOf(Demon demon);
 
 // Every demon in level-list order, one column per shown cell: level, race, name,
 // HP, MP, the five parameters, the ten affinity marks, the nine skills, and how

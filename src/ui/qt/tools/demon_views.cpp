@@ -22,7 +22,7 @@ void ForwardPicks(QAbstractItemView* view, PickDemon pick)
     QObject::connect(view, &QAbstractItemView::activated, view, [pick = std::move(pick)](const QModelIndex& index) {
         const int position = index.data(kDemonRole).toInt();
         if (index.isValid() && position >= 0)
-            pick(DemonAt(position));
+            pick(g_LevelIndex[position]);
     });
 }
 

@@ -28,8 +28,8 @@ ForwardWindow::ForwardWindow(int entry, PickDemon pick, QWidget* parent)
     SetUpToolWindow(this, strings::kForwardCaption);
 
     // The level list's own entries.
-    for (const Demon d : DemonsInLevelOrder())
-        m_demon->addItem(ToQString(LevelLabel(d.race, d.slot)));
+    for (const Demon d : g_LevelIndex)
+        m_demon->addItem(ToQString(LevelLabel(d)));
     m_demon->setCurrentIndex(entry);
 
     m_proxy->setSourceModel(m_model);
@@ -59,7 +59,7 @@ ForwardWindow::ForwardWindow(int entry, PickDemon pick, QWidget* parent)
 
 void ForwardWindow::ShowDemon()
 {
-    m_model->SetDemon(DemonAt(m_demon->currentIndex()));
+    m_model->SetDemon(g_LevelIndex[m_demon->currentIndex()]);
     // Columns wide enough for every row, also those the filter hides now.
     m_proxy->SetPredicate({});
     m_table->resizeColumnsToContents();

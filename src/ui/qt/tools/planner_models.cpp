@@ -11,7 +11,7 @@ namespace {
 
 QString EntryText(Demon demon)
 {
-    return ToQString(LevelLabel(demon.race, demon.slot));
+    return ToQString(LevelLabel(demon));
 }
 
 } // namespace
@@ -31,14 +31,14 @@ void OwnedListModel::ClearAll()
 
 int OwnedListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(DemonsInLevelOrder().size());
+    return parent.isValid() ? 0 : static_cast<int>(g_LevelIndex.size());
 }
 
 QVariant OwnedListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    const Demon demon = DemonAt(index.row());
+    const Demon demon = g_LevelIndex[index.row()];
     switch (role) {
     case Qt::DisplayRole:
         return EntryText(demon);
@@ -55,7 +55,7 @@ bool OwnedListModel::setData(const QModelIndex& index, const QVariant& value, in
 {
     if (!index.isValid() || role != Qt::CheckStateRole)
         return false;
-    m_owned.Set(DemonAt(index.row()), value.toInt() == Qt::Checked);
+    m_owned.Set(g_LevelIndex[index.row()], value.toInt() == Qt::Checked);
     emit dataChanged(index, index, {Qt::CheckStateRole});
     emit OwnedChanged();
     return true;
@@ -136,7 +136,7 @@ QVariant PlanTreeModel::data(const QModelIndex& index, int role) const
             return EntryText(node.demon);
         return node.Owned() ? strings::kHowOwned : strings::kHowFused;
     case kDemonRole:
-        return PositionOf(node.demon);
+        return LevelPosition(node.demon);
     default:
         return {};
     }

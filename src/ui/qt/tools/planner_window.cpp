@@ -37,7 +37,7 @@ QString VerdictText(const Plan& plan, const PlanRequest& request)
         return strings::kPlanAboveCap.arg(target, cap);
     case PlanVerdict::SpecialTarget: {
         QStringList lines {strings::kPlanSpecial.arg(target)};
-        for (const std::string_view line : SpecialRecipe(request.target.race, request.target.slot))
+        for (const std::string_view line : SpecialRecipe(request.target))
             lines << QStringLiteral("　") + ToQString(line);
         while (lines.last().trimmed().isEmpty())
             lines.removeLast();
@@ -79,8 +79,8 @@ PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
     m_ownedList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ForwardPicks(m_ownedList, pick);
 
-    for (const Demon d : DemonsInLevelOrder())
-        m_target->addItem(ToQString(LevelLabel(d.race, d.slot)));
+    for (const Demon d : g_LevelIndex)
+        m_target->addItem(ToQString(LevelLabel(d)));
     m_target->setCurrentIndex(entry);
     m_cap->setRange(1, kHighestCap);
     m_cap->setValue(kHighestCap);
@@ -155,7 +155,7 @@ void PlannerWindow::RefilterOwned()
     const DemonFilter filter(criteria);
     const bool ownedOnly = m_ownedOnly->isChecked();
     m_ownedProxy->SetPredicate([this, filter, ownedOnly](int row) {
-        const Demon demon = DemonAt(row);
+        const Demon demon = g_LevelIndex[row];
         return filter.Accepts(demon) && (!ownedOnly || m_owned.Owns(demon));
     });
 }
@@ -171,7 +171,7 @@ void PlannerWindow::OwnedChanged()
 
 void PlannerWindow::Replan()
 {
-    PlanRequest request {DemonAt(m_target->currentIndex()), m_owned.Demons(), std::nullopt};
+    PlanRequest request {g_LevelIndex[m_target->currentIndex()], m_owned.Demons(), std::nullopt};
     if (m_capOn->isChecked())
         request.maxLevel = m_cap->value();
     const Plan plan = PlanFusions(request);
