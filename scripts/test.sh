@@ -29,5 +29,8 @@ cmake --preset fuzz -B "$fuzz"
 cmake --build "$fuzz" --target fuzzers
 ctest --test-dir "$fuzz" -L fuzz --output-on-failure -j "$(nproc)"
 
+# The browser edition: the site built with emscripten, tested in headless Chromium.
+scripts/web.sh --test
+
 # The Windows build (MinGW-w64) and the whole suite again under Wine.
 scripts/windows.sh

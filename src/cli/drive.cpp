@@ -57,31 +57,6 @@ bool ReadLine(std::istream& in, std::string& line)
     return !line.empty();
 }
 
-std::string_view KindName(ControlKind kind)
-{
-    switch (kind) {
-    case ControlKind::Combo:
-        return "combo";
-    case ControlKind::List:
-        return "list";
-    case ControlKind::Edit:
-        return "edit";
-    case ControlKind::PushButton:
-        return "button";
-    case ControlKind::CheckBox:
-        return "checkbox";
-    case ControlKind::Label:
-        return "label";
-    case ControlKind::UpDown:
-        return "updown";
-    case ControlKind::GroupBox:
-        return "groupbox";
-    case ControlKind::Icon:
-        return "icon";
-    }
-    return "control";
-}
-
 // Splits off the word at the front of rest, skipping blanks before it.
 std::string_view NextWord(std::string_view& rest)
 {

@@ -236,6 +236,31 @@ constexpr ControlDescriptor kAboutBox[] = {
 
 } // namespace
 
+std::string_view KindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Combo:
+        return "combo";
+    case ControlKind::List:
+        return "list";
+    case ControlKind::Edit:
+        return "edit";
+    case ControlKind::PushButton:
+        return "button";
+    case ControlKind::CheckBox:
+        return "checkbox";
+    case ControlKind::Label:
+        return "label";
+    case ControlKind::UpDown:
+        return "updown";
+    case ControlKind::GroupBox:
+        return "groupbox";
+    case ControlKind::Icon:
+        return "icon";
+    }
+    return "control";
+}
+
 std::span<const ControlDescriptor> NavigatorTemplate()
 {
     return kNavigatorForm;

@@ -10,6 +10,9 @@ namespace zephalon {
 
 enum class ControlKind { Combo, List, Edit, PushButton, CheckBox, Label, UpDown, GroupBox, Icon };
 
+// The kind's short name in the front ends' dumps of the form: "combo", "list", "button" ...
+[[nodiscard]] std::string_view KindName(ControlKind kind);
+
 enum ControlStyle : unsigned {
     kStyleNone = 0,
     kHidden = 1u << 0, // never shown

@@ -1,0 +1,271 @@
+// What the page's script calls: the navigator over the page's form, the form
+// template, and the three tools over the core's tables. Demons are named by
+// their level-list position; texts come back as JSON, valid until the next call.
+#include "ui/web/json_text.h"
+#include "ui/web/web_form.h"
+
+#include "data/compendium.h"
+#include "data/level_index.h"
+#include "data/races.h"
+#include "data/special.h"
+#include "form/control_ids.h"
+#include "form/form_template.h"
+#include "form/status_panes.h"
+#include "form/up_down.h"
+#include "plan/demon_filter.h"
+#include "plan/forward_fusion.h"
+#include "plan/fusion_planner.h"
+#include "search/event_map.h"
+#include "search/navigator.h"
+#include "zephalon/version.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace zephalon;
+using web::AppendArray;
+using web::AppendQuoted;
+
+namespace {
+
+std::string g_reply;
+
+const char* Reply()
+{
+    return g_reply.c_str();
+}
+
+struct Navigator {
+    WebForm form;
+    CKorvoView view {form};
+};
+
+std::unique_ptr<Navigator> g_navigator;
+
+Demon DemonAt(int position)
+{
+    return DemonsInLevelOrder()[static_cast<std::size_t>(position)];
+}
+
+bool IsPosition(int position)
+{
+    return position >= 0 && position < kLevelEntryCount;
+}
+
+void AppendNumber(std::string& out, int value)
+{
+    out += std::to_string(value);
+}
+
+} // namespace
+
+extern "C" {
+
+// The navigator form's template: its size in dialog units and every control in tab order.
+EMSCRIPTEN_KEEPALIVE const char* zw_template()
+{
+    g_reply = "{\"width\":" + std::to_string(kFormWidthDlu) + ",\"height\":" + std::to_string(kFormHeightDlu) +
+        ",\"version\":";
+    AppendQuoted(g_reply, ZEPHALON_VERSION_TEXT);
+    g_reply += ",\"controls\":";
+    AppendArray(g_reply, NavigatorTemplate(), [](const ControlDescriptor& c) {
+        g_reply += "{\"id\":" + std::to_string(c.id) + ",\"kind\":";
+        AppendQuoted(g_reply, KindName(c.kind));
+        g_reply += ",\"caption\":";
+        AppendQuoted(g_reply, c.kind == ControlKind::CheckBox ? CheckBoxCaption(c.id) : std::string(c.caption));
+        g_reply += ",\"x\":" + std::to_string(c.place.x) + ",\"y\":" + std::to_string(c.place.y) +
+            ",\"cx\":" + std::to_string(c.place.cx) + ",\"cy\":" + std::to_string(c.place.cy) +
+            ",\"style\":" + std::to_string(c.style);
+        if (c.kind == ControlKind::UpDown)
+            g_reply += ",\"buddy\":" + std::to_string(UpDownBuddy(c.id));
+        g_reply += '}';
+    });
+    g_reply += '}';
+    return Reply();
+}
+
+// Makes the navigator over the page's form and runs the form's first update.
+EMSCRIPTEN_KEEPALIVE void zw_start()
+{
+    g_navigator = std::make_unique<Navigator>();
+    RouteNotifications(g_navigator->form, g_navigator->view);
+    g_navigator->view.OnInitialUpdate();
+}
+
+// The user's action on a control, after the page has carried it out.
+EMSCRIPTEN_KEEPALIVE void zw_notify(int id, int code)
+{
+    g_navigator->form.Report(id, code);
+}
+
+EMSCRIPTEN_KEEPALIVE void zw_spin(int id, int up)
+{
+    g_navigator->form.Spin(id, up != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void zw_new_document()
+{
+    g_navigator->view.OnInitialUpdate();
+}
+
+// Every race: its padded name as the lists show it and its bare name.
+EMSCRIPTEN_KEEPALIVE const char* zw_races()
+{
+    g_reply.clear();
+    g_reply += '[';
+    for (int r = 0; r < kRaceCount; ++r) {
+        if (r > 0)
+            g_reply += ',';
+        g_reply += "{\"name\":";
+        AppendQuoted(g_reply, RaceName(r));
+        g_reply += ",\"bare\":";
+        AppendQuoted(g_reply, BareRaceName(r));
+        g_reply += '}';
+    }
+    g_reply += ']';
+    return Reply();
+}
+
+// The captions the status panes give the record's fields, by field.
+EMSCRIPTEN_KEEPALIVE const char* zw_pane_fields()
+{
+    g_reply.clear();
+    AppendArray(g_reply, PaneFields(), [](const PaneField& row) {
+        g_reply += "{\"field\":" + std::to_string(row.field) + ",\"caption\":";
+        AppendQuoted(g_reply, row.caption);
+        g_reply += '}';
+    });
+    return Reply();
+}
+
+// Every demon in level-list order: its record's cells (the summary and the note
+// left out), the numbers and affinity ranks it is sorted by, its level-list label
+// and, for a demon normal fusion cannot make, its recipe.
+EMSCRIPTEN_KEEPALIVE const char* zw_demons()
+{
+    g_reply.clear();
+    AppendArray(g_reply, DemonsInLevelOrder(), [](Demon d) {
+        g_reply += "{\"race\":" + std::to_string(d.race) + ",\"label\":";
+        AppendQuoted(g_reply, LevelLabel(d.race, d.slot));
+        g_reply += ",\"cells\":[";
+        for (int f = 0; f < DF_COUNT; ++f) {
+            if (f > 0)
+                g_reply += ',';
+            AppendQuoted(g_reply, f == DF_SUMMARY || f == DF_NOTE ? std::string_view() : Cell(d.race, d.slot, DemonField(f)));
+        }
+        g_reply += "],\"numbers\":[";
+        for (int f = 0; f < DF_COUNT; ++f) {
+            if (f > 0)
+                g_reply += ',';
+            AppendNumber(g_reply, ReadNumber(Cell(d.race, d.slot, DemonField(f))));
+        }
+        g_reply += "],\"ranks\":[";
+        for (int f = DF_PHYSICAL; f < DF_PHYSICAL + kAffinityFieldCount; ++f) {
+            if (f > DF_PHYSICAL)
+                g_reply += ',';
+            AppendNumber(g_reply, AffinityRank(Cell(d.race, d.slot, DemonField(f))));
+        }
+        g_reply += "],\"recipe\":";
+        if (IsNormalFusion(d.race, d.slot))
+            g_reply += "[]";
+        else
+            AppendArray(g_reply, SpecialRecipe(d.race, d.slot), [](std::string_view line) { AppendQuoted(g_reply, line); });
+        g_reply += '}';
+    });
+    return Reply();
+}
+
+// The five affinity marks, in the order the filter offers them.
+EMSCRIPTEN_KEEPALIVE const char* zw_marks()
+{
+    g_reply.clear();
+    AppendArray(g_reply, kAffinityMarks, [](const AffinityMark& m) { AppendQuoted(g_reply, m.mark); });
+    return Reply();
+}
+
+// The level-list positions of the demons the compendium's filter lets through;
+// mark -1 for any mark, else an index into the marks.
+EMSCRIPTEN_KEEPALIVE const char* zw_filter_demons(const char* text, int race, int minLevel, int maxLevel, int field,
+    int mark)
+{
+    DemonCriteria criteria;
+    criteria.text = text;
+    criteria.race = race >= 0 && race < kRaceCount ? race : -1;
+    criteria.minLevel = minLevel;
+    criteria.maxLevel = maxLevel;
+    criteria.affinityField = field >= DF_PHYSICAL && field < DF_PHYSICAL + kAffinityFieldCount ? field : -1;
+    if (criteria.affinityField >= 0 && mark >= 0 && mark < static_cast<int>(kAffinityMarks.size()))
+        criteria.mark = kAffinityMarks[static_cast<std::size_t>(mark)].mark;
+    const DemonFilter filter(criteria);
+    std::vector<int> shown;
+    for (int p = 0; p < kLevelEntryCount; ++p) {
+        if (filter.Accepts(DemonAt(p)))
+            shown.push_back(p);
+    }
+    g_reply.clear();
+    AppendArray(g_reply, shown, [](int p) { AppendNumber(g_reply, p); });
+    return Reply();
+}
+
+// What the demon at `position` makes with every other demon, the rows the filter
+// lets through: partner, verdict (the order of FusionVerdict), the result or the
+// special demon (-1 for none), and for levels too high the race the chart gives.
+EMSCRIPTEN_KEEPALIVE const char* zw_forward(int position, const char* text, int partnerRace, int madeOnly)
+{
+    g_reply = "[]";
+    if (!IsPosition(position))
+        return Reply();
+    const Demon demon = DemonAt(position);
+    const ForwardFilter filter({text, partnerRace >= 0 && partnerRace < kRaceCount ? partnerRace : -1, madeOnly != 0});
+    std::vector<FusionRow> rows;
+    for (const FusionRow& row : FuseWithEvery(demon)) {
+        if (filter.Accepts(row))
+            rows.push_back(row);
+    }
+    g_reply.clear();
+    AppendArray(g_reply, rows, [demon](const FusionRow& row) {
+        const int result = row.outcome.demon ? LevelOrderPosition(*row.outcome.demon) : -1;
+        const bool charted = demon.race < kChartRaceCount && row.partner.race < kChartRaceCount;
+        g_reply += "[" + std::to_string(LevelOrderPosition(row.partner)) + "," +
+            std::to_string(static_cast<int>(row.outcome.verdict)) + "," + std::to_string(result) + "," +
+            std::to_string(charted ? FuseRaces(demon.race, row.partner.race) - 1 : -1) + "]";
+    });
+    return Reply();
+}
+
+// The planner's tree for the target from the owned demons (positions separated by
+// commas; others are ignored), under a level cap unless maxLevel < 0: the verdict
+// (the order of PlanVerdict) and the nodes, each [demon, material A, material B].
+EMSCRIPTEN_KEEPALIVE const char* zw_plan(int target, const char* owned, int maxLevel)
+{
+    g_reply = "{\"verdict\":-1,\"nodes\":[]}";
+    if (!IsPosition(target))
+        return Reply();
+    PlanRequest request {DemonAt(target), {}, std::nullopt};
+    for (const char* p = owned; *p;) {
+        char* end = nullptr;
+        const long position = std::strtol(p, &end, 10);
+        if (end == p)
+            break;
+        if (IsPosition(static_cast<int>(position)))
+            request.owned.push_back(DemonAt(static_cast<int>(position)));
+        p = *end == ',' ? end + 1 : end;
+    }
+    if (maxLevel >= 0)
+        request.maxLevel = maxLevel;
+    const Plan plan = PlanFusions(request);
+    g_reply = "{\"verdict\":" + std::to_string(static_cast<int>(plan.verdict)) + ",\"fusions\":" +
+        std::to_string(plan.verdict == PlanVerdict::Found ? plan.Fusions() : 0) + ",\"nodes\":";
+    AppendArray(g_reply, plan.nodes, [](const PlanNode& n) {
+        g_reply += "[" + std::to_string(LevelOrderPosition(n.demon)) + "," + std::to_string(n.materialA) + "," +
+            std::to_string(n.materialB) + "]";
+    });
+    g_reply += '}';
+    return Reply();
+}
+
+} // extern "C"

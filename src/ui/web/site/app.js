@@ -1,0 +1,122 @@
+// The page: loads the module, builds the navigator form over it, the tab bar of
+// the three tools, and says in plain words what went wrong when something does.
+'use strict';
+
+(function () {
+  const Z = window.Zephalon;
+  const messageBox = document.getElementById('message');
+
+  Z.showMessage = function (text) {
+    messageBox.textContent = text;
+    messageBox.hidden = !text;
+  };
+
+  let failed = false;
+  function fail(text) {
+    failed = true;
+    document.body.classList.remove('loading');
+    document.body.classList.add('failed');
+    Z.showMessage(text);
+  }
+  const kLoadFailed = 'プログラム本体を読み込めませんでした。ネットワークの状態を確かめて、ページを再読み込みしてください。';
+  const kBroken = 'プログラム本体（WebAssembly）を読み込めないか、内容が壊れているため起動できません。ページを再読み込みしてください。直らない場合はサイトの管理者にお知らせください。';
+  const kCrashed = '内部エラーが起きたため、操作を続けられません。ページを再読み込みしてください。';
+  const kSlow = 'プログラム本体の読み込みに時間がかかっています…';
+
+  // Calls into the module; a fault there stops the page with a message, never silently.
+  function guarded(call) {
+    return function () {
+      if (failed) return undefined;
+      try {
+        return call.apply(null, arguments);
+      } catch (error) {
+        console.error(error);
+        fail(kCrashed);
+        return undefined;
+      }
+    };
+  }
+
+  function start(module) {
+    const template = JSON.parse(module.UTF8ToString(module._zw_template()));
+    const host = document.getElementById('form');
+    const form = new Z.Form(host, template,
+      guarded((id, code) => module._zw_notify(id, code)),
+      guarded((id, up) => module._zw_spin(id, up ? 1 : 0)));
+    form.module = module;
+    module.form = form;
+    Z.form = form;
+    Z.module = module;
+    guarded(() => module._zw_start())();
+    if (failed) return;
+    Z.tools = new Z.Tools(module, guarded);
+    document.getElementById('new-document').addEventListener('click', guarded(() => module._zw_new_document()));
+    let width = window.innerWidth;
+    window.addEventListener('resize', () => {
+      if (window.innerWidth === width) return;
+      width = window.innerWidth;
+      form.layout();
+    });
+    document.body.classList.remove('loading');
+    Z.showMessage('');
+    Z.ready = true;
+    document.dispatchEvent(new Event('zephalon-ready'));
+  }
+
+  // The tab bar: the navigator and the three tools as views of one page.
+  const tabs = [...document.querySelectorAll('[role="tab"]')];
+  Z.showView = function (name) {
+    for (const tab of tabs) {
+      const chosen = tab.dataset.view === name;
+      tab.setAttribute('aria-selected', String(chosen));
+      tab.tabIndex = chosen ? 0 : -1;
+      document.getElementById('view-' + tab.dataset.view).hidden = !chosen;
+    }
+    if (name === 'navigator' && Z.form) Z.form.layout();
+  };
+  for (const tab of tabs) {
+    tab.addEventListener('click', () => Z.showView(tab.dataset.view));
+    tab.addEventListener('keydown', (event) => {
+      const step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
+      if (!step) return;
+      const next = tabs[(tabs.indexOf(tab) + step + tabs.length) % tabs.length];
+      Z.showView(next.dataset.view);
+      next.focus();
+    });
+  }
+
+  // A tool's pick: the demon becomes the navigator's target, as a level-list pick makes it.
+  Z.showTarget = function (position) {
+    if (!Z.form) return;
+    Z.showView('navigator');
+    Z.form.setCurSel(1024, position);
+    Z.form.report(1024, Z.codes.CBN_SELCHANGE);
+  };
+
+  // Opened as a file, the browser fetches nothing beside the page: that copy of the
+  // module carries its WebAssembly inside.
+  const fromFile = location.protocol === 'file:';
+  const slow = setTimeout(() => { if (!Z.ready && !failed) Z.showMessage(kSlow); }, 8000);
+  const script = document.createElement('script');
+  script.src = fromFile ? 'zephalon-file.js' : 'zephalon.js';
+  script.onerror = () => fail(kLoadFailed);
+  script.onload = () => {
+    if (typeof window.ZephalonModule !== 'function') {
+      fail(kBroken);
+      return;
+    }
+    window.ZephalonModule({
+      form: {},
+      onAbort: () => fail(Z.ready ? kCrashed : kBroken),
+      printErr: (text) => console.warn(text),
+    }).then((module) => {
+      clearTimeout(slow);
+      if (!failed) start(module);
+    }, () => fail(kBroken));
+  };
+  document.head.append(script);
+
+  if (!fromFile && 'serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+})();

@@ -1,0 +1,497 @@
+// The navigator form on the page: one element per control of the form template,
+// placed at its dialog-unit place in the page font's base units, and the control
+// operations the navigator drives them with. The user's actions are reported as
+// the window reports them.
+'use strict';
+
+var Zephalon = window.Zephalon || {};
+window.Zephalon = Zephalon;
+
+Zephalon.codes = { BN_CLICKED: 0, STN_CLICKED: 0, LBN_SELCHANGE: 1, CBN_SELCHANGE: 1, CBN_EDITCHANGE: 5, EN_CHANGE: 768 };
+
+Zephalon.styles = {
+  hidden: 1 << 0, alignCentre: 1 << 1, alignRight: 1 << 2, noTabStop: 1 << 3, notify: 1 << 4,
+  multiLine: 1 << 5, noScrollBar: 1 << 6, noAutoScroll: 1 << 7, tabGroup: 1 << 8, defaultButton: 1 << 9,
+};
+
+// The three columns of the form, in dialog units: on a screen narrower than the
+// form they stand one below the other, each keeping its own layout.
+Zephalon.columns = [
+  { left: 0, right: 126 }, // search
+  { left: 126, right: 349 }, // results
+  { left: 349, right: 564 }, // status
+];
+
+// The page font's base units, as the window takes them from its dialog font: the
+// average advance of A-Z and a-z, and the font's height.
+Zephalon.baseUnits = function (element) {
+  const style = getComputedStyle(element);
+  const context = document.createElement('canvas').getContext('2d');
+  context.font = style.fontSize + ' ' + style.fontFamily;
+  const metrics = context.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
+  const height = Math.ceil(metrics.fontBoundingBoxAscent) + Math.ceil(metrics.fontBoundingBoxDescent);
+  return { x: Math.round(metrics.width / 52), y: height };
+};
+
+// Names for the controls no caption stands beside.
+const kUnlabelled = {
+  1002: '種族の悪魔', 1003: '素材悪魔 A の種族の悪魔', 1004: '素材悪魔 B の種族の悪魔', 1009: '素材の組み合わせ',
+  1008: '特殊合体情報', 1010: '素材悪魔 A の種族', 1011: '素材悪魔 B の種族', 1014: 'NEUTRAL 指定', 1016: '反転指定',
+  1023: 'レベル制限', 1024: 'レベル順検索',
+};
+
+Zephalon.Form = class {
+  // template: the binding's form template; notify(id, code) reports a user's action;
+  // spin(id, up) an arrow of the up-down control.
+  constructor(host, template, notify, spin) {
+    this.host = host;
+    this.template = template;
+    this.notify = notify;
+    this.spin = spin;
+    this.controls = new Map();
+    this.placed = [];
+    host.classList.add('form');
+    host.replaceChildren();
+    for (const c of template.controls) this.create(c);
+    this.layout();
+  }
+
+  create(c) {
+    const S = Zephalon.styles;
+    let element;
+    const control = { c, kind: c.kind };
+    switch (c.kind) {
+      case 'combo': element = this.createCombo(control); break;
+      case 'list': element = this.createList(control); break;
+      case 'edit': element = this.createEdit(control); break;
+      case 'button':
+        element = document.createElement('button');
+        element.type = 'button';
+        element.className = 'button';
+        element.textContent = c.caption;
+        element.addEventListener('click', () => this.report(c.id, Zephalon.codes.BN_CLICKED));
+        break;
+      case 'checkbox':
+        element = document.createElement('input');
+        element.type = 'checkbox';
+        element.className = 'check';
+        element.setAttribute('aria-label', c.caption);
+        element.addEventListener('click', () => this.report(c.id, Zephalon.codes.BN_CLICKED));
+        break;
+      case 'label':
+        element = document.createElement('span');
+        element.className = 'label';
+        element.textContent = c.caption;
+        if (c.style & S.alignRight) element.classList.add('right');
+        if (c.style & S.notify) {
+          element.classList.add('notify');
+          element.addEventListener('click', () => this.report(c.id, Zephalon.codes.STN_CLICKED));
+        }
+        break;
+      case 'updown': element = this.createUpDown(control); break;
+      case 'groupbox':
+        element = document.createElement('div');
+        element.className = 'group';
+        element.setAttribute('role', 'group');
+        element.setAttribute('aria-label', c.caption);
+        element.append(Object.assign(document.createElement('span'), { className: 'group-title', textContent: c.caption }));
+        break;
+      case 'icon':
+        element = document.createElement('img');
+        element.className = 'icon';
+        element.src = 'zephalon-192.png';
+        element.alt = '';
+        break;
+      default:
+        element = document.createElement('div');
+    }
+    if (c.id >= 0) {
+      element.dataset.id = String(c.id);
+      this.controls.set(c.id, Object.assign(control, { element }));
+    }
+    if (c.style & S.hidden) element.hidden = true;
+    this.placed.push({ c, element });
+    this.host.append(element);
+  }
+
+  createCombo(control) {
+    const c = control.c;
+    const element = document.createElement('div');
+    element.className = 'combo';
+    const list = document.createElement('select');
+    list.tabIndex = -1;
+    const edit = document.createElement('input');
+    edit.type = 'text';
+    edit.setAttribute('role', 'combobox');
+    edit.setAttribute('aria-expanded', 'false');
+    edit.setAttribute('autocomplete', 'off');
+    edit.spellcheck = false;
+    list.addEventListener('change', () => {
+      edit.value = list.selectedIndex >= 0 ? list.options[list.selectedIndex].textContent : '';
+      this.report(c.id, Zephalon.codes.CBN_SELCHANGE);
+    });
+    edit.addEventListener('input', () => this.report(c.id, Zephalon.codes.CBN_EDITCHANGE));
+    edit.addEventListener('keydown', (event) => {
+      if (event.altKey && (event.key === 'ArrowDown' || event.key === 'ArrowUp') || event.key === 'F4') {
+        event.preventDefault();
+        if (list.showPicker) list.showPicker();
+      } else if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+        // The arrows step through the entries as the dropped list would.
+        event.preventDefault();
+        const next = Math.min(list.options.length - 1, Math.max(0, list.selectedIndex + (event.key === 'ArrowDown' ? 1 : -1)));
+        if (next !== list.selectedIndex && next >= 0) {
+          list.selectedIndex = next;
+          edit.value = list.options[next].textContent;
+          this.report(c.id, Zephalon.codes.CBN_SELCHANGE);
+        }
+      }
+    });
+    element.append(list, edit);
+    control.edit = edit;
+    control.list = list;
+    return element;
+  }
+
+  createList(control) {
+    const c = control.c;
+    const element = document.createElement('div');
+    element.className = 'list';
+    element.setAttribute('role', 'listbox');
+    element.tabIndex = c.style & Zephalon.styles.noTabStop ? -1 : 0;
+    if (c.style & Zephalon.styles.noScrollBar) element.classList.add('no-scroll-bar');
+    control.selected = -1;
+    control.enabled = true;
+    // Every click on a line reports it, also on the line already selected.
+    element.addEventListener('click', (event) => {
+      const line = event.target.closest('.line');
+      if (!control.enabled || !line || line.parentNode !== element) return;
+      this.select(control, Array.prototype.indexOf.call(element.children, line));
+      this.report(c.id, Zephalon.codes.LBN_SELCHANGE);
+    });
+    element.addEventListener('keydown', (event) => {
+      if (!control.enabled) return;
+      const count = element.children.length;
+      const page = Math.max(1, Math.floor(element.clientHeight / this.lineHeight(element)) - 1);
+      const from = control.selected;
+      const steps = { ArrowDown: from + 1, ArrowUp: from - 1, PageDown: from + page, PageUp: from - page, Home: 0, End: count - 1 };
+      if (!(event.key in steps) || count === 0) return;
+      event.preventDefault();
+      const next = Math.min(count - 1, Math.max(0, from < 0 && event.key === 'ArrowUp' ? 0 : steps[event.key]));
+      if (next === from) return;
+      this.select(control, next);
+      this.report(c.id, Zephalon.codes.LBN_SELCHANGE);
+    });
+    return element;
+  }
+
+  createEdit(control) {
+    const c = control.c;
+    const S = Zephalon.styles;
+    const element = document.createElement(c.style & S.multiLine ? 'textarea' : 'input');
+    if (element.type !== 'textarea') element.type = 'text';
+    element.className = 'edit';
+    element.spellcheck = false;
+    element.setAttribute('autocomplete', 'off');
+    if (c.style & S.alignCentre) element.classList.add('centre');
+    if (c.style & S.alignRight) element.classList.add('right');
+    if (c.style & S.noTabStop) element.tabIndex = -1;
+    element.addEventListener('input', () => this.report(c.id, Zephalon.codes.EN_CHANGE));
+    return element;
+  }
+
+  createUpDown(control) {
+    const c = control.c;
+    const element = document.createElement('div');
+    element.className = 'updown';
+    element.setAttribute('role', 'group');
+    for (const [up, text, name] of [[true, '▲', '上げる'], [false, '▼', '下げる']]) {
+      const arrow = document.createElement('button');
+      arrow.type = 'button';
+      arrow.tabIndex = -1;
+      arrow.textContent = text;
+      arrow.setAttribute('aria-label', name);
+      arrow.addEventListener('click', () => this.spin(c.id, up));
+      element.append(arrow);
+    }
+    return element;
+  }
+
+  report(id, code) {
+    this.notify(id, code);
+  }
+
+  lineHeight(list) {
+    const line = list.firstElementChild;
+    return line ? line.getBoundingClientRect().height || 16 : 16;
+  }
+
+  // Marks line `index` of a list as its selection (-1: none) and scrolls it into view.
+  select(control, index) {
+    const element = control.element;
+    const lines = element.children;
+    if (control.selected >= 0 && control.selected < lines.length) lines[control.selected].removeAttribute('aria-selected');
+    control.selected = index >= 0 && index < lines.length ? index : -1;
+    if (control.selected < 0) {
+      element.removeAttribute('aria-activedescendant');
+      return;
+    }
+    const line = lines[control.selected];
+    line.setAttribute('aria-selected', 'true');
+    const top = line.offsetTop;
+    const bottom = top + line.offsetHeight;
+    if (top < element.scrollTop) element.scrollTop = top;
+    else if (bottom > element.scrollTop + element.clientHeight) element.scrollTop = bottom - element.clientHeight;
+  }
+
+  at(id) {
+    const control = this.controls.get(id);
+    if (!control) throw new Error('no control with id ' + id);
+    return control;
+  }
+
+  // The control operations.
+  resetContent(id) {
+    const control = this.at(id);
+    if (control.kind === 'combo') {
+      control.list.length = 0;
+      control.edit.value = '';
+    } else {
+      control.element.textContent = '';
+      control.selected = -1;
+      control.element.scrollTop = 0;
+    }
+  }
+
+  addString(id, text) {
+    const control = this.at(id);
+    if (control.kind === 'combo') {
+      control.list.add(new Option(text));
+      if (control.list.length === 1) control.list.selectedIndex = -1;
+    } else {
+      const line = document.createElement('div');
+      line.className = 'line';
+      line.setAttribute('role', 'option');
+      line.textContent = text;
+      control.element.append(line);
+    }
+  }
+
+  setCurSel(id, index) {
+    const control = this.at(id);
+    if (control.kind === 'combo') {
+      const list = control.list;
+      list.selectedIndex = index >= 0 && index < list.length ? index : -1;
+      control.edit.value = list.selectedIndex >= 0 ? list.options[list.selectedIndex].textContent : '';
+    } else {
+      this.select(control, index);
+    }
+  }
+
+  getCurSel(id) {
+    const control = this.at(id);
+    return control.kind === 'combo' ? control.list.selectedIndex : control.selected;
+  }
+
+  getCount(id) {
+    const control = this.at(id);
+    return control.kind === 'combo' ? control.list.length : control.element.children.length;
+  }
+
+  getLineText(id, index) {
+    const control = this.at(id);
+    const lines = control.kind === 'combo' ? control.list.options : control.element.children;
+    return index >= 0 && index < lines.length ? lines[index].textContent : '';
+  }
+
+  setCheck(id, checked) {
+    this.at(id).element.checked = checked;
+  }
+
+  getCheck(id) {
+    return this.at(id).element.checked;
+  }
+
+  setText(id, text) {
+    const control = this.at(id);
+    if (control.kind === 'edit') control.element.value = text;
+    else if (control.kind === 'combo') control.edit.value = text;
+    else control.element.textContent = text;
+  }
+
+  getText(id) {
+    const control = this.at(id);
+    if (control.kind === 'edit') return control.element.value;
+    if (control.kind === 'combo') return control.edit.value;
+    return control.element.textContent;
+  }
+
+  enable(id, enabled) {
+    const control = this.at(id);
+    if (control.kind === 'list') {
+      control.enabled = enabled;
+      control.element.classList.toggle('disabled', !enabled);
+      control.element.setAttribute('aria-disabled', String(!enabled));
+      control.element.tabIndex = enabled && !(control.c.style & Zephalon.styles.noTabStop) ? 0 : -1;
+    } else if (control.kind === 'combo') {
+      control.edit.disabled = !enabled;
+      control.list.disabled = !enabled;
+    } else {
+      control.element.disabled = !enabled;
+    }
+  }
+
+  // A text into the module's memory, freed by the module.
+  utf8(text) {
+    const size = this.module.lengthBytesUTF8(text) + 1;
+    const pointer = this.module._malloc(size);
+    this.module.stringToUTF8(text, pointer, size);
+    return pointer;
+  }
+
+  // What every control shows, in the shape of the command line's drive dump:
+  // kind, text, lines, selected entry, checked and enabled state, keyed by id.
+  dump(ids) {
+    const wanted = ids && ids.length ? ids : [...this.controls.keys()].sort((a, b) => a - b);
+    const out = {};
+    for (const id of wanted) {
+      const control = this.at(id);
+      const e = control.element;
+      const entry = { kind: control.kind, text: '', lines: [], selected: -1, checked: false, enabled: true };
+      switch (control.kind) {
+        case 'combo':
+          entry.text = control.edit.value;
+          entry.lines = [...control.list.options].map((o) => o.textContent);
+          entry.selected = control.list.selectedIndex;
+          entry.enabled = !control.edit.disabled;
+          break;
+        case 'list':
+          entry.lines = [...e.children].map((line) => line.textContent);
+          entry.selected = control.selected;
+          entry.enabled = control.enabled;
+          break;
+        case 'edit':
+          entry.text = e.value;
+          entry.enabled = !e.disabled;
+          break;
+        case 'button':
+          entry.text = e.textContent;
+          entry.enabled = !e.disabled;
+          break;
+        case 'checkbox':
+          entry.checked = e.checked;
+          entry.enabled = !e.disabled;
+          break;
+      }
+      out[id] = entry;
+    }
+    return out;
+  }
+
+  // Places every control: the whole form at once when the page is as wide as the
+  // form, else the columns one below the other, scaled up to the page's width.
+  layout() {
+    const host = this.host;
+    host.style.fontSize = '';
+    const base = Zephalon.baseUnits(host);
+    const formWidth = Math.round(this.template.width * base.x / 4);
+    const room = host.parentElement ? host.parentElement.clientWidth : window.innerWidth;
+    const narrow = room < formWidth;
+    let units = base;
+    if (narrow) {
+      // The widest column fills the page; base units are whole pixels, so the
+      // font shrinks until the rounded units fit.
+      const widest = Math.max(...Zephalon.columns.map((col) => col.right - col.left));
+      const size = parseFloat(getComputedStyle(host).fontSize);
+      let scale = Math.min(2, Math.max(0.75, room / (widest * base.x / 4)));
+      for (;;) {
+        host.style.fontSize = (size * scale) + 'px';
+        units = Zephalon.baseUnits(host);
+        if (scale <= 0.75 || Math.round(widest * units.x / 4) <= room) break;
+        scale = Math.max(0.75, scale - 0.02);
+      }
+    }
+    const X = (dlu) => Math.round(dlu * units.x / 4);
+    const Y = (dlu) => Math.round(dlu * units.y / 8);
+    const columnOf = (c) => Zephalon.columns.findIndex((col) => c.x >= col.left && c.x < col.right);
+    const origin = (c) => {
+      if (!narrow) return { x: 0, y: 0 };
+      const k = Math.max(0, columnOf(c));
+      return { x: Zephalon.columns[k].left, y: -k * this.template.height };
+    };
+    host.classList.toggle('narrow', narrow);
+    const place = (element, c, rect) => {
+      const o = origin(c);
+      const left = X(rect.x - o.x);
+      const top = Y(rect.y - o.y);
+      element.style.left = left + 'px';
+      element.style.top = top + 'px';
+      element.style.width = (X(rect.x - o.x + rect.cx) - left) + 'px';
+      element.style.height = (Y(rect.y - o.y + rect.cy) - top) + 'px';
+    };
+    for (const { c, element } of this.placed) {
+      if (c.kind === 'updown') continue;
+      if (c.kind === 'combo') {
+        // Its height in the template is that of the dropped list.
+        place(element, c, { x: c.x, y: c.y, cx: c.cx, cy: 13 });
+        continue;
+      }
+      place(element, c, c);
+    }
+    // The up-down sits inside its buddy's right edge, and the buddy gives up that width.
+    for (const { c, element } of this.placed) {
+      if (c.kind !== 'updown') continue;
+      const buddy = this.controls.get(c.buddy);
+      if (!buddy || buddy.kind !== 'edit') {
+        place(element, c, c);
+        continue;
+      }
+      const b = buddy.c;
+      const width = X(c.cx);
+      place(buddy.element, b, b);
+      const buddyWidth = parseInt(buddy.element.style.width, 10);
+      buddy.element.style.width = (buddyWidth - width) + 'px';
+      element.style.left = (parseInt(buddy.element.style.left, 10) + buddyWidth - width) + 'px';
+      element.style.top = buddy.element.style.top;
+      element.style.width = width + 'px';
+      element.style.height = buddy.element.style.height;
+      this.buddy = buddy.element;
+      this.upDownId = c.id;
+    }
+    host.style.width = (narrow ? room : formWidth) + 'px';
+    host.style.height = (narrow ? Zephalon.columns.length * Y(this.template.height) : Y(this.template.height)) + 'px';
+    this.units = units;
+    this.narrow = narrow;
+    this.nameControls();
+  }
+
+  // The accessible names: the caption that stands just above or to the left of a
+  // control, after the name of the group that frames it.
+  nameControls() {
+    if (this.named) return;
+    this.named = true;
+    const labels = this.template.controls.filter((c) => c.kind === 'label' && c.caption);
+    const groups = this.template.controls.filter((c) => c.kind === 'groupbox');
+    for (const [id, control] of this.controls) {
+      const c = control.c;
+      if (c.kind === 'label' || c.kind === 'button' || c.kind === 'checkbox') continue;
+      const near = labels.find((l) => (Math.abs(l.x - c.x) <= 4 && c.y - (l.y + l.cy) >= -2 && c.y - (l.y + l.cy) <= 4) ||
+        (c.x - (l.x + l.cx) >= -1 && c.x - (l.x + l.cx) <= 5 && Math.abs(l.y - c.y) <= 4));
+      const group = groups.find((g) => g.caption && c.x >= g.x && c.x < g.x + g.cx && c.y >= g.y && c.y < g.y + g.cy &&
+        c.x >= 349);
+      let name = kUnlabelled[id] || (near ? near.caption : '');
+      if (group) name = group.caption + (name ? ' ' + name : '');
+      if (!name) continue;
+      const target = control.kind === 'combo' ? control.edit : control.element;
+      target.setAttribute('aria-label', name);
+      if (control.kind === 'combo') control.list.setAttribute('aria-label', name);
+    }
+  }
+};
+
+// The up-down's buddy steps with the arrow keys, as in the window.
+document.addEventListener('keydown', (event) => {
+  const form = Zephalon.form;
+  if (!form || event.target !== form.buddy || (event.key !== 'ArrowUp' && event.key !== 'ArrowDown')) return;
+  event.preventDefault();
+  form.spin(form.upDownId, event.key === 'ArrowUp');
+});

@@ -1,0 +1,349 @@
+// The three tools as views of the page: the compendium, forward fusion and the
+// fusion planner, each over the module's core functions. A pick of a demon in any
+// of them makes it the navigator's target.
+'use strict';
+
+(function () {
+  const Z = window.Zephalon;
+
+  const T = {
+    anyRace: '全種族', anyAffinity: '全属性', anyMark: '指定なし', shownCount: '%1 / %2 体', shownRows: '%1 / %2 件',
+    level: 'LV', race: '種族', name: '名前', skill: '特技%1', fusion: '合体', normalFusion: '通常合体',
+    partner: '相手', result: '合体結果', why: '備考',
+    whyOutsideChart: '%1は種族同士の合体に加わりません', whyRacesDoNotFuse: '%1と%2は合体しません',
+    whyLevelsTooHigh: 'ﾚﾍﾞﾙ %1+%2 が高すぎて%3になりません', whySpecialResult: 'ﾚﾍﾞﾙ %1+%2 は通常合体不能の%3 %4に当たります',
+    demon: '悪魔', how: '入手', howOwned: '手持ち', howFused: '合体', ownedCount: '手持ち %1 体',
+    planFound: '合体 %1 回で作れます。', planOwnedTarget: '%1は手持ちです。', planAboveCap: '%1はﾚﾍﾞﾙ上限 %2 を超えています。',
+    planSpecial: '%1は通常合体では作れません。作り方:', planUnreachable: '手持ちの悪魔からの通常合体では%1を作れません。',
+    planUnderCap: '%1を作る合体には、どれもﾚﾍﾞﾙ %2 を超える悪魔が入ります。',
+    tooLong: '入力が長すぎます。%1 文字までにしてください。', badStore: '保存されていた手持ちの悪魔を読み込めなかったため、空から始めます。',
+    storeFailed: '手持ちの悪魔をこのブラウザに保存できませんでした（プライベートモードや容量の制限など）。',
+  };
+  const format = (text, ...args) => args.reduce((out, arg, i) => out.replace('%' + (i + 1), String(arg)), text);
+
+  // FusionVerdict and PlanVerdict, in the core's order.
+  const Verdict = { Made: 0, RaceOutsideChart: 1, RacesDoNotFuse: 2, LevelsTooHigh: 3, SpecialResult: 4 };
+  const PlanVerdict = { Found: 0, TargetAboveCap: 1, SpecialTarget: 2, Unreachable: 3, UnreachableUnderCap: 4 };
+  const DF = { LEVEL: 0, RACE: 1, NAME: 2, HP: 3, LU: 9, PHYSICAL: 11, MIND: 20 };
+  const kSkillFields = [21, 22, 23, 25, 26, 27, 28, 29, 30];
+  const kMaxFilterLength = 64;
+  const kStoreKey = 'zephalon.owned';
+
+  function element(tag, props, ...children) {
+    const e = Object.assign(document.createElement(tag), props || {});
+    e.append(...children);
+    return e;
+  }
+  function option(text, value) {
+    return new Option(text, String(value));
+  }
+  function byId(id) {
+    return document.getElementById(id);
+  }
+
+  // A filter text held to a length the page answers at once; longer input is cut and said so.
+  function boundedText(input) {
+    if (input.value.length > kMaxFilterLength) {
+      input.value = input.value.slice(0, kMaxFilterLength);
+      Z.showMessage(format(T.tooLong, kMaxFilterLength));
+    }
+    return input.value;
+  }
+
+  Z.Tools = class {
+    constructor(module, guarded) {
+      this.module = module;
+      this.call = (name, ...args) => JSON.parse(module.UTF8ToString(module.ccall(name, 'number',
+        args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args)));
+      this.races = this.call('zw_races');
+      this.demons = this.call('zw_demons');
+      this.marks = this.call('zw_marks');
+      this.captions = new Map(this.call('zw_pane_fields').map((f) => [f.field, f.caption]));
+      this.buildCompendium(guarded);
+      this.buildForward(guarded);
+      this.buildPlanner(guarded);
+    }
+
+    name(position) {
+      return this.demons[position].cells[DF.NAME];
+    }
+
+    fillRaces(select, anyText) {
+      select.append(option(anyText, -1), ...this.races.map((r, i) => option(r.bare, i)));
+    }
+
+    fillDemons(select) {
+      select.append(...this.demons.map((d, i) => option(d.label, i)));
+    }
+
+    // A cell that names a demon: its pick makes the demon the navigator's target.
+    pickCell(position, text) {
+      const button = element('button', { type: 'button', className: 'pick', textContent: text });
+      button.addEventListener('click', () => Z.showTarget(position));
+      return element('td', {}, button);
+    }
+
+    // --- The compendium ---
+    buildCompendium(guarded) {
+      const columns = [
+        { header: T.level, field: DF.LEVEL, kind: 'number' },
+        { header: T.race, field: DF.RACE, kind: 'text' },
+        { header: T.name, field: DF.NAME, kind: 'name' },
+      ];
+      for (let f = DF.HP; f <= DF.LU; ++f) columns.push({ header: this.captions.get(f), field: f, kind: 'number' });
+      for (let f = DF.PHYSICAL; f <= DF.MIND; ++f) columns.push({ header: this.captions.get(f), field: f, kind: 'mark' });
+      kSkillFields.forEach((f, i) => columns.push({ header: format(T.skill, i + 1), field: f, kind: 'text' }));
+      columns.push({ header: T.fusion, kind: 'fusion' });
+      this.compendiumColumns = columns;
+      const fusionText = (d) => (d.recipe.length ? d.recipe[0] : T.normalFusion);
+      this.sortValue = (d, column) => {
+        switch (column.kind) {
+          case 'number': return d.numbers[column.field];
+          case 'mark': return d.ranks[column.field - DF.PHYSICAL];
+          case 'fusion': return fusionText(d);
+          default: return d.cells[column.field];
+        }
+      };
+      this.cellText = (d, column) => {
+        switch (column.kind) {
+          case 'number': return String(d.numbers[column.field]);
+          case 'fusion': return fusionText(d);
+          default: return d.cells[column.field];
+        }
+      };
+
+      const race = byId('compendium-race');
+      this.fillRaces(race, T.anyRace);
+      const field = byId('compendium-affinity');
+      field.append(option(T.anyAffinity, -1));
+      for (let f = DF.PHYSICAL; f <= DF.MIND; ++f) field.append(option(this.captions.get(f), f));
+      const mark = byId('compendium-mark');
+      mark.append(option(T.anyMark, -1), ...this.marks.map((m, i) => option(m, i)));
+
+      const head = byId('compendium-table').tHead.rows[0];
+      columns.forEach((column, i) => {
+        const button = element('button', { type: 'button', className: 'sort', textContent: column.header });
+        button.addEventListener('click', () => {
+          this.sort = this.sort && this.sort.column === i ? { column: i, down: !this.sort.down } : { column: i, down: false };
+          this.showCompendium();
+        });
+        head.append(element('th', { scope: 'col' }, button));
+      });
+      this.sort = null;
+      const update = guarded(() => this.showCompendium());
+      for (const id of ['compendium-text', 'compendium-race', 'compendium-min', 'compendium-max', 'compendium-affinity', 'compendium-mark']) {
+        byId(id).addEventListener('input', update);
+      }
+      this.showCompendium();
+    }
+
+    showCompendium() {
+      const level = (id, fallback) => {
+        const n = parseInt(byId(id).value, 10);
+        return Number.isFinite(n) ? Math.min(99, Math.max(0, n)) : fallback;
+      };
+      const shown = this.call('zw_filter_demons', boundedText(byId('compendium-text')),
+        Number(byId('compendium-race').value), level('compendium-min', 0), level('compendium-max', 99),
+        Number(byId('compendium-affinity').value), Number(byId('compendium-mark').value));
+      const columns = this.compendiumColumns;
+      if (this.sort) {
+        const column = columns[this.sort.column];
+        const sign = this.sort.down ? -1 : 1;
+        // Ties keep the level-list order.
+        shown.sort((a, b) => {
+          const x = this.sortValue(this.demons[a], column);
+          const y = this.sortValue(this.demons[b], column);
+          return x < y ? -sign : x > y ? sign : a - b;
+        });
+      }
+      const heads = byId('compendium-table').tHead.rows[0].cells;
+      columns.forEach((_, i) => heads[i].setAttribute('aria-sort',
+        this.sort && this.sort.column === i ? (this.sort.down ? 'descending' : 'ascending') : 'none'));
+      const body = byId('compendium-table').tBodies[0];
+      const rows = shown.map((p) => {
+        const d = this.demons[p];
+        const row = element('tr');
+        row.dataset.position = String(p);
+        for (const column of columns) {
+          if (column.kind === 'name') {
+            row.append(this.pickCell(p, d.cells[DF.NAME]));
+            continue;
+          }
+          const cell = element('td', { textContent: this.cellText(d, column) });
+          if (column.kind === 'number') cell.className = 'number';
+          if (column.kind === 'mark') cell.className = 'mark';
+          row.append(cell);
+        }
+        return row;
+      });
+      body.replaceChildren(...rows);
+      byId('compendium-count').textContent = format(T.shownCount, shown.length, this.demons.length);
+    }
+
+    // --- Forward fusion ---
+    buildForward(guarded) {
+      const demon = byId('forward-demon');
+      this.fillDemons(demon);
+      const race = byId('forward-race');
+      this.fillRaces(race, T.anyRace);
+      const update = guarded(() => this.showForward());
+      for (const id of ['forward-demon', 'forward-text', 'forward-race', 'forward-made']) byId(id).addEventListener('input', update);
+      byId('forward-made').addEventListener('change', update);
+      this.showForward();
+    }
+
+    why(a, b, verdict, result, race) {
+      const d = (p) => this.demons[p];
+      const bare = (r) => this.races[r].bare;
+      const level = (p) => d(p).numbers[DF.LEVEL];
+      switch (verdict) {
+        case Verdict.RaceOutsideChart: return format(T.whyOutsideChart, bare(d(a).race >= 29 ? d(a).race : d(b).race));
+        case Verdict.RacesDoNotFuse: return format(T.whyRacesDoNotFuse, bare(d(a).race), bare(d(b).race));
+        case Verdict.LevelsTooHigh: return format(T.whyLevelsTooHigh, level(a), level(b), bare(race));
+        case Verdict.SpecialResult: return format(T.whySpecialResult, level(a), level(b), bare(d(result).race), this.name(result));
+        default: return '';
+      }
+    }
+
+    showForward() {
+      const position = Number(byId('forward-demon').value);
+      const rows = this.call('zw_forward', position, boundedText(byId('forward-text')), Number(byId('forward-race').value),
+        byId('forward-made').checked ? 1 : 0);
+      const body = byId('forward-table').tBodies[0];
+      body.replaceChildren(...rows.map(([partner, verdict, result, race]) => {
+        const p = this.demons[partner];
+        const row = element('tr');
+        row.dataset.partner = String(partner);
+        row.append(element('td', { className: 'number', textContent: String(p.numbers[DF.LEVEL]) }),
+          element('td', { textContent: p.cells[DF.RACE] }), this.pickCell(partner, p.cells[DF.NAME]));
+        if (verdict === Verdict.Made) {
+          const r = this.demons[result];
+          row.dataset.result = String(result);
+          row.append(element('td', { className: 'number', textContent: String(r.numbers[DF.LEVEL]) }),
+            element('td', { textContent: r.cells[DF.RACE] }), this.pickCell(result, r.cells[DF.NAME]), element('td'));
+        } else {
+          row.append(element('td'), element('td'), element('td'),
+            element('td', { textContent: this.why(position, partner, verdict, result, race) }));
+        }
+        return row;
+      }));
+      byId('forward-count').textContent = format(T.shownRows, rows.length, this.demons.length - 1);
+    }
+
+    // --- The planner ---
+    buildPlanner(guarded) {
+      this.owned = this.loadOwned();
+      const list = byId('planner-owned');
+      this.ownedBoxes = this.demons.map((d, i) => {
+        const box = element('input', { type: 'checkbox', checked: this.owned.has(i) });
+        box.dataset.position = String(i);
+        box.addEventListener('change', guarded(() => {
+          if (box.checked) this.owned.add(i); else this.owned.delete(i);
+          this.saveOwned();
+          this.showOwned();
+          this.showPlan();
+        }));
+        const label = element('label', { className: 'owned' }, box, element('span', { textContent: d.label }));
+        list.append(label);
+        return label;
+      });
+      byId('planner-clear').addEventListener('click', guarded(() => {
+        this.owned.clear();
+        this.saveOwned();
+        for (const label of this.ownedBoxes) label.firstChild.checked = false;
+        this.showOwned();
+        this.showPlan();
+      }));
+      for (const id of ['planner-filter', 'planner-owned-only']) byId(id).addEventListener('input', guarded(() => this.showOwned()));
+      byId('planner-owned-only').addEventListener('change', guarded(() => this.showOwned()));
+      this.fillDemons(byId('planner-target'));
+      const update = guarded(() => this.showPlan());
+      for (const id of ['planner-target', 'planner-cap', 'planner-cap-level']) byId(id).addEventListener('input', update);
+      byId('planner-cap').addEventListener('change', update);
+      this.showOwned();
+      this.showPlan();
+    }
+
+    // The owned demons kept by this browser, by name; anything else found there is left out.
+    loadOwned() {
+      const owned = new Set();
+      let text = null;
+      try {
+        text = window.localStorage.getItem(kStoreKey);
+      } catch (error) {
+        return owned;
+      }
+      if (text === null) return owned;
+      let names = null;
+      try {
+        names = JSON.parse(text);
+      } catch (error) {
+        names = null;
+      }
+      if (!Array.isArray(names)) {
+        Z.showMessage(T.badStore);
+        return owned;
+      }
+      const byName = new Map(this.demons.map((d, i) => [d.cells[DF.NAME], i]));
+      for (const name of names) {
+        if (typeof name === 'string' && byName.has(name)) owned.add(byName.get(name));
+      }
+      return owned;
+    }
+
+    saveOwned() {
+      const names = [...this.owned].sort((a, b) => a - b).map((p) => this.name(p));
+      try {
+        window.localStorage.setItem(kStoreKey, JSON.stringify(names));
+      } catch (error) {
+        Z.showMessage(T.storeFailed);
+      }
+    }
+
+    showOwned() {
+      const text = boundedText(byId('planner-filter'));
+      const only = byId('planner-owned-only').checked;
+      const matching = new Set(this.call('zw_filter_demons', text, -1, 0, 99, -1, -1));
+      this.ownedBoxes.forEach((label, i) => { label.hidden = !matching.has(i) || (only && !this.owned.has(i)); });
+      byId('planner-count').textContent = format(T.ownedCount, this.owned.size);
+    }
+
+    showPlan() {
+      const target = Number(byId('planner-target').value);
+      const capped = byId('planner-cap').checked;
+      const capLevel = Math.min(99, Math.max(0, parseInt(byId('planner-cap-level').value, 10) || 0));
+      byId('planner-cap-level').disabled = !capped;
+      const plan = this.call('zw_plan', target, [...this.owned].join(','), capped ? capLevel : -1);
+      const label = this.demons[target].label;
+      const body = byId('planner-tree').tBodies[0];
+      const rows = [];
+      let message = '';
+      switch (plan.verdict) {
+        case PlanVerdict.Found: message = plan.fusions === 0 ? format(T.planOwnedTarget, label) : format(T.planFound, plan.fusions); break;
+        case PlanVerdict.TargetAboveCap: message = format(T.planAboveCap, label, capLevel); break;
+        case PlanVerdict.SpecialTarget: message = format(T.planSpecial, label); break;
+        case PlanVerdict.Unreachable: message = format(T.planUnreachable, label); break;
+        case PlanVerdict.UnreachableUnderCap: message = format(T.planUnderCap, label, capLevel); break;
+      }
+      const walk = (index, depth) => {
+        const [demon, a, b] = plan.nodes[index];
+        const row = element('tr');
+        row.dataset.position = String(demon);
+        row.dataset.depth = String(depth);
+        const name = this.pickCell(demon, this.demons[demon].label);
+        name.style.paddingLeft = (0.3 + 1.2 * depth) + 'em';
+        row.append(name, element('td', { textContent: a < 0 ? T.howOwned : T.howFused }));
+        rows.push(row);
+        if (a >= 0) {
+          walk(a, depth + 1);
+          walk(b, depth + 1);
+        }
+      };
+      if (plan.verdict === PlanVerdict.Found) walk(0, 0);
+      body.replaceChildren(...rows);
+      byId('planner-message').textContent = message;
+      const recipe = plan.verdict === PlanVerdict.SpecialTarget ? this.demons[target].recipe : [];
+      byId('planner-recipe').replaceChildren(...recipe.map((line) => element('li', { textContent: line })));
+    }
+  };
+})();
