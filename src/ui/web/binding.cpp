@@ -48,7 +48,7 @@ std::unique_ptr<Navigator> g_navigator;
 
 Demon DemonAt(int position)
 {
-    return DemonsInLevelOrder()[static_cast<std::size_t>(position)];
+    return g_LevelIndex[static_cast<std::size_t>(position)];
 }
 
 bool IsPosition(int position)
@@ -148,7 +148,7 @@ EMSCRIPTEN_KEEPALIVE const char* zw_pane_fields()
 EMSCRIPTEN_KEEPALIVE const char* zw_demons()
 {
     g_reply.clear();
-    AppendArray(g_reply, DemonsInLevelOrder(), [](Demon d) {
+    AppendArray(g_reply, g_LevelIndex, [](Demon d) {
         g_reply += "{\"race\":" + std::to_string(d.race) + ",\"label\":";
         AppendQuoted(g_reply, LevelLabel(d.race, d.slot));
         g_reply += ",\"cells\":[";
@@ -228,9 +228,9 @@ EMSCRIPTEN_KEEPALIVE const char* zw_forward(int position, const char* text, int 
     }
     g_reply.clear();
     AppendArray(g_reply, rows, [demon](const FusionRow& row) {
-        const int result = row.outcome.demon ? LevelOrderPosition(*row.outcome.demon) : -1;
+        const int result = row.outcome.demon ? LevelPosition(*row.outcome.demon) : -1;
         const bool charted = demon.race < kChartRaceCount && row.partner.race < kChartRaceCount;
-        g_reply += "[" + std::to_string(LevelOrderPosition(row.partner)) + "," +
+        g_reply += "[" + std::to_string(LevelPosition(row.partner)) + "," +
             std::to_string(static_cast<int>(row.outcome.verdict)) + "," + std::to_string(result) + "," +
             std::to_string(charted ? FuseRaces(demon.race, row.partner.race) - 1 : -1) + "]";
     });
@@ -261,7 +261,7 @@ EMSCRIPTEN_KEEPALIVE const char* zw_plan(int target, const char* owned, int maxL
     g_reply = "{\"verdict\":" + std::to_string(static_cast<int>(plan.verdict)) + ",\"fusions\":" +
         std::to_string(plan.verdict == PlanVerdict::Found ? plan.Fusions() : 0) + ",\"nodes\":";
     AppendArray(g_reply, plan.nodes, [](const PlanNode& n) {
-        g_reply += "[" + std::to_string(LevelOrderPosition(n.demon)) + "," + std::to_string(n.materialA) + "," +
+        g_reply += "[" + std::to_string(LevelPosition(n.demon)) + "," + std::to_string(n.materialA) + "," +
             std::to_string(n.materialB) + "]";
     });
     g_reply += '}';
