@@ -292,11 +292,6 @@ members in slot order. --json adds each demon's race number.slot number.)");
             }};
 }
 
-Json DemonJson(const DemonRow& row)
-{
-    return {{"demon", DemonRefText(row.demon)}, {"label", row.label}};
-}
-
 Command AddShow(CLI::App& program)
 {
     CLI::App& command = AddCommand(program, "show", "a demon's record, fusion kind, recipe and linked demon",
@@ -310,12 +305,12 @@ after "link".)");
     return {&command, [=](std::istream&, std::ostream& out, std::ostream&) {
                 const DemonSheet sheet = ShowDemon(ResolveDemon(*ValueOf(demon)));
                 if (Given(json)) {
-                    Json doc = DemonJson(sheet.row);
+                    Json doc = DemonJson(sheet.row.demon);
                     doc["captions"] = sheet.captions;
                     doc["cells"] = sheet.cells;
                     doc["kind"] = sheet.kind;
                     doc["recipe"] = sheet.recipe;
-                    doc["link"] = sheet.link ? DemonJson(*sheet.link) : Json();
+                    doc["link"] = sheet.link ? DemonJson(sheet.link->demon) : Json();
                     out << doc.dump() << '\n';
                     return 0;
                 }

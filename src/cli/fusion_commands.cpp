@@ -39,22 +39,17 @@ std::string OutcomeLine(Demon a, Demon b, const FusionOutcome& outcome)
     case FusionVerdict::Made:
         return Label(*outcome.demon);
     case FusionVerdict::RaceOutsideChart:
-        return "nothing: " + Bare(a.race >= kChartRaceCount ? a.race : b.race) + " takes no part in race fusion";
+        return "nothing: " + Bare(outcome.outsideRace) + " takes no part in race fusion";
     case FusionVerdict::RacesDoNotFuse:
         return "nothing: " + Bare(a.race) + " and " + Bare(b.race) + " do not fuse";
     case FusionVerdict::LevelsTooHigh:
         return "nothing: levels " + LevelText(a) + " + " + LevelText(b) + " are above every " +
-            Bare(FuseRaces(a.race, b.race) - 1) + " that " + Bare(a.race) + " x " + Bare(b.race) + " makes";
+            Bare(outcome.chartRace) + " that " + Bare(a.race) + " x " + Bare(b.race) + " makes";
     case FusionVerdict::SpecialResult:
         return "nothing: levels " + LevelText(a) + " + " + LevelText(b) + " fall to " + Label(*outcome.demon) +
             ", which normal fusion cannot make";
     }
     return {};
-}
-
-Json DemonJson(Demon demon)
-{
-    return {{"demon", DemonRefText(demon)}, {"label", Label(demon)}};
 }
 
 Json ResultJson(const FusionOutcome& outcome)

@@ -27,9 +27,9 @@ struct ComboTable {
             made[cell] = true;
             if (target.IsMember() && IsNormalFusion(target)) {
                 const LevelWindow window = TargetWindow(target.race, target.slot);
-                for (const ChartPair pair : PairsFusingInto(target.race, false)) {
-                    ForEachCombo(pair.a, pair.b, window, std::nullopt,
-                        [&](int i, int j) { byTarget[cell].push_back({pair.a, i, pair.b, j}); });
+                for (const RacePair pair : PairsFusingInto(target.race, false)) {
+                    ForEachCombo(pair.raceA, pair.raceB, window, std::nullopt,
+                        [&](int i, int j) { byTarget[cell].push_back({pair.raceA, i, pair.raceB, j}); });
                 }
             }
         }
@@ -43,19 +43,16 @@ FusionOutcome Fuse(Demon a, Demon b)
 {
     Expects(a.IsMember() && b.IsMember(), "only members fuse");
     if (a.race >= kChartRaceCount || b.race >= kChartRaceCount)
-        return {FusionVerdict::RaceOutsideChart, std::nullopt};
-    const int raceNumber = FuseRaces(a.race, b.race);
-    if (raceNumber == 0)
+        return {FusionVerdict::RaceOutsideChart, std::nullopt, -1, a.race >= kChartRaceCount ? a.race : b.race};
+    const int race = FuseRaces(a.race, b.race) - 1;
+    if (race < 0)
         return {FusionVerdict::RacesDoNotFuse, std::nullopt};
-    const int race = raceNumber - 1;
-    const int x = LevelOf(a);
-    const int y = LevelOf(b);
-    const int slot = MemberMadeBy(race, x, y);
+    const int slot = MemberMadeBy(race, LevelOf(a), LevelOf(b));
     if (slot < 0)
-        return {FusionVerdict::LevelsTooHigh, std::nullopt};
+        return {FusionVerdict::LevelsTooHigh, std::nullopt, race};
     if (!IsNormalFusion(race, slot))
-        return {FusionVerdict::SpecialResult, Demon(race, slot)};
-    return {FusionVerdict::Made, Demon(race, slot)};
+        return {FusionVerdict::SpecialResult, Demon(race, slot), race};
+    return {FusionVerdict::Made, Demon(race, slot), race};
 }
 
 std::vector<FusionRow> FuseWithEvery(Demon demon)

@@ -25,9 +25,12 @@ enum class FusionVerdict {
     SpecialResult, // the level sum falls in the window of `demon`, which normal fusion cannot make
 };
 
+// What a front end needs to say what two demons make, or why they make nothing.
 struct FusionOutcome {
     FusionVerdict verdict;
     std::optional<Demon> demon; // the result, or the special demon; none otherwise
+    int chartRace = -1; // the race index the chart gives the two races; -1 where it gives none
+    int outsideRace = -1; // RaceOutsideChart: the race of the (first) material the chart does not take
 
     friend bool operator==(const FusionOutcome&, const FusionOutcome&) = default;
 };

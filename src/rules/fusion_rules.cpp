@@ -37,7 +37,7 @@ constexpr int MostPairsFusingIntoOneRace()
 constexpr int kMostPairs = MostPairsFusingIntoOneRace();
 
 struct PairsOfOneRace {
-    std::array<ChartPair, kMostPairs> pairs {};
+    std::array<RacePair, kMostPairs> pairs {};
     int count = 0;
 };
 
@@ -59,7 +59,7 @@ constexpr std::array<PairsOfOneRace, kRaceCount> kReversePairs = PairsByRace(tru
 
 } // namespace
 
-std::span<const ChartPair> PairsFusingInto(int t, bool reverse)
+std::span<const RacePair> PairsFusingInto(int t, bool reverse)
 {
     const PairsOfOneRace& race = (reverse ? kReversePairs : kForwardPairs)[static_cast<std::size_t>(t)];
     return {race.pairs.data(), static_cast<std::size_t>(race.count)};

@@ -48,16 +48,17 @@ struct LevelWindow {
     return FuseRaces(a, b) == t + 1;
 }
 
-// Two chart races (indices 0..28) as the race-pair search enumerates them: `a` first.
-struct ChartPair {
-    int a;
-    int b;
+// Two chart races (indices 0..28) as the race-pair search enumerates them and
+// lists them: raceA first.
+struct RacePair {
+    int raceA;
+    int raceB;
 };
 
 // Every chart pair that fuses into the race at index t, in the order the race-pair
 // search visits the chart: forward, a <= b ascending by a, then by b; in reverse,
 // a >= b descending by a, then by b. Made from the chart at compile time.
-[[nodiscard]] std::span<const ChartPair> PairsFusingInto(int t, bool reverse);
+[[nodiscard]] std::span<const RacePair> PairsFusingInto(int t, bool reverse);
 
 // Whether some member of race a and some member of race b have levels in the window.
 [[nodiscard]] bool MembersReach(int a, int b, LevelWindow window);

@@ -39,8 +39,8 @@ void CKorvoView::SearchRacePairs(int t)
     m_form.ResetContent(IDC_RACE_PAIRS);
     // Forward: smaller index as material A, ascending. Reverse: larger index as A,
     // descending. Of the chart's pairs only those that fuse into t can pass.
-    for (const ChartPair pair : PairsFusingInto(t, m_state.g_bReverse))
-        TestRacePair(pair.a, pair.b, t);
+    for (const RacePair pair : PairsFusingInto(t, m_state.g_bReverse))
+        TestRacePair(pair.raceA, pair.raceB, t);
 }
 
 void CKorvoView::TestRacePair(int a, int b, int t)

@@ -8,12 +8,6 @@
 
 namespace zephalon {
 
-// A race pair found by the race-pair search (race indices 0..28).
-struct RacePair {
-    int raceA;
-    int raceB;
-};
-
 inline constexpr int kRacePairCapacity = 99;
 inline constexpr int kComboCapacity = 500;
 

@@ -58,7 +58,7 @@ TEST_F(ForwardFusionTest, IsTheInverseOfTheWindowSearchForEveryOrderedPair)
                 continue;
             }
             ASSERT_EQ(listed->second.size(), 1u) << pair << " is listed by more than one target";
-            EXPECT_EQ(outcome, (FusionOutcome {FusionVerdict::Made, listed->second.front()})) << pair;
+            EXPECT_EQ(outcome, (FusionOutcome {FusionVerdict::Made, listed->second.front(), listed->second.front().race})) << pair;
             ++made;
         }
     }
@@ -84,29 +84,35 @@ TEST_F(ForwardFusionTest, CombosOfATargetAreTheWindowsInItsOrder)
 
 TEST(ForwardFusion, NamedPairsInBothOrders)
 {
+    constexpr int kYoma = 6; // 妖魔
+    constexpr int kSpirit = 29; // 精霊
+    constexpr int kMitama = 30; // 御霊
     struct Case {
         const char* a;
         const char* b;
         FusionVerdict verdict;
         const char* demon; // result or special demon; nullptr for none
+        int chartRace = -1; // the race the words of the verdict name
+        int outsideRace = -1;
     };
     const Case cases[] = {
         // The first combo the window lists for ジン: 74 + 10 in 72 < S <= 86.
-        {"スカディ", "ハイピクシー", FusionVerdict::Made, "ジン"},
+        {"スカディ", "ハイピクシー", FusionVerdict::Made, "ジン", kYoma},
         // 8 + 4 in アプサラス's window, S <= 14, the lowest of 妖魔.
-        {"リリム", "ガキ", FusionVerdict::Made, "アプサラス"},
+        {"リリム", "ガキ", FusionVerdict::Made, "アプサラス", kYoma},
         // 74 + 26 = 100 falls to イフリート (94 < S <= 102), a special demon.
-        {"スカディ", "ケルピー", FusionVerdict::SpecialResult, "イフリート"},
+        {"スカディ", "ケルピー", FusionVerdict::SpecialResult, "イフリート", kYoma},
         // 74 + 57 = 131 is above 妖魔's top window.
-        {"スカディ", "ティターニア", FusionVerdict::LevelsTooHigh, nullptr},
+        {"スカディ", "ティターニア", FusionVerdict::LevelsTooHigh, nullptr, kYoma},
         {"ピクシー", "ジャックフロスト", FusionVerdict::RacesDoNotFuse, nullptr},
         {"ピクシー", "ピクシー", FusionVerdict::RacesDoNotFuse, nullptr},
         {"ヴィシュヌ", "スカアハ", FusionVerdict::RacesDoNotFuse, nullptr},
-        {"フレイミーズ", "ピクシー", FusionVerdict::RaceOutsideChart, nullptr},
-        {"ヴィシュヌ", "サキミタマ", FusionVerdict::RaceOutsideChart, nullptr},
+        {"フレイミーズ", "ピクシー", FusionVerdict::RaceOutsideChart, nullptr, -1, kSpirit},
+        {"ヴィシュヌ", "サキミタマ", FusionVerdict::RaceOutsideChart, nullptr, -1, kMitama},
     };
     for (const Case& c : cases) {
-        const FusionOutcome expected {c.verdict, c.demon ? std::optional(Named(c.demon)) : std::nullopt};
+        const FusionOutcome expected {
+            c.verdict, c.demon ? std::optional(Named(c.demon)) : std::nullopt, c.chartRace, c.outsideRace};
         EXPECT_EQ(Fuse(Named(c.a), Named(c.b)), expected) << c.a << " x " << c.b;
         EXPECT_EQ(Fuse(Named(c.b), Named(c.a)), expected) << c.b << " x " << c.a;
     }

@@ -65,12 +65,12 @@ TEST(Combos, MembersFromTheHighestLevelDownAndNoneAboveTheCap)
 std::vector<std::pair<int, int>> Pairs(int t, bool reverse)
 {
     std::vector<std::pair<int, int>> pairs;
-    for (const ChartPair p : PairsFusingInto(t, reverse))
-        pairs.emplace_back(p.a, p.b);
+    for (const RacePair p : PairsFusingInto(t, reverse))
+        pairs.emplace_back(p.raceA, p.raceB);
     return pairs;
 }
 
-TEST(PairsFusingInto, ChartPairsOfARaceInBothOrders)
+TEST(PairsFusingInto, RacePairsOfARaceInBothOrders)
 {
     // 魔王: the pair of 破壊神 and 邪神 is third forward and last in reverse.
     constexpr int kMaou = 17;

@@ -218,11 +218,11 @@ QString WhyNothing(Demon a, Demon b, const FusionOutcome& outcome)
     case FusionVerdict::Made:
         return {};
     case FusionVerdict::RaceOutsideChart:
-        return strings::kWhyOutsideChart.arg(BareRace(a.race >= kChartRaceCount ? a.race : b.race));
+        return strings::kWhyOutsideChart.arg(BareRace(outcome.outsideRace));
     case FusionVerdict::RacesDoNotFuse:
         return strings::kWhyRacesDoNotFuse.arg(BareRace(a.race), BareRace(b.race));
     case FusionVerdict::LevelsTooHigh:
-        return strings::kWhyLevelsTooHigh.arg(LevelText(a), LevelText(b), BareRace(FuseRaces(a.race, b.race) - 1));
+        return strings::kWhyLevelsTooHigh.arg(LevelText(a), LevelText(b), BareRace(outcome.chartRace));
     case FusionVerdict::SpecialResult:
         return strings::kWhySpecialResult.arg(
             LevelText(a), LevelText(b), BareRace(outcome.demon->race), NameText(*outcome.demon));
