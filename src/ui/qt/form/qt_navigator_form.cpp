@@ -59,27 +59,6 @@ bool SetTextChangesNothing(const QLineEdit& edit, const QString& text)
         && !edit.hasSelectedText() && !edit.isModified() && !edit.isUndoAvailable() && !edit.isRedoAvailable();
 }
 
-bool ShowsLines(const QListWidget& list, const QStringList& lines)
-{
-    if (list.count() != lines.size())
-        return false;
-    for (int i = 0; i < list.count(); ++i) {
-        if (list.item(i)->text() != lines[i])
-            return false;
-    }
-    return true;
-}
-
-// What emptying and refilling a list leaves besides its lines: no line selected
-// or current, scrolled to the top left.
-void ShowAsRefilled(QListWidget& list)
-{
-    list.clearSelection();
-    list.setCurrentItem(nullptr);
-    list.verticalScrollBar()->setValue(list.verticalScrollBar()->minimum());
-    list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->minimum());
-}
-
 } // namespace
 
 QtNavigatorForm::AppendBatch::AppendBatch(QtNavigatorForm& form)
@@ -91,7 +70,7 @@ QtNavigatorForm::AppendBatch::AppendBatch(QtNavigatorForm& form)
 QtNavigatorForm::AppendBatch::~AppendBatch()
 {
     if (--m_form.m_batches == 0)
-        m_form.PutInHeldLines();
+        m_form.PutInAllLines();
 }
 
 QtNavigatorForm::QtNavigatorForm(QWidget* parent)
@@ -122,8 +101,9 @@ QtNavigatorForm::QtNavigatorForm(QWidget* parent)
         if (c.id != IDC_STATIC) {
             Target& target = m_targets[static_cast<std::size_t>(c.id - m_firstId)];
             if (!target.widget) {
-                target = {widget, qobject_cast<ListBox*>(widget), qobject_cast<QComboBox*>(widget),
-                    qobject_cast<QLineEdit*>(widget), qobject_cast<QPlainTextEdit*>(widget)};
+                target = {widget, qobject_cast<QLineEdit*>(widget), qobject_cast<QPlainTextEdit*>(widget)};
+                if (c.kind == ControlKind::List || c.kind == ControlKind::Combo)
+                    target.lines = m_lists.emplace_back(std::make_unique<HeldLines>(widget)).get();
             }
         }
     }
@@ -313,10 +293,29 @@ void QtNavigatorForm::Notify(int id, int code)
     }
 }
 
+const std::vector<QtNavigatorForm::Placed>& QtNavigatorForm::Controls() const
+{
+    PutInAllLines();
+    return m_placed;
+}
+
+void QtNavigatorForm::PutInAllLines() const
+{
+    for (const auto& lines : m_lists)
+        lines->PutIn();
+}
+
 QWidget* QtNavigatorForm::Control(int id) const
 {
     const Target* target = Find(id);
-    return target ? target->widget : nullptr;
+    return target ? WidgetOf(*target) : nullptr;
+}
+
+QWidget* QtNavigatorForm::WidgetOf(const Target& target)
+{
+    if (target.lines)
+        target.lines->PutIn();
+    return target.widget;
 }
 
 const QtNavigatorForm::Target* QtNavigatorForm::Find(int id) const
@@ -340,103 +339,41 @@ const QtNavigatorForm::Target& QtNavigatorForm::At(int id) const
 template <class T>
 T* QtNavigatorForm::As(int id) const
 {
-    T* widget = qobject_cast<T*>(At(id).widget);
+    T* widget = qobject_cast<T*>(WidgetOf(At(id)));
     if (!widget)
         ControlFault(id, "cannot take this operation");
     return widget;
 }
 
-ListBox* QtNavigatorForm::ListAt(int id) const
+HeldLines& QtNavigatorForm::LinesAt(int id) const
 {
-    ListBox* list = At(id).list;
-    if (!list)
+    HeldLines* lines = At(id).lines;
+    if (!lines)
         ControlFault(id, "cannot take this operation");
-    return list;
-}
-
-void QtNavigatorForm::PutInHeldLines(int id) const
-{
-    if (id == m_heldFor)
-        PutInHeldLines();
-}
-
-void QtNavigatorForm::PutInHeldLines() const
-{
-    if (m_heldLines.isEmpty() && !m_heldReplace)
-        return;
-    const Target& target = At(m_heldFor);
-    if (QComboBox* combo = target.combo) {
-        // Appending selects nothing, not even the first entry of an empty box.
-        const bool noSelection = combo->currentIndex() < 0;
-        combo->addItems(m_heldLines);
-        if (noSelection)
-            combo->setCurrentIndex(-1);
-    } else {
-        ListBox* list = target.list;
-        const QSignalBlocker blocker(list);
-        if (m_heldReplace && ShowsLines(*list, m_heldLines)) {
-            ShowAsRefilled(*list);
-        } else {
-            if (m_heldReplace)
-                list->clear();
-            list->addItems(m_heldLines);
-        }
-    }
-    // Emptied, it keeps its room for the next run of lines.
-    m_heldLines.clear();
-    m_heldReplace = false;
+    return *lines;
 }
 
 void QtNavigatorForm::ResetContent(int id)
 {
-    const Target& target = At(id);
-    if (QComboBox* combo = target.combo) {
-        // Held lines would go out with the rest.
-        if (id == m_heldFor)
-            m_heldLines.clear();
-        combo->clear();
-        combo->clearEditText();
-        return;
-    }
-    ListBox* list = ListAt(id);
-    if (m_batches > 0) {
-        // Emptied when the lines that follow are put in, unless they are the lines it shows.
-        if (id != m_heldFor)
-            PutInHeldLines();
-        m_heldFor = id;
-        m_heldLines.clear();
-        m_heldReplace = true;
-        return;
-    }
-    if (id == m_heldFor) {
-        m_heldLines.clear();
-        m_heldReplace = false;
-    }
-    const QSignalBlocker blocker(list);
-    list->clear();
+    LinesAt(id).Empty(m_batches > 0);
 }
 
 void QtNavigatorForm::AddString(int id, std::string_view text)
 {
-    const Target& target = At(id);
-    if (!target.combo && !target.list)
-        ControlFault(id, "cannot take this operation");
-    if (id != m_heldFor)
-        PutInHeldLines();
-    m_heldFor = id;
-    m_heldLines.append(ToQString(text));
+    HeldLines& lines = LinesAt(id);
+    lines.Append(ToQString(text));
     if (m_batches == 0)
-        PutInHeldLines();
+        lines.PutIn();
 }
 
 void QtNavigatorForm::SetCurSel(int id, int index)
 {
-    PutInHeldLines(id);
-    if (QComboBox* combo = At(id).combo) {
+    HeldLines& lines = LinesAt(id);
+    if (QComboBox* combo = lines.Combo()) {
         combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
         return;
     }
-    ListBox* list = ListAt(id);
+    ListBox* list = lines.List();
     const QSignalBlocker blocker(list);
     if (index >= 0 && index < list->count()) {
         list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
@@ -448,26 +385,26 @@ void QtNavigatorForm::SetCurSel(int id, int index)
 
 int QtNavigatorForm::GetCurSel(int id) const
 {
-    PutInHeldLines(id);
-    if (const QComboBox* combo = At(id).combo)
+    const HeldLines& lines = LinesAt(id);
+    if (const QComboBox* combo = lines.Combo())
         return combo->currentIndex();
-    return ListAt(id)->SelectedRow();
+    return lines.List()->SelectedRow();
 }
 
 int QtNavigatorForm::GetCount(int id) const
 {
-    PutInHeldLines(id);
-    if (const QComboBox* combo = At(id).combo)
+    const HeldLines& lines = LinesAt(id);
+    if (const QComboBox* combo = lines.Combo())
         return combo->count();
-    return ListAt(id)->count();
+    return lines.List()->count();
 }
 
 std::string QtNavigatorForm::GetLineText(int id, int index) const
 {
-    PutInHeldLines(id);
-    if (const QComboBox* combo = At(id).combo)
+    const HeldLines& lines = LinesAt(id);
+    if (const QComboBox* combo = lines.Combo())
         return index >= 0 && index < combo->count() ? combo->itemText(index).toStdString() : std::string();
-    const ListBox* list = ListAt(id);
+    const ListBox* list = lines.List();
     return index >= 0 && index < list->count() ? list->item(index)->text().toStdString() : std::string();
 }
 
@@ -513,21 +450,21 @@ void QtNavigatorForm::SetText(int id, std::string_view text)
 
 std::string QtNavigatorForm::GetText(int id) const
 {
-    PutInHeldLines(id);
     const Target& target = At(id);
+    if (target.lines) {
+        if (const QComboBox* combo = target.lines->Combo())
+            return combo->currentText().toStdString();
+    }
     if (const QLineEdit* edit = target.edit)
         return edit->text().toStdString();
     if (const QPlainTextEdit* multiLine = target.multiLine)
         return multiLine->toPlainText().toStdString();
-    if (const QComboBox* combo = target.combo)
-        return combo->currentText().toStdString();
     return As<QAbstractButton>(id)->text().toStdString();
 }
 
 void QtNavigatorForm::Enable(int id, bool enabled)
 {
-    PutInHeldLines(id);
-    At(id).widget->setEnabled(enabled);
+    WidgetOf(At(id))->setEnabled(enabled);
 }
 
 } // namespace zephalon

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "form/control_ops.h"
+#include "ui/qt/form/held_lines.h"
 #include "ui/qt/form/dialog_units.h"
 #include "form/form_template.h"
 #include "form/notification.h"
 
-#include <QStringList>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -29,10 +30,10 @@ public:
 
     // While one lives, the lines appended to a list or combo box are held and put
     // in with one call, so that the widget takes in and lays out a run of lines
-    // once: before any other operation on that control, before lines go to another
-    // control, and when the last one ends. A list emptied meanwhile and given the
-    // lines it showed keeps its lines, shown as after a refill: nothing selected,
-    // scrolled to the top. The form answers each notification inside one.
+    // once: before any other operation on that control, and when the last one
+    // ends. A list emptied meanwhile and given the lines it showed keeps its
+    // lines, shown as after a refill: nothing selected, scrolled to the top. The
+    // form answers each notification inside one.
     class AppendBatch {
     public:
         explicit AppendBatch(QtNavigatorForm& form);
@@ -54,7 +55,8 @@ public:
         const ControlDescriptor* descriptor;
         QWidget* widget;
     };
-    const std::vector<Placed>& Controls() const { return m_placed; }
+    // Every list's and combo box's held lines are put in first.
+    const std::vector<Placed>& Controls() const;
 
     // ControlOps
     void ResetContent(int id) override;
@@ -75,13 +77,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A control's widget, and the same widget as the class whose operations it takes.
+    // A control's widget, and the same widget as the class whose operations it
+    // takes. A list's or combo box's widget is reached through its held lines.
     struct Target {
         QWidget* widget = nullptr;
-        ListBox* list = nullptr;
-        QComboBox* combo = nullptr;
         QLineEdit* edit = nullptr;
         QPlainTextEdit* multiLine = nullptr;
+        HeldLines* lines = nullptr;
     };
 
     QWidget* CreateWidget(const ControlDescriptor& c);
@@ -92,12 +94,12 @@ private:
     void SetTabOrder();
     const Target* Find(int id) const;
     const Target& At(int id) const;
+    // The widget, a list's or combo box's held lines put in: every operation reaches it so.
+    static QWidget* WidgetOf(const Target& target);
     template <class T>
     T* As(int id) const;
-    ListBox* ListAt(int id) const;
-    // Puts the held lines in when they are for `id`; every operation on a list or combo box starts so.
-    void PutInHeldLines(int id) const;
-    void PutInHeldLines() const;
+    HeldLines& LinesAt(int id) const;
+    void PutInAllLines() const;
     void Notify(int id, int code);
     void Step(bool up);
 
@@ -106,10 +108,7 @@ private:
     int m_firstId = 0;
     std::vector<Target> m_targets; // by id, from m_firstId
     int m_batches = 0;
-    // Held lines are part of what the control shows: reading it puts them in.
-    mutable int m_heldFor = 0;
-    mutable QStringList m_heldLines;
-    mutable bool m_heldReplace = false; // the held lines are all the list shows, once put in
+    std::vector<std::unique_ptr<HeldLines>> m_lists; // every list and combo box
     UpDownControl* m_upDown = nullptr;
     int m_upDownId = 0;
     QLineEdit* m_buddy = nullptr;
