@@ -6,6 +6,7 @@
 #include "ui/qt/shell/about_dlg.h"
 #include "ui/qt/form/dialog_units.h"
 #include "ui/qt/form/form_widgets.h"
+#include "ui/qt/form/fusion_shortcuts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -132,17 +133,17 @@ TEST_F(WindowTest, EveryTextOfTheFormShowsWhole)
     ExpectEveryTextFits(Form());
 }
 
-// The form as it is, with `copying` drawn by the copying style, against the form
-// with them drawn by the application's style itself.
-void ExpectCopiesLookAsDrawn(QWidget& form, const std::vector<QWidget*>& copying, const char* when)
+constexpr const char* kNoShortcuts = "no Fusion shortcuts: the application's style is not Fusion, or they are off";
+
+// The form as it is, against the same form drawn with the Fusion shortcuts off:
+// every line, edit and scroll bar then drawn by the style itself.
+void ExpectShortcutsLookAsDrawn(QWidget& form, const char* when)
 {
-    const QImage copied = form.grab().toImage();
-    for (QWidget* widget : copying)
-        widget->setStyle(nullptr);
+    const QImage shortcut = form.grab().toImage();
+    SetFusionShortcuts(false);
     const QImage drawn = form.grab().toImage();
-    for (QWidget* widget : copying)
-        widget->setStyle(CopiedPanelStyle::Instance());
-    EXPECT_EQ(copied, drawn) << when;
+    SetFusionShortcuts(true);
+    EXPECT_EQ(shortcut, drawn) << when;
 }
 
 // The edits' frames copied from one drawing look as the application's style draws
@@ -151,14 +152,14 @@ void ExpectCopiesLookAsDrawn(QWidget& form, const std::vector<QWidget*>& copying
 TEST_F(WindowTest, EditsLookAsTheApplicationStyleDrawsThem)
 {
     if (!CopiedPanelStyle::Instance())
-        GTEST_SKIP() << "the application's style is not Fusion: it draws the edits itself";
+        GTEST_SKIP() << kNoShortcuts;
     std::vector<QWidget*> edits;
     for (const QtNavigatorForm::Placed& p : Form().Controls()) {
         if (qobject_cast<QLineEdit*>(p.widget))
             edits.push_back(p.widget);
     }
     ASSERT_FALSE(edits.empty());
-    ExpectCopiesLookAsDrawn(Form(), edits, "after start-up");
+    ExpectShortcutsLookAsDrawn(Form(), "after start-up");
     ChooseDemon(14, 5);
     ASSERT_FALSE(Lines(IDC_RESULTS).isEmpty());
     edits.back()->setEnabled(false);
@@ -166,7 +167,7 @@ TEST_F(WindowTest, EditsLookAsTheApplicationStyleDrawsThem)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
     edits.front()->setFocus();
     ASSERT_TRUE(edits.front()->hasFocus());
-    ExpectCopiesLookAsDrawn(Form(), edits, "after a pick, an edit focused");
+    ExpectShortcutsLookAsDrawn(Form(), "after a pick, an edit focused");
 }
 
 // Every line of every list as the application's style draws it with Qt's own
@@ -176,35 +177,16 @@ TEST_F(WindowTest, EditsLookAsTheApplicationStyleDrawsThem)
 TEST_F(WindowTest, ListLinesLookAsTheApplicationStyleDrawsThem)
 {
     if (!CopiedPanelStyle::Instance())
-        GTEST_SKIP() << "the application's style is not Fusion: it draws every line itself";
-    class StyleDrawnLines final : public QStyledItemDelegate {
-    public:
-        QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-        {
-            return {QStyledItemDelegate::sizeHint(option, index).width(), option.fontMetrics.height()};
-        }
-    } styleDrawn;
+        GTEST_SKIP() << kNoShortcuts;
     std::vector<QListWidget*> lists;
     for (const QtNavigatorForm::Placed& p : Form().Controls()) {
         if (auto* list = qobject_cast<QListWidget*>(p.widget))
             lists.push_back(list);
     }
     ASSERT_FALSE(lists.empty());
-    auto drawnBoth = [&](const char* when) {
-        const QImage own = Form().grab().toImage();
-        std::vector<QAbstractItemDelegate*> owners;
-        for (QListWidget* list : lists) {
-            owners.push_back(list->itemDelegate());
-            list->setItemDelegate(&styleDrawn);
-        }
-        const QImage drawn = Form().grab().toImage();
-        for (std::size_t i = 0; i < lists.size(); ++i)
-            lists[i]->setItemDelegate(owners[i]);
-        EXPECT_EQ(own, drawn) << when;
-    };
     Frame().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
-    drawnBoth("after start-up");
+    ExpectShortcutsLookAsDrawn(Form(), "after start-up");
     ChooseDemon(14, 5);
     QListWidget* results = qobject_cast<QListWidget*>(Form().Control(IDC_RESULTS));
     ASSERT_GT(results->count(), 2);
@@ -213,12 +195,12 @@ TEST_F(WindowTest, ListLinesLookAsTheApplicationStyleDrawsThem)
     results->setFocus();
     ASSERT_TRUE(results->hasFocus());
     lists.front()->setEnabled(false);
-    drawnBoth("after a pick, a list focused, one disabled");
+    ExpectShortcutsLookAsDrawn(Form(), "after a pick, a list focused, one disabled");
     QWidget other;
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    drawnBoth("in an inactive window");
+    ExpectShortcutsLookAsDrawn(Form(), "in an inactive window");
 }
 
 // The lists' scroll bars, their grooves copied from one drawing, look as the
@@ -227,14 +209,7 @@ TEST_F(WindowTest, ListLinesLookAsTheApplicationStyleDrawsThem)
 TEST_F(WindowTest, ScrollBarsLookAsTheApplicationStyleDrawsThem)
 {
     if (!CopiedPanelStyle::Instance())
-        GTEST_SKIP() << "the application's style is not Fusion: it draws the scroll bars itself";
-    std::vector<QWidget*> bars;
-    for (const QtNavigatorForm::Placed& p : Form().Controls()) {
-        if (auto* list = qobject_cast<QListWidget*>(p.widget))
-            bars.push_back(list->verticalScrollBar());
-    }
-    ASSERT_FALSE(bars.empty());
-    auto drawnBoth = [&](const char* when) { ExpectCopiesLookAsDrawn(Form(), bars, when); };
+        GTEST_SKIP() << kNoShortcuts;
     Frame().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
     ChooseDemon(14, 5);
@@ -247,19 +222,19 @@ TEST_F(WindowTest, ScrollBarsLookAsTheApplicationStyleDrawsThem)
     colours.setColor(QPalette::Disabled, QPalette::Button, Qt::red);
     colours.setColor(QPalette::Inactive, QPalette::Button, Qt::blue);
     results->setPalette(colours);
-    drawnBoth("after a pick");
+    ExpectShortcutsLookAsDrawn(Form(), "after a pick");
     QScrollBar* bar = results->verticalScrollBar();
     QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 3));
     ASSERT_TRUE(bar->isSliderDown() || bar->value() > 0);
-    drawnBoth("an arrow held down");
+    ExpectShortcutsLookAsDrawn(Form(), "an arrow held down");
     QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 3));
     results->setEnabled(false);
-    drawnBoth("a list disabled");
+    ExpectShortcutsLookAsDrawn(Form(), "a list disabled");
     QWidget other;
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    drawnBoth("in an inactive window");
+    ExpectShortcutsLookAsDrawn(Form(), "in an inactive window");
 }
 
 // Every combo box of the form, dropped, shows its list exactly as a box that Qt's

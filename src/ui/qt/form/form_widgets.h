@@ -5,14 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPixmap>
-#include <QProxyStyle>
 #include <QValidator>
 #include <QWidget>
-
-#include <functional>
-#include <utility>
-#include <vector>
 
 class QLineEdit;
 class QToolButton;
@@ -112,49 +106,6 @@ private:
     int m_lower = 0;
     int m_upper = 100;
     int m_pos = 0;
-};
-
-// The style of the form's edits and of its lists' scroll bars where the
-// application's is Fusion: an edit's background and frame, and a scroll bar's
-// groove, the same for every one of one size, state and palette, are drawn once
-// and then copied. Fusion draws the edits as antialiased rounded outlines, which
-// cost more than the rest of an edit, its text included, and a groove as a
-// gradient, which Qt fills on worker threads once it is taller than a few lines,
-// handing work to them and waiting for it; the copy holds the very pixels it
-// would draw.
-class CopiedPanelStyle final : public QProxyStyle {
-    Q_OBJECT
-public:
-    // One for the whole program, living as long as the application; none where
-    // the application's style is another.
-    static CopiedPanelStyle* Instance();
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-        const QWidget* widget = nullptr) const override;
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
-        const QWidget* widget = nullptr) const override;
-
-private:
-    using QProxyStyle::QProxyStyle;
-
-    struct PanelKey {
-        int element;
-        QSize size;
-        qreal pixelRatio;
-        QStyle::State state;
-        Qt::LayoutDirection direction;
-        int lineWidth;
-        qint64 palette;
-        QPalette::ColorGroup colorGroup;
-        QRgb background;
-        bool operator==(const PanelKey&) const = default;
-    };
-    // Copies the panel of `key` to `at`, drawn by `draw` at the origin the first time.
-    void Copy(const PanelKey& key, QPainter* painter, QPoint at, QColor background,
-        const std::function<void(QPainter&)>& draw) const;
-
-    // Few sizes and states occur; the oldest go once there are too many.
-    mutable std::vector<std::pair<PanelKey, QPixmap>> m_panels;
 };
 
 // Refuses typing beyond the visible width of an edit that does not scroll.

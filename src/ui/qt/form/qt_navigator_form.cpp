@@ -4,6 +4,7 @@
 #include "form/up_down.h"
 #include "form/control_ids.h"
 #include "ui/qt/form/form_widgets.h"
+#include "ui/qt/form/fusion_shortcuts.h"
 #include "ui/qt/form/qt_text.h"
 
 #include <QCheckBox>
