@@ -4,10 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zephalon::bench {
@@ -75,10 +77,27 @@ inline void PrintRatio(const std::string& what, double value, const char* unit =
     std::printf("  %7.3f%-2s %26s %s\n", value, unit, "", what.c_str());
 }
 
+// Repetitions run in a random order across all benchmarks, their medians reported:
+// a window's times drift with the machine's load, and sequential repetitions of
+// one side and then the other gave ratios that differed by half from run to run.
+inline const std::vector<std::string> kInterleavedRepetitions = {"--benchmark_repetitions=12",
+    "--benchmark_enable_random_interleaving=true", "--benchmark_min_time=0.1", "--benchmark_report_aggregates_only=true"};
+
 // Initialises the library, runs what the command line selects into `results`.
-// Returns false when the arguments were not understood.
-inline bool RunBenchmarks(int argc, char** argv, Results& results)
+// Each of `defaults` ("--benchmark_flag=value") holds unless the command line
+// sets the same flag. Returns false when the arguments were not understood.
+inline bool RunBenchmarks(int argc, char** argv, Results& results, std::vector<std::string> defaults = {})
 {
+    std::vector<char*> args(argv, argv + argc);
+    for (std::string& flag : defaults) {
+        const std::string name = flag.substr(0, flag.find('=') + 1);
+        const bool given = std::any_of(argv + 1, argv + argc, [&](const char* arg) { return std::string_view(arg).starts_with(name); });
+        if (!given)
+            args.push_back(flag.data());
+    }
+    argc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return false;

@@ -360,7 +360,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_BareForwardTable", BM_BareForwardTable)->Unit(benchmark::kMicrosecond);
 
     bench::Results results;
-    if (!bench::RunBenchmarks(argc, argv, results))
+    if (!bench::RunBenchmarks(argc, argv, results, bench::kInterleavedRepetitions))
         return 1;
 
     // The goals against one frame: the filtering itself a small part of it, and all

@@ -718,7 +718,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_BareReverse", BM_BareReverse)->Unit(benchmark::kMicrosecond);
 
     bench::Results results;
-    if (!bench::RunBenchmarks(argc, argv, results))
+    if (!bench::RunBenchmarks(argc, argv, results, bench::kInterleavedRepetitions))
         return 1;
 
     struct Action {
