@@ -80,7 +80,7 @@ void BM_PlanEveryTarget(benchmark::State& state)
                 ++found;
                 fusions += plan.Fusions();
             }
-            benchmark::DoNotOptimize(plan.nodes.data());
+            benchmark::DoNotOptimize(plan.steps.data());
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(targets.size()));

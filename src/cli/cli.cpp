@@ -7,6 +7,7 @@
 #include "cli/names.h"
 #include "cli/queries.h"
 
+#include "plan/fusion_planner.h"
 #include "zephalon/version.h"
 #include "text/printable.h"
 #include "text/utf8.h"
@@ -388,17 +389,24 @@ a tab, and what the two make.)");
 Command AddPlan(CLI::App& program)
 {
     CLI::App& command = AddCommand(program, "plan", "the fewest fusions that make a demon from those you have",
-        R"(A tree with the fewest fusions that makes DEMON from the demons you have. Every
-fusion is one that the result list shows, and a demon you have may be used any
-number of times. One level-list entry a line, each fusion's two materials below
-it indented by two more spaces, the demons you have marked (owned). Of equal
-trees, each fusion takes the pair that its result list shows first. With no
-tree, one line starting with "no tree:" says why; a special demon's six recipe
-lines follow, each after "recipe" and a tab.
---json nests the tree: each node's demon, label, owned and materials.)");
+        R"(The fewest steps that make DEMON from the demons you have. A step is a fusion
+that the result list shows, or the change (変化) of a special demon from the one
+demon its recipe names; a demon you have, or one made by an earlier step, may be
+used any number of times, so each demon is made once. One numbered step a line,
+in an order in which they can be done ("1. ピクシー × シキガミ → リリム",
+"2. ジン を 変化 → イフリート"), then "fusions:" and their number; a DEMON you
+have is one line marked (owned). Of equal plans, each demon takes the pair that
+its result list shows first. The search tries at most )" +
+            std::to_string(kPlanSearchBound) + R"( recipes; when it
+stops there, a last line starting with "not proven the fewest:" says so. With
+no plan, one line starting with "no plan:" says why; a special demon's six
+recipe lines follow, each after "recipe" and a tab.
+--json gives "steps" in order, each with its "materials" (one for a change),
+"result", "change" and "line"; "fusions" is their number and "proven" whether
+no plan has fewer.)");
     const CLI::Option* target = AddArgument(command, "demon", "DEMON", "the demon to make")->required();
     const CLI::Option* have = AddValued(command, "--have", "DEMON,...", "the demons you have, separated by commas")->required();
-    const CLI::Option* maxLevel = AddValued(command, "--max-level", "N", "no demon of the tree, DEMON included, above level N");
+    const CLI::Option* maxLevel = AddValued(command, "--max-level", "N", "no demon of the plan, DEMON included, above level N");
     const CLI::Option* json = AddJson(command);
     return {&command, [=](std::istream&, std::ostream& out, std::ostream&) {
                 PrintPlan(*ValueOf(target), *ValueOf(have), ValueOf(maxLevel), Given(json), out);

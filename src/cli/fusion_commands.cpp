@@ -101,44 +101,38 @@ std::vector<Demon> ResolveHave(const std::string& have)
     }
 }
 
-std::string WhyNoTree(const Plan& plan, const PlanRequest& request)
+std::string WhyNoPlan(const Plan& plan, const PlanRequest& request)
 {
     const std::string target = Label(request.target);
     const std::string cap = std::to_string(request.maxLevel.value_or(0));
     switch (plan.verdict) {
     case PlanVerdict::TargetAboveCap:
-        return "no tree: " + target + " is above level " + cap;
+        return "no plan: " + target + " is above level " + cap;
     case PlanVerdict::SpecialTarget:
-        return "no tree: normal fusion cannot make " + target + "; its recipe:";
+        return "no plan: normal fusion cannot make " + target + "; its recipe:";
     case PlanVerdict::Unreachable:
-        return "no tree: no normal fusions make " + target + " from the demons given";
+        return "no plan: no fusions make " + target + " from the demons given";
     case PlanVerdict::UnreachableUnderCap:
-        return "no tree: every tree that makes " + target + " holds a demon above level " + cap;
+        return "no plan: every way to make " + target + " holds a demon above level " + cap;
     case PlanVerdict::Found:
         break;
     }
     return {};
 }
 
-void PrintTree(const Plan& plan, int node, int depth, std::ostream& out)
+Json StepJson(const PlanStep& step, int number)
 {
-    const PlanNode& n = plan.nodes[node];
-    out << std::string(2 * depth, ' ') << Label(n.demon) << (n.Owned() ? " (owned)" : "") << '\n';
-    if (!n.Owned()) {
-        PrintTree(plan, n.materialA, depth + 1, out);
-        PrintTree(plan, n.materialB, depth + 1, out);
-    }
+    Json materials = Json::array({DemonJson(step.materialA)});
+    if (step.materialB)
+        materials.push_back(DemonJson(*step.materialB));
+    return {{"materials", materials}, {"result", DemonJson(step.result)}, {"change", step.IsChange()},
+        {"line", StepLine(step, number)}};
 }
 
-Json TreeJson(const Plan& plan, int node)
+// Said when the search stopped at its bound before it could rule out a shorter plan.
+std::string NotProvenLine()
 {
-    const PlanNode& n = plan.nodes[node];
-    Json tree = DemonJson(n.demon);
-    tree["owned"] = n.Owned();
-    tree["materials"] = Json::array();
-    if (!n.Owned())
-        tree["materials"] = {TreeJson(plan, n.materialA), TreeJson(plan, n.materialB)};
-    return tree;
+    return "not proven the fewest: the search stopped after trying " + std::to_string(kPlanSearchBound) + " recipes";
 }
 
 } // namespace
@@ -168,18 +162,25 @@ void PrintPlan(const std::string& target, const std::string& have, const std::op
     const bool found = plan.verdict == PlanVerdict::Found;
     if (!json) {
         if (found) {
-            PrintTree(plan, 0, 0, out);
+            if (plan.steps.empty())
+                out << Label(request.target) << " (owned)\n";
+            out << StepsText(plan) << "fusions: " << plan.Fusions() << '\n';
+            if (!plan.proven)
+                out << NotProvenLine() << '\n';
             return;
         }
-        out << WhyNoTree(plan, request) << '\n';
+        out << WhyNoPlan(plan, request) << '\n';
         for (const std::string& line : recipe)
             out << "recipe\t" << line << '\n';
         return;
     }
     const Json none;
+    Json steps = Json::array();
+    for (std::size_t i = 0; i < plan.steps.size(); ++i)
+        steps.push_back(StepJson(plan.steps[i], static_cast<int>(i) + 1));
     out << Json {{"target", DemonJson(request.target)}, {"maxLevel", request.maxLevel ? Json(*request.maxLevel) : none},
-                   {"found", found}, {"fusions", found ? Json(plan.Fusions()) : none},
-                   {"tree", found ? TreeJson(plan, 0) : none}, {"why", found ? none : Json(WhyNoTree(plan, request))},
+                   {"found", found}, {"fusions", found ? Json(plan.Fusions()) : none}, {"steps", steps},
+                   {"proven", found ? Json(plan.proven) : none}, {"why", found ? none : Json(WhyNoPlan(plan, request))},
                    {"recipe", recipe}}
                .dump()
         << '\n';

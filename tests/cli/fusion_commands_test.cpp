@@ -3,6 +3,7 @@
 #include "cli/cli.h"
 
 #include "plan/forward_fusion.h"
+#include "plan/fusion_planner.h"
 #include "data/level_index.h"
 
 #include <gtest/gtest.h>
@@ -123,58 +124,64 @@ TEST(FuseCommand, OneDemonWithEveryOtherAgreesWithTheResultList)
 }
 
 const Lines kNekomataUpTo20 = {
-    "LV18 魔獣    ネコマタ",
-    "  LV20 妖鬼    モムノフ",
-    "    LV 8 夜魔    リリム",
-    "      LV 2 妖精    ピクシー (owned)",
-    "      LV 4 妖鬼    シキガミ (owned)",
-    "    LV 1 外道    ウィルオウィスプ (owned)",
-    "  LV 7 鬼女    ダツエバ",
-    "    LV 3 地霊    コダマ (owned)",
-    "    LV 1 外道    ウィルオウィスプ (owned)",
+    "1. ピクシー × シキガミ → リリム",
+    "2. リリム × ウィルオウィスプ → モムノフ",
+    "3. コダマ × ウィルオウィスプ → ダツエバ",
+    "4. モムノフ × ダツエバ → ネコマタ",
+    "fusions: 4",
 };
 
-TEST(PlanCommand, PrintsTheTreeIndentedWithOwnedLeavesMarked)
+TEST(PlanCommand, PrintsNumberedStepsEachDemonMadeOnce)
 {
     const std::string party = "ピクシー,コダマ,ウィルオウィスプ,シキガミ";
     EXPECT_EQ(Query({"plan", "ネコマタ", "--have", party}), kNekomataUpTo20);
     EXPECT_EQ(Query({"plan", "13.5", "--have", party, "--max-level", "20"}), kNekomataUpTo20);
-    // Below モムノフ's level the fewest fusions take one more step.
+    // Below モムノフ's level one more step; the least tree would make アプサラス twice.
     EXPECT_EQ(Query({"plan", "ネコマタ", "--have", party, "--max-level", "19"}),
         (Lines {
-            "LV18 魔獣    ネコマタ",
-            "  LV13 聖獣    シーサー",
-            "    LV 8 妖魔    アプサラス",
-            "      LV 2 妖精    ピクシー (owned)",
-            "      LV 3 地霊    コダマ (owned)",
-            "    LV 2 妖精    ピクシー (owned)",
-            "  LV13 地霊    スダマ",
-            "    LV 8 妖魔    アプサラス",
-            "      LV 2 妖精    ピクシー (owned)",
-            "      LV 3 地霊    コダマ (owned)",
-            "    LV 4 幽鬼    ガキ",
-            "      LV 2 妖精    ピクシー (owned)",
-            "      LV 1 外道    ウィルオウィスプ (owned)",
+            "1. ピクシー × コダマ → アプサラス",
+            "2. アプサラス × ピクシー → シーサー",
+            "3. ピクシー × ウィルオウィスプ → ガキ",
+            "4. アプサラス × ガキ → スダマ",
+            "5. シーサー × スダマ → ネコマタ",
+            "fusions: 5",
         }));
-    EXPECT_EQ(Query({"plan", "ピクシー", "--have", "ピクシー"}), Lines {"LV 2 妖精    ピクシー (owned)"});
+    EXPECT_EQ(Query({"plan", "イフリート", "--have", "スカディ,ハイピクシー"}),
+        (Lines {"1. スカディ × ハイピクシー → ジン", "2. ジン を 変化 → イフリート", "fusions: 2"}));
+    EXPECT_EQ(Query({"plan", "ピクシー", "--have", "ピクシー"}), (Lines {"LV 2 妖精    ピクシー (owned)", "fusions: 0"}));
 }
 
-TEST(PlanCommand, JsonNestsTheSameTree)
+TEST(PlanCommand, SaysWhenTheSearchStoppedBeforeProvingTheFewest)
+{
+    const Lines lines = Query({"plan", "アバドン", "--have", "ピクシー,ウィルオウィスプ,コダマ,シキガミ,ガキ"});
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.back(),
+        "not proven the fewest: the search stopped after trying " + std::to_string(kPlanSearchBound) + " recipes");
+    EXPECT_TRUE(lines[lines.size() - 2].starts_with("fusions: ")) << lines[lines.size() - 2];
+}
+
+TEST(PlanCommand, JsonListsTheSameSteps)
 {
     EXPECT_EQ(Query({"plan", "モムノフ", "--have", "ピクシー,シキガミ,ウィルオウィスプ", "--json"}),
         Lines {R"({"target":{"demon":"15.8","label":"LV20 妖鬼    モムノフ"},"maxLevel":null,"found":true,"fusions":2,)"
-               R"("tree":{"demon":"15.8","label":"LV20 妖鬼    モムノフ","owned":false,"materials":[)"
-               R"({"demon":"9.9","label":"LV 8 夜魔    リリム","owned":false,"materials":[)"
-               R"({"demon":"8.9","label":"LV 2 妖精    ピクシー","owned":true,"materials":[]},)"
-               R"({"demon":"15.9","label":"LV 4 妖鬼    シキガミ","owned":true,"materials":[]}]},)"
-               R"({"demon":"21.7","label":"LV 1 外道    ウィルオウィスプ","owned":true,"materials":[]}]},)"
-               R"("why":null,"recipe":[]})"});
+               R"("steps":[{"materials":[{"demon":"8.9","label":"LV 2 妖精    ピクシー"},)"
+               R"({"demon":"15.9","label":"LV 4 妖鬼    シキガミ"}],"result":{"demon":"9.9","label":"LV 8 夜魔    リリム"},)"
+               R"("change":false,"line":"1. ピクシー × シキガミ → リリム"},)"
+               R"({"materials":[{"demon":"9.9","label":"LV 8 夜魔    リリム"},)"
+               R"({"demon":"21.7","label":"LV 1 外道    ウィルオウィスプ"}],"result":{"demon":"15.8","label":"LV20 妖鬼    モムノフ"},)"
+               R"("change":false,"line":"2. リリム × ウィルオウィスプ → モムノフ"}],)"
+               R"("proven":true,"why":null,"recipe":[]})"});
+    EXPECT_EQ(Query({"plan", "イフリート", "--have", "ジン", "--json"}),
+        Lines {R"({"target":{"demon":"7.1","label":"LV52 妖魔    イフリート"},"maxLevel":null,"found":true,"fusions":1,)"
+               R"("steps":[{"materials":[{"demon":"7.3","label":"LV44 妖魔    ジン"}],)"
+               R"("result":{"demon":"7.1","label":"LV52 妖魔    イフリート"},"change":true,"line":"1. ジン を 変化 → イフリート"}],)"
+               R"("proven":true,"why":null,"recipe":[]})"});
     EXPECT_EQ(Query({"plan", "ジン", "--have", "ピクシー", "--max-level", "40", "--json"}),
         Lines {R"({"target":{"demon":"7.3","label":"LV44 妖魔    ジン"},"maxLevel":40,"found":false,"fusions":null,)"
-               R"("tree":null,"why":"no tree: LV44 妖魔    ジン is above level 40","recipe":[]})"});
+               R"("steps":[],"proven":null,"why":"no plan: LV44 妖魔    ジン is above level 40","recipe":[]})"});
 }
 
-TEST(PlanCommand, SaysWhyThereIsNoTree)
+TEST(PlanCommand, SaysWhyThereIsNoPlan)
 {
     struct Case {
         std::vector<std::string> args;
@@ -182,12 +189,13 @@ TEST(PlanCommand, SaysWhyThereIsNoTree)
     };
     const Case cases[] = {
         {{"plan", "ジン", "--have", "スカディ,ハイピクシー", "--max-level", "40"},
-            {"no tree: LV44 妖魔    ジン is above level 40"}},
+            {"no plan: LV44 妖魔    ジン is above level 40"}},
         {{"plan", "ジン", "--have", "スカディ,ハイピクシー", "--max-level", "50"},
-            {"no tree: every tree that makes LV44 妖魔    ジン holds a demon above level 50"}},
-        {{"plan", "ジン", "--have", "ピクシー"}, {"no tree: no normal fusions make LV44 妖魔    ジン from the demons given"}},
+            {"no plan: every way to make LV44 妖魔    ジン holds a demon above level 50"}},
+        {{"plan", "ジン", "--have", "ウィルオウィスプ"},
+            {"no plan: no fusions make LV44 妖魔    ジン from the demons given"}},
         {{"plan", "アマテラス", "--have", "ピクシー"},
-            {"no tree: normal fusion cannot make LV56 魔神    アマテラス; its recipe:", "recipe\t特殊合体",
+            {"no plan: normal fusion cannot make LV56 魔神    アマテラス; its recipe:", "recipe\t特殊合体",
                 "recipe\tLV45 鬼神タケミカヅチ", "recipe\tLV46 神獣ヤタガラス", "recipe\t", "recipe\tイケニエ",
                 "recipe\tLV18 女神アメノウズメ"}},
     };
@@ -238,7 +246,8 @@ TEST(FuseAndPlanCommands, HelpNamesTheirArgumentsAndOptions)
     const Case cases[] = {
         {{"--help"}, {"fuse DEMON [DEMON]", "plan DEMON --have DEMON,..."}},
         {{"fuse", "--help"}, {"nothing:", "level-list order"}},
-        {{"plan", "ジン", "--help"}, {"--have DEMON,...", "--max-level N", "no tree:", "(owned)", "--json"}},
+        {{"plan", "ジン", "--help"}, {"--have DEMON,...", "--max-level N", "no plan:", "(owned)", "--json", "\"steps\"",
+                                          "not proven the fewest:"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));

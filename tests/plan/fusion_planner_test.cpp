@@ -1,11 +1,12 @@
-// The fusion-chain planner: valid trees, fewest fusions, a fixed choice among
-// equal trees, and the reasons it gives when there is none.
+// The fusion planner: valid plans, the fewest distinct steps, a fixed choice
+// among equal plans, and the reasons it gives when there is none.
 #include "window_listing.h"
 
 #include "plan/fusion_planner.h"
 
 #include "data/compendium.h"
 #include "data/level_index.h"
+#include "data/special.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <bitset>
 #include <optional>
 #include <random>
+#include <unordered_set>
 
 namespace zephalon {
 namespace {
@@ -21,39 +23,71 @@ using DemonSet = std::bitset<kLevelEntryCount>;
 
 bool WithinCap(Demon d, std::optional<int> maxLevel)
 {
-    return !maxLevel || LevelOf(d) <= *maxLevel;
+    return !maxLevel || LevelOf(d.race, d.slot) <= *maxLevel;
 }
 
-// Exhaustive search by tree size, with no priority order: layer k holds every
-// demon that some tree of exactly k fusions makes, built from every split of
-// k - 1 fusions between the two materials.
-class TreesBySize {
+// What one step makes of two demons at hand (b == a for a "変化" of a), by
+// level-list position, or -1: the forward fusion and the special-fusion links.
+class Steps {
 public:
-    TreesBySize(const PlanRequest& request, int largest)
+    explicit Steps(std::optional<int> maxLevel)
     {
         const std::span<const Demon> demons = g_LevelIndex;
         for (int a = 0; a < kLevelEntryCount; ++a) {
             for (int b = 0; b < kLevelEntryCount; ++b) {
                 const FusionOutcome outcome = Fuse(demons[a], demons[b]);
-                const bool usable = outcome.verdict == FusionVerdict::Made && WithinCap(*outcome.demon, request.maxLevel);
+                const bool usable = outcome.verdict == FusionVerdict::Made && WithinCap(*outcome.demon, maxLevel);
                 m_made[a][b] = usable ? LevelPosition(*outcome.demon) : -1;
             }
         }
-        DemonSet owned;
-        for (const Demon d : request.owned) {
-            if (WithinCap(d, request.maxLevel))
-                owned.set(LevelPosition(d));
+        for (int r = 0; r < kRaceCount; ++r) {
+            for (int s = 0; s < g_RaceCount[r]; ++s) {
+                const std::optional<Demon> link = g_SpecialLink[Demon(r, s).Cell()];
+                if (link && WithinCap({r, s}, maxLevel)) {
+                    const int from = LevelPosition(*link);
+                    m_made[from][from] = LevelPosition({r, s});
+                }
+            }
         }
-        m_layers.push_back(owned);
+    }
+
+    int Of(int a, int b) const { return m_made[a][b]; }
+
+private:
+    std::array<std::array<int, kLevelEntryCount>, kLevelEntryCount> m_made {};
+};
+
+DemonSet OwnedSet(const std::vector<Demon>& owned, std::optional<int> maxLevel)
+{
+    DemonSet set;
+    for (const Demon d : owned) {
+        if (WithinCap(d, maxLevel))
+            set.set(LevelPosition(d));
+    }
+    return set;
+}
+
+// Exhaustive search by tree size, with no priority order: layer k holds every
+// demon that some tree of exactly k steps makes, a demon needed twice made twice.
+class TreesBySize {
+public:
+    TreesBySize(const std::vector<Demon>& owned, std::optional<int> maxLevel, int largest)
+        : m_steps(maxLevel)
+    {
+        m_layers.push_back(OwnedSet(owned, maxLevel));
         for (int k = 1; k <= largest; ++k) {
             DemonSet layer;
             for (int i = 0; i < k; ++i)
                 AddFusions(m_layers[i], m_layers[k - 1 - i], layer);
+            for (int a = 0; a < kLevelEntryCount; ++a) {
+                if (m_layers[k - 1].test(a) && m_steps.Of(a, a) >= 0)
+                    layer.set(m_steps.Of(a, a));
+            }
             m_layers.push_back(layer);
         }
     }
 
-    // The fewest fusions of any tree of at most `largest` fusions that makes the demon.
+    // The fewest steps of any tree of at most `largest` steps that makes the demon.
     std::optional<int> Fewest(Demon demon) const
     {
         for (std::size_t k = 0; k < m_layers.size(); ++k) {
@@ -63,17 +97,6 @@ public:
         return std::nullopt;
     }
 
-    // Every demon any tree makes, however large: fuse until nothing new appears.
-    DemonSet Reachable() const
-    {
-        DemonSet reach = m_layers[0];
-        for (DemonSet before; before != reach;) {
-            before = reach;
-            AddFusions(before, before, reach);
-        }
-        return reach;
-    }
-
 private:
     void AddFusions(const DemonSet& left, const DemonSet& right, DemonSet& into) const
     {
@@ -81,46 +104,99 @@ private:
             if (!left.test(a))
                 continue;
             for (int b = 0; b < kLevelEntryCount; ++b) {
-                if (right.test(b) && m_made[a][b] >= 0)
-                    into.set(m_made[a][b]);
+                if (b != a && right.test(b) && m_steps.Of(a, b) >= 0)
+                    into.set(m_steps.Of(a, b));
             }
         }
     }
 
-    std::array<std::array<int, kLevelEntryCount>, kLevelEntryCount> m_made {};
+    Steps m_steps;
     std::vector<DemonSet> m_layers;
 };
 
-// A tree: rooted at the target, every node used once, owned leaves, fusions the
-// window lists with material A first, nothing above the cap.
-void ExpectValidTree(const Plan& plan, const PlanRequest& request)
+// Exhaustive search over what the player holds: every set of demons at hand after
+// k steps, each step adding one demon that a fusion or a "変化" of demons at hand
+// makes. The first k whose sets hold a demon is the fewest distinct steps that
+// make it. Stops before a layer grows past `mostSets`.
+class HeldAfterSteps {
+public:
+    HeldAfterSteps(const std::vector<Demon>& owned, std::optional<int> maxLevel, int largest, std::size_t mostSets)
+        : m_steps(maxLevel)
+    {
+        m_first.fill(-1);
+        std::vector<DemonSet> layer {OwnedSet(owned, maxLevel)};
+        for (int p = 0; p < kLevelEntryCount; ++p) {
+            if (layer[0].test(p))
+                m_first[p] = 0;
+        }
+        for (int k = 1; k <= largest; ++k) {
+            std::unordered_set<DemonSet> next;
+            for (const DemonSet& held : layer) {
+                for (int a = 0; a < kLevelEntryCount; ++a) {
+                    if (!held.test(a))
+                        continue;
+                    for (int b = a; b < kLevelEntryCount; ++b) {
+                        const int made = held.test(b) ? m_steps.Of(a, b) : -1;
+                        if (made < 0 || held.test(made))
+                            continue;
+                        if (m_first[made] < 0)
+                            m_first[made] = k;
+                        DemonSet grown = held;
+                        next.insert(grown.set(made));
+                        if (next.size() > mostSets)
+                            return;
+                    }
+                }
+            }
+            layer.assign(next.begin(), next.end());
+            m_complete = k;
+        }
+    }
+
+    // The fewest steps, if no more than the layers searched to the end.
+    std::optional<int> Fewest(Demon demon) const
+    {
+        const int first = m_first[LevelPosition(demon)];
+        return first >= 0 && first <= m_complete + 1 ? std::optional<int>(first) : std::nullopt;
+    }
+    // Every plan of up to this many steps has been looked at.
+    int Complete() const { return m_complete; }
+
+private:
+    Steps m_steps;
+    std::array<int, kLevelEntryCount> m_first {};
+    int m_complete = 0;
+};
+
+// A plan: steps in an order they can be done, each material owned or made by an
+// earlier step, each demon made once, the target last, fusions as the window
+// lists them with material A first, "変化" as the recipe names it, nothing above the cap.
+void ExpectValidPlan(const Plan& plan, const PlanRequest& request)
 {
     ASSERT_EQ(plan.verdict, PlanVerdict::Found);
-    ASSERT_FALSE(plan.nodes.empty());
-    EXPECT_EQ(plan.nodes[0].demon, request.target);
-    std::vector<int> uses(plan.nodes.size(), 0);
-    for (std::size_t i = 0; i < plan.nodes.size(); ++i) {
-        const PlanNode& node = plan.nodes[i];
-        EXPECT_TRUE(WithinCap(node.demon, request.maxLevel)) << NameOf(node.demon);
-        if (node.Owned()) {
-            EXPECT_NE(std::find(request.owned.begin(), request.owned.end(), node.demon), request.owned.end()) << NameOf(node.demon);
-            continue;
-        }
-        ASSERT_EQ(node.materialA, static_cast<int>(i) + 1);
-        ASSERT_GT(node.materialB, node.materialA);
-        ASSERT_LT(node.materialB, static_cast<int>(plan.nodes.size()));
-        ++uses[node.materialA];
-        ++uses[node.materialB];
-        const Demon a = plan.nodes[node.materialA].demon;
-        const Demon b = plan.nodes[node.materialB].demon;
-        const ComboKey asListed {a.race, a.slot, b.race, b.slot};
-        const std::vector<ComboKey> listed = KeysOf(WindowCombos(node.demon));
-        EXPECT_NE(std::find(listed.begin(), listed.end(), asListed), listed.end())
-            << NameOf(a) << " x " << NameOf(b) << " -> " << NameOf(node.demon);
+    DemonSet held = OwnedSet(request.owned, request.maxLevel);
+    if (held.test(LevelPosition(request.target))) {
+        EXPECT_TRUE(plan.steps.empty());
+        return;
     }
-    EXPECT_EQ(uses[0], 0);
-    for (std::size_t i = 1; i < uses.size(); ++i)
-        EXPECT_EQ(uses[i], 1) << "node " << i;
+    ASSERT_FALSE(plan.steps.empty());
+    EXPECT_EQ(plan.steps.back().result, request.target);
+    for (const PlanStep& step : plan.steps) {
+        const std::string line = StepLine(step, 0);
+        EXPECT_TRUE(WithinCap(step.result, request.maxLevel)) << line;
+        EXPECT_TRUE(held.test(LevelPosition(step.materialA))) << line;
+        EXPECT_FALSE(held.test(LevelPosition(step.result))) << line;
+        if (step.IsChange()) {
+            EXPECT_EQ(FusionKind(step.result.race, step.result.slot), "x") << line;
+            EXPECT_EQ(SpecialLink(step.result.race, step.result.slot), step.materialA) << line;
+        } else {
+            EXPECT_TRUE(held.test(LevelPosition(*step.materialB))) << line;
+            const ComboKey asListed {step.materialA.race, step.materialA.slot, step.materialB->race, step.materialB->slot};
+            const std::vector<ComboKey> listed = KeysOf(WindowCombos(step.result));
+            EXPECT_NE(std::find(listed.begin(), listed.end(), asListed), listed.end()) << line;
+        }
+        held.set(LevelPosition(step.result));
+    }
 }
 
 std::vector<Demon> AllMembers()
@@ -161,36 +237,46 @@ std::vector<Inventory> SmallInventories()
     return inventories;
 }
 
-TEST(FusionPlanner, FewestFusionsAgreeWithExhaustiveSearchOnSmallInventories)
+// Plans that the exhaustive searches can check: the fewest distinct steps of up
+// to this many, and trees of up to this many steps.
+constexpr int kLargestChecked = 5;
+constexpr std::size_t kMostHeldSets = 60'000;
+
+TEST(FusionPlanner, FewestDistinctStepsAgreeWithExhaustiveSearchForEveryTarget)
 {
     const std::vector<Demon> all = AllMembers();
+    int compared = 0;
     for (const Inventory& inventory : SmallInventories()) {
-        std::vector<std::pair<Demon, Plan>> plans;
-        int largest = 0;
+        const HeldAfterSteps fewest(inventory.owned, inventory.maxLevel, kLargestChecked, kMostHeldSets);
+        const TreesBySize trees(inventory.owned, inventory.maxLevel, 2 * kLargestChecked);
         for (const Demon target : all) {
             const PlanRequest request {target, inventory.owned, inventory.maxLevel};
-            plans.emplace_back(target, PlanFusions(request));
-            if (plans.back().second.verdict == PlanVerdict::Found)
-                largest = std::max(largest, plans.back().second.Fusions());
-        }
-        const TreesBySize exhaustive({all[0], inventory.owned, inventory.maxLevel}, largest);
-        const DemonSet reachable = exhaustive.Reachable();
-        for (const auto& [target, plan] : plans) {
-            const PlanRequest request {target, inventory.owned, inventory.maxLevel};
-            const std::string question = NameOf(target) + " from " + NameOf(inventory.owned[0]) + "...";
-            if (reachable.test(LevelPosition(target))) {
-                ExpectValidTree(plan, request);
-                EXPECT_EQ(std::optional<int>(plan.Fusions()), exhaustive.Fewest(target)) << question;
-            } else {
-                EXPECT_NE(plan.verdict, PlanVerdict::Found) << question;
+            const std::string question = NameOf(target) + " from " + NameOf(inventory.owned[0]) + "... cap " +
+                std::to_string(inventory.maxLevel.value_or(0));
+            const Plan plan = PlanFusions(request);
+            if (plan.verdict == PlanVerdict::Found)
+                ExpectValidPlan(plan, request);
+            if (const std::optional<int> steps = fewest.Fewest(target)) {
+                ++compared;
+                ASSERT_EQ(plan.verdict, PlanVerdict::Found) << question;
+                EXPECT_EQ(plan.Fusions(), *steps) << question;
+                EXPECT_TRUE(plan.proven) << question;
+            } else if (plan.verdict == PlanVerdict::Found) {
+                // No plan of that many steps was missed.
+                EXPECT_GT(plan.Fusions(), fewest.Complete()) << question;
+            }
+            // Never more steps than the least tree.
+            if (const std::optional<int> tree = trees.Fewest(target); tree) {
+                EXPECT_LE(plan.Fusions(), *tree) << question;
             }
         }
     }
+    EXPECT_GT(compared, 1000);
 }
 
-// With everything but the target at hand one fusion does, and the planner takes
-// the first pair the window lists (its materials are both owned).
-TEST(FusionPlanner, AmongEqualTreesTakesTheWindowsFirstPair)
+// With everything but the target at hand one step does: the first pair the
+// window lists, or the "変化" of the demon the recipe names.
+TEST(FusionPlanner, AmongEqualPlansTakesTheWindowsFirstPair)
 {
     const std::vector<Demon> all = AllMembers();
     for (const WindowListing& listing : ReadEveryTargetFromWindow()) {
@@ -201,18 +287,22 @@ TEST(FusionPlanner, AmongEqualTreesTakesTheWindowsFirstPair)
             return Demon {c.raceA, c.slotA} != target && Demon {c.raceB, c.slotB} != target;
         });
         const Plan plan = PlanFusions({target, owned, std::nullopt});
+        if (FusionKind(target.race, target.slot) == "x") {
+            ASSERT_EQ(plan.steps.size(), 1u) << NameOf(target);
+            EXPECT_EQ(plan.steps[0], (PlanStep {SpecialLink(target.race, target.slot), std::nullopt, target}));
+            continue;
+        }
         if (first == listing.combos.end()) {
             EXPECT_NE(plan.verdict, PlanVerdict::Found) << NameOf(target);
             continue;
         }
         ASSERT_EQ(plan.verdict, PlanVerdict::Found) << NameOf(target);
-        ASSERT_EQ(plan.nodes.size(), 3u) << NameOf(target);
-        EXPECT_EQ(plan.nodes[1].demon, (Demon {first->raceA, first->slotA})) << NameOf(target);
-        EXPECT_EQ(plan.nodes[2].demon, (Demon {first->raceB, first->slotB})) << NameOf(target);
+        ASSERT_EQ(plan.steps.size(), 1u) << NameOf(target);
+        EXPECT_EQ(plan.steps[0], (PlanStep {{first->raceA, first->slotA}, Demon {first->raceB, first->slotB}, target}));
     }
 }
 
-TEST(FusionPlanner, SameQuestionSameTreeWhateverTheOrderOfTheDemonsOwned)
+TEST(FusionPlanner, SameQuestionSamePlanWhateverTheOrderOfTheDemonsOwned)
 {
     const std::vector<Demon> owned {Named("ピクシー"), Named("ウィルオウィスプ"), Named("コダマ"), Named("ガキ")};
     std::vector<Demon> shuffled {owned.rbegin(), owned.rend()};
@@ -220,12 +310,8 @@ TEST(FusionPlanner, SameQuestionSameTreeWhateverTheOrderOfTheDemonsOwned)
     for (const Demon target : AllMembers()) {
         const Plan plan = PlanFusions({target, owned, std::nullopt});
         const Plan again = PlanFusions({target, shuffled, std::nullopt});
-        ASSERT_EQ(again.verdict, plan.verdict) << NameOf(target);
-        ASSERT_EQ(again.nodes.size(), plan.nodes.size()) << NameOf(target);
-        for (std::size_t i = 0; i < plan.nodes.size(); ++i) {
-            EXPECT_EQ(again.nodes[i].demon, plan.nodes[i].demon) << NameOf(target) << " node " << i;
-            EXPECT_EQ(again.nodes[i].materialA, plan.nodes[i].materialA) << NameOf(target) << " node " << i;
-        }
+        EXPECT_EQ(again.verdict, plan.verdict) << NameOf(target);
+        EXPECT_EQ(again.steps, plan.steps) << NameOf(target);
     }
 }
 
@@ -246,7 +332,10 @@ TEST(FusionPlanner, SaysWhyThereIsNoTree)
         {"ジン", {"ジン"}, 40, PlanVerdict::TargetAboveCap, 0},
         // スカディ (74) is above the cap, and ハイピクシー alone fuses with nothing.
         {"ジン", {"スカディ", "ハイピクシー"}, 50, PlanVerdict::UnreachableUnderCap, 0},
-        {"ジン", {"ピクシー"}, std::nullopt, PlanVerdict::Unreachable, 0},
+        {"ジン", {"ウィルオウィスプ"}, std::nullopt, PlanVerdict::Unreachable, 0},
+        // ジン's "変化", one step more.
+        {"イフリート", {"スカディ", "ハイピクシー"}, std::nullopt, PlanVerdict::Found, 2},
+        {"イフリート", {"スカディ", "ハイピクシー"}, 50, PlanVerdict::TargetAboveCap, 0},
         {"ジン", {}, std::nullopt, PlanVerdict::Unreachable, 0},
         {"アマテラス", {"ピクシー", "ジン"}, std::nullopt, PlanVerdict::SpecialTarget, 0},
         // What the player has needs no fusion, special or not.
@@ -260,12 +349,29 @@ TEST(FusionPlanner, SaysWhyThereIsNoTree)
         const Plan plan = PlanFusions(request);
         EXPECT_EQ(plan.verdict, c.verdict) << c.target << " cap " << c.maxLevel.value_or(0);
         if (c.verdict == PlanVerdict::Found) {
-            ExpectValidTree(plan, request);
+            ExpectValidPlan(plan, request);
             EXPECT_EQ(plan.Fusions(), c.fusions) << c.target;
         } else {
-            EXPECT_TRUE(plan.nodes.empty()) << c.target;
+            EXPECT_TRUE(plan.steps.empty()) << c.target;
         }
     }
+}
+
+// Each demon made once, however often later steps use it, and a "変化" as one step.
+TEST(FusionPlanner, StepsMakeEachDemonOnce)
+{
+    const std::vector<Demon> party {Named("ピクシー"), Named("コダマ"), Named("ウィルオウィスプ"), Named("シキガミ")};
+    // The least tree makes アプサラス twice: six fusions.
+    const Plan nekomata = PlanFusions({Named("ネコマタ"), party, 19});
+    EXPECT_EQ(StepsText(nekomata), "1. ピクシー × コダマ → アプサラス\n"
+                                   "2. アプサラス × ピクシー → シーサー\n"
+                                   "3. ピクシー × ウィルオウィスプ → ガキ\n"
+                                   "4. アプサラス × ガキ → スダマ\n"
+                                   "5. シーサー × スダマ → ネコマタ\n");
+    EXPECT_TRUE(nekomata.proven);
+    const Plan ifrit = PlanFusions({Named("イフリート"), {Named("スカディ"), Named("ハイピクシー")}, std::nullopt});
+    ASSERT_EQ(ifrit.Fusions(), 2);
+    EXPECT_EQ(StepLine(ifrit.steps[1], 2), "2. ジン を 変化 → イフリート");
 }
 
 // A vacant slot has no level-list position to index the planner's tables with:

@@ -289,5 +289,31 @@ TEST_F(CompendiumTest, EveryFilterAndTheTableAreReachedWithTheTabKey)
     EXPECT_EQ(window.TextFilter()->text(), QStringLiteral("じん"));
 }
 
+// Escape in an open drop-down list closes the list alone; the next one closes
+// the window. In each tool window's drop-down lists.
+TEST_F(CompendiumTest, EscapeInAnOpenDropDownClosesOnlyTheDropDown)
+{
+    const auto expectEscapes = [](QWidget* window, QComboBox* combo) {
+        const QString name = combo->currentText();
+        combo->setFocus();
+        combo->showPopup();
+        QWidget* popup = combo->view()->window();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); })) << name.toStdString();
+        QTest::keyClick(combo->view(), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !popup->isVisible(); })) << name.toStdString();
+        EXPECT_TRUE(window->isVisible()) << name.toStdString();
+        QTest::keyClick(combo, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << name.toStdString();
+    };
+    CompendiumWindow& compendium = Open();
+    expectEscapes(&compendium, compendium.AffinityField());
+    ChooseToolsItem(1);
+    ASSERT_TRUE(WaitUntilActive(Frame().Forward()));
+    expectEscapes(Frame().Forward(), Frame().Forward()->DemonChoice());
+    ChooseToolsItem(2);
+    ASSERT_TRUE(WaitUntilActive(Frame().Planner()));
+    expectEscapes(Frame().Planner(), Frame().Planner()->Target());
+}
+
 } // namespace
 } // namespace zephalon

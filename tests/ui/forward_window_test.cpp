@@ -8,6 +8,8 @@
 #include "ui/qt/tools/forward_window.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -138,21 +140,64 @@ TEST_F(ForwardTest, FiltersByTextRaceAndMadeOnlyAndSortsByTheResultsLevel)
     EXPECT_GE(levels.back(), 10);
 }
 
-TEST_F(ForwardTest, DoubleClickOnAResultOrAPartnerMakesItTheNavigatorsTarget)
+// A row means one demon wherever it is clicked: its result, or with none its
+// partner. The context menu offers both, and copying the row.
+TEST_F(ForwardTest, DoubleClickAnywhereOnARowMakesItsResultTheNavigatorsTarget)
 {
     ChooseDemon(6, 2); // ジン
     const QStringList jinn = NavigatorView();
     ChooseDemon(7, 6); // ハイピクシー
     const QStringList highPixie = NavigatorView();
+    ChooseDemon(3, 1); // カーリー
+    const QStringList kali = NavigatorView();
     ChooseDemon(3, 0);
     ForwardWindow& window = Open();
+    EXPECT_TRUE(window.Table()->toolTip().contains(QStringLiteral("ダブルクリック")));
     Type(window.TextFilter(), QStringLiteral("はいぴくしー"));
     const int row = ColumnTexts(window.Table(), kPartnerColumn).indexOf(QStringLiteral("ハイピクシー"));
     ASSERT_GE(row, 0);
-    DoubleClickCell(window.Table(), row, kResultColumn);
-    EXPECT_EQ(NavigatorView(), jinn);
-    DoubleClickCell(window.Table(), row, kPartnerColumn);
+    for (const int column : {kPartnerColumn, kResultColumn, kWhyColumn}) {
+        ChooseDemon(0, 0);
+        DoubleClickCell(window.Table(), row, column);
+        EXPECT_EQ(NavigatorView(), jinn) << column;
+    }
+    // The navigator comes to the front, its new lists in view.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Frame(); }));
+
+    // From the context menu, the partner.
+    const auto menuOf = [&](int at, int column) {
+        const QModelIndex index = window.Table()->model()->index(at, column);
+        window.Table()->scrollTo(index);
+        emit window.Table()->customContextMenuRequested(window.Table()->visualRect(index).center());
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    QMenu* menu = menuOf(row, kResultColumn);
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (QAction* action : menu->actions())
+        items << action->text();
+    EXPECT_EQ(items, (QStringList {"合体結果を目的に(&R)", "相手を目的に(&P)", "", "コピー(&C)"}));
+    menu->actions()[1]->trigger();
+    menu->close();
     EXPECT_EQ(NavigatorView(), highPixie);
+    menu = menuOf(row, kPartnerColumn);
+    ASSERT_NE(menu, nullptr);
+    menu->actions()[3]->trigger();
+    menu->close();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("ハイピクシー\t")));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("\tジン\t")));
+
+    // A row that makes nothing means its partner, and offers only that.
+    window.TextFilter()->clear();
+    Type(window.TextFilter(), QStringLiteral("かーりー"));
+    const int nothing = ColumnTexts(window.Table(), kPartnerColumn).indexOf(QStringLiteral("カーリー"));
+    ASSERT_GE(nothing, 0);
+    DoubleClickCell(window.Table(), nothing, kWhyColumn);
+    EXPECT_EQ(NavigatorView(), kali);
+    menu = menuOf(nothing, kPartnerColumn);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("相手を目的に(&P)"));
+    menu->close();
     // The window keeps its own demon.
     EXPECT_EQ(window.DemonChoice()->currentText(), QStringLiteral("LV74 地母神 スカディ"));
 }

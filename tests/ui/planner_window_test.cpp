@@ -1,6 +1,7 @@
 // The fusion planner's window: owned demons checked in the list and kept across
-// runs, the tree that zephalon-cli plan prints, why there is none, and a demon of
-// the tree double-clicked into the navigator.
+// runs, the steps that zephalon-cli plan prints and the same plan as a tree, why
+// there is none, a demon of the plan double-clicked into the navigator, and a
+// window that answers while it plans.
 #include "tool_window_fixture.h"
 
 #include "cli/fusion_commands.h"
@@ -10,6 +11,8 @@
 #include "ui/qt/tools/planner_window.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -67,6 +70,7 @@ protected:
         list->setCurrentIndex(list->model()->index(row, 0));
         QTest::keyClick(list, Qt::Key_Space);
         window.OwnedFilter()->clear();
+        EXPECT_TRUE(PlanShown(window));
     }
 
     // The planner of another run of the program, opened from its tools menu.
@@ -90,6 +94,12 @@ protected:
         return checked;
     }
 
+    // The plan asked for last, once its search has ended.
+    static bool PlanShown(const PlannerWindow& window)
+    {
+        return QTest::qWaitFor([&] { return !window.Planning(); }, 20000);
+    }
+
     static void SetCap(PlannerWindow& window, int cap)
     {
         if (!window.LevelCap()->isChecked())
@@ -98,6 +108,7 @@ protected:
         box->setFocus();
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, QString::number(cap));
+        EXPECT_TRUE(PlanShown(window));
     }
 
     static void PickTarget(PlannerWindow& window, int race, int slot)
@@ -109,9 +120,10 @@ protected:
             QTest::keyClick(target, Qt::Key_Down);
         while (target->currentIndex() > entry)
             QTest::keyClick(target, Qt::Key_Up);
+        EXPECT_TRUE(PlanShown(window));
     }
 
-    // The tree as the view shows it, unfolded, in the command's form.
+    // The tree as the view shows it: each line's demon and how it is had, indented.
     static QStringList TreeLines(const QTreeView* tree)
     {
         QStringList lines;
@@ -119,10 +131,9 @@ protected:
         const std::function<void(const QModelIndex&, int)> walk = [&](const QModelIndex& parent, int depth) {
             for (int row = 0; row < model->rowCount(parent); ++row) {
                 const QModelIndex demon = model->index(row, 0, parent);
-                const bool owned = model->index(row, 1, parent).data().toString() == QStringLiteral("手持ち");
-                EXPECT_TRUE(tree->isExpanded(demon) || owned);
-                lines << QString(2 * depth, QLatin1Char(' ')) + demon.data().toString()
-                        + (owned ? QStringLiteral(" (owned)") : QString());
+                EXPECT_TRUE(tree->isExpanded(demon) || model->rowCount(demon) == 0);
+                lines << QString(2 * depth, QLatin1Char(' ')) + demon.data().toString() + QStringLiteral(" / ") +
+                        model->index(row, 1, parent).data().toString();
                 walk(demon, depth + 1);
             }
         };
@@ -130,7 +141,15 @@ protected:
         return lines;
     }
 
-    static QStringList CommandTree(const char* target, const char* have, std::optional<std::string> cap)
+    // The steps as the window lists them, and the count, in the command's form.
+    static QStringList StepLines(const PlannerWindow& window)
+    {
+        QStringList lines = ColumnTexts(window.Steps(), 0);
+        lines << QStringLiteral("fusions: %1").arg(lines.size());
+        return lines;
+    }
+
+    static QStringList CommandSteps(const char* target, const char* have, std::optional<std::string> cap)
     {
         std::ostringstream out;
         cli::PrintPlan(target, std::string(have), cap, false, out);
@@ -138,10 +157,11 @@ protected:
     }
 };
 
-TEST_F(PlannerTest, CheckedOwnedDemonsGiveTheTreeThatThePlanCommandPrints)
+TEST_F(PlannerTest, CheckedOwnedDemonsGiveTheStepsThatThePlanCommandPrints)
 {
     ChooseDemon(12, 4); // ネコマタ
     PlannerWindow& window = Open();
+    ASSERT_TRUE(PlanShown(window));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("合体計画"));
     ExpectDialogFont(&window);
     ExpectItemsFit(window.OwnedList());
@@ -149,8 +169,11 @@ TEST_F(PlannerTest, CheckedOwnedDemonsGiveTheTreeThatThePlanCommandPrints)
     EXPECT_EQ(window.OwnedList()->model()->rowCount(), 168);
     EXPECT_TRUE(CheckedEntries(window).isEmpty());
     EXPECT_EQ(window.OwnedCount()->text(), QStringLiteral("手持ち 0 体"));
-    EXPECT_EQ(window.Verdict()->text(), QStringLiteral("手持ちの悪魔からの通常合体ではネコマタを作れません。"));
+    // Nothing ticked yet: what to do.
+    EXPECT_EQ(window.Verdict()->text(), QStringLiteral("手持ちの悪魔にチェックを入れてください"));
     EXPECT_EQ(window.Tree()->model()->rowCount(), 0);
+    EXPECT_EQ(window.Steps()->model()->rowCount(), 0);
+    EXPECT_FALSE(window.CopySteps()->isEnabled());
 
     // Typing in the owned filter narrows the list, kana folded.
     Type(window.OwnedFilter(), QStringLiteral("ぴくしー"));
@@ -177,19 +200,44 @@ TEST_F(PlannerTest, CheckedOwnedDemonsGiveTheTreeThatThePlanCommandPrints)
     ToggleOwned(window, QStringLiteral("こだま"), QStringLiteral("LV 3 地霊    コダマ"));
     EXPECT_EQ(window.OwnedCount()->text(), QStringLiteral("手持ち 4 体"));
     const char* have = "ピクシー,コダマ,ウィルオウィスプ,シキガミ";
-    EXPECT_EQ(TreeLines(window.Tree()), CommandTree("ネコマタ", have, std::nullopt));
+    EXPECT_EQ(StepLines(window), CommandSteps("ネコマタ", have, std::nullopt));
 
-    SetCap(window, 20);
-    const QStringList capped = CommandTree("ネコマタ", have, "20");
-    EXPECT_EQ(TreeLines(window.Tree()), capped);
-    EXPECT_EQ(capped.filter(QStringLiteral("(owned)")).size(), 5);
-    EXPECT_EQ(window.Verdict()->text(), QStringLiteral("合体 4 回で作れます。"));
+    // Below モムノフ's level: アプサラス, which two materials need, is made once
+    // and referred to by its step where the tree meets it again.
+    SetCap(window, 19);
+    EXPECT_EQ(StepLines(window), CommandSteps("ネコマタ", have, "19"));
+    EXPECT_EQ(window.Verdict()->text(), QStringLiteral("合体 5 回で作れます。"));
+    EXPECT_EQ(TreeLines(window.Tree()), (QStringList {
+                                            "LV18 魔獣    ネコマタ / 手順 5",
+                                            "  LV13 聖獣    シーサー / 手順 2",
+                                            "    LV 8 妖魔    アプサラス / 手順 1",
+                                            "      LV 2 妖精    ピクシー / 手持ち",
+                                            "      LV 3 地霊    コダマ / 手持ち",
+                                            "    LV 2 妖精    ピクシー / 手持ち",
+                                            "  LV13 地霊    スダマ / 手順 4",
+                                            "    LV 8 妖魔    アプサラス / 手順 1 で作成済み",
+                                            "    LV 4 幽鬼    ガキ / 手順 3",
+                                            "      LV 2 妖精    ピクシー / 手持ち",
+                                            "      LV 1 外道    ウィルオウィスプ / 手持ち",
+                                        }));
     ExpectLabelsFit(&window);
     ExpectItemsFit(window.Tree());
+    ExpectItemsFit(window.Steps());
+
+    // The steps copied as text, with the button and with Ctrl+C on the steps.
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(window.CopySteps(), Qt::LeftButton);
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(copied.split(QLatin1Char('\n'), Qt::SkipEmptyParts), ColumnTexts(window.Steps(), 0));
+    QGuiApplication::clipboard()->clear();
+    window.Steps()->setFocus();
+    QTest::keyClick(window.Steps(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), copied);
+    SetCap(window, 20);
     QTest::mouseClick(window.OwnedOnly(), Qt::LeftButton);
     SaveWindowShot(&window, QStringLiteral("planner"));
 
-    // The user folds a fusion away with the keyboard.
+    // The user folds a step away with the keyboard.
     QTreeView* tree = window.Tree();
     const QModelIndex root = tree->model()->index(0, 0);
     tree->setFocus();
@@ -228,6 +276,16 @@ TEST_F(PlannerTest, OwnedDemonsAreKeptInTheSettingsForTheNextRun)
     // Unchecking one, then all of them.
     ToggleOwned(*again, QStringLiteral("こだま"), QStringLiteral("LV 3 地霊    コダマ"));
     EXPECT_EQ(ProgramSettings().value(kOwnedKey).toStringList(), QStringList {QStringLiteral("ピクシー")});
+    // Clearing them all asks first: No keeps them.
+    QString asked;
+    WhenModal<QMessageBox>([&asked](QMessageBox* box) {
+        asked = box->text();
+        box->button(QMessageBox::No)->click();
+    });
+    QTest::mouseClick(again->ClearOwned(), Qt::LeftButton);
+    EXPECT_EQ(asked, QStringLiteral("手持ちの悪魔 1 体のチェックをすべて外しますか?"));
+    EXPECT_EQ(CheckedEntries(*again), QStringList {QStringLiteral("LV 2 妖精    ピクシー")});
+    WhenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
     QTest::mouseClick(again->ClearOwned(), Qt::LeftButton);
     EXPECT_TRUE(CheckedEntries(*again).isEmpty());
     EXPECT_FALSE(ProgramSettings().contains(kOwnedKey));
@@ -305,22 +363,29 @@ TEST_F(PlannerTest, SpecialTargetsShowTheirRecipeAndUnreachableOnesWhy)
 
     PickTarget(window, 8, 8); // リリム
     EXPECT_EQ(window.Tree()->model()->rowCount(), 1);
+    EXPECT_EQ(window.Steps()->model()->rowCount(), 4);
     SetCap(window, 8);
     EXPECT_EQ(window.Verdict()->text(), QStringLiteral("リリムを作る合体には、どれもﾚﾍﾞﾙ 8 を超える悪魔が入ります。"));
     EXPECT_EQ(window.Tree()->model()->rowCount(), 0);
     SetCap(window, 7);
     EXPECT_EQ(window.Verdict()->text(), QStringLiteral("リリムはﾚﾍﾞﾙ上限 7 を超えています。"));
-    // No cap again: the tree is back.
+    // No cap again: the plan is back.
     QTest::mouseClick(window.LevelCap(), Qt::LeftButton);
+    EXPECT_TRUE(PlanShown(window));
     EXPECT_FALSE(window.LevelCapValue()->isEnabled());
-    EXPECT_EQ(TreeLines(window.Tree()), CommandTree("リリム", "ピクシー,コダマ", std::nullopt));
-    // An owned target needs no fusion.
+    EXPECT_EQ(StepLines(window), CommandSteps("リリム", "ピクシー,コダマ", std::nullopt));
+    // A "変化" is one step from the demon its recipe names: リリス from リリム.
+    PickTarget(window, 8, 0);
+    EXPECT_EQ(StepLines(window), CommandSteps("リリス", "ピクシー,コダマ", std::nullopt));
+    EXPECT_EQ(ColumnTexts(window.Steps(), 0).last(), QStringLiteral("5. リリム を 変化 → リリス"));
+    EXPECT_EQ(window.Verdict()->text(), QStringLiteral("合体 4 回と変化 1 回で作れます。"));
+    // An owned target needs no step.
     PickTarget(window, 7, 8);
     EXPECT_EQ(window.Verdict()->text(), QStringLiteral("ピクシーは手持ちです。"));
-    EXPECT_EQ(TreeLines(window.Tree()), QStringList {QStringLiteral("LV 2 妖精    ピクシー (owned)")});
+    EXPECT_EQ(window.Steps()->model()->rowCount(), 0);
 }
 
-TEST_F(PlannerTest, DoubleClickOnADemonOfTheTreeOrTheListMakesItTheNavigatorsTarget)
+TEST_F(PlannerTest, DoubleClickOnADemonOfTheTreeTheStepsOrTheListMakesItTheNavigatorsTarget)
 {
     ChooseDemon(3, 4); // キクリヒメ, which the tree of ネコマタ fuses first
     const QStringList kikuri = NavigatorView();
@@ -339,6 +404,9 @@ TEST_F(PlannerTest, DoubleClickOnADemonOfTheTreeOrTheListMakesItTheNavigatorsTar
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(NavigatorView(), kikuri);
+    // It did that one thing: the branch stays unfolded.
+    EXPECT_TRUE(tree->isExpanded(first));
+    EXPECT_TRUE(tree->isExpanded(tree->model()->index(0, 0)));
     // Return on a line of the owned list.
     window.OwnedList()->setFocus();
     window.OwnedList()->setCurrentIndex(window.OwnedList()->model()->index(LevelPosition(7, 8), 0));
@@ -350,7 +418,7 @@ TEST_F(PlannerTest, EveryControlIsReachedWithTheTabKey)
 {
     PlannerWindow& window = Open();
     QWidget* chain[] = {window.OwnedFilter(), window.OwnedOnly(), window.OwnedList(), window.ClearOwned(),
-        window.Target(), window.LevelCap(), window.Tree()};
+        window.Target(), window.LevelCap(), window.Steps(), window.Tree()};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
         EXPECT_TRUE(TabReaches(chain[i], chain[i + 1])) << i;
     window.Tree()->setFocus();
@@ -358,6 +426,36 @@ TEST_F(PlannerTest, EveryControlIsReachedWithTheTabKey)
     EXPECT_EQ(QApplication::focusWidget(), window.OwnedList());
     QTest::keyClick(&window, Qt::Key_T, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), window.Target());
+}
+
+// While a long search runs on its own thread the window takes the user's keys at
+// once, and the plan asked for last is the one shown.
+TEST_F(PlannerTest, AnswersKeysWhilePlanning)
+{
+    PlannerWindow& window = Open();
+    for (const char* typed : {"ぴくしー", "うぃるお", "こだま", "しきがみ", "がき"}) {
+        window.OwnedFilter()->clear();
+        Type(window.OwnedFilter(), QString::fromUtf8(typed));
+        QListView* list = window.OwnedList();
+        list->setCurrentIndex(list->model()->index(list->model()->rowCount() - 1, 0));
+        QTest::keyClick(list, Qt::Key_Space);
+    }
+    window.OwnedFilter()->clear();
+    ASSERT_TRUE(PlanShown(window));
+    PickTarget(window, 17, 3); // アバドン, whose search runs to its bound
+    EXPECT_FALSE(window.Verdict()->text().contains(QStringLiteral("手持ち")));
+    EXPECT_TRUE(window.Verdict()->text().contains(QStringLiteral("確かめきれませんでした")));
+    const QStringList abaddon = ColumnTexts(window.Steps(), 0);
+    PickTarget(window, 12, 4); // ネコマタ
+    // Asked again: the search runs, and typing is taken meanwhile.
+    window.Target()->setCurrentIndex(LevelPosition(17, 3));
+    ASSERT_TRUE(window.Planning());
+    Type(window.OwnedFilter(), QStringLiteral("ねこ"));
+    EXPECT_EQ(window.OwnedFilter()->text(), QStringLiteral("ねこ"));
+    EXPECT_TRUE(window.Planning());
+    EXPECT_EQ(window.Verdict()->text(), QStringLiteral("計画を探しています…"));
+    ASSERT_TRUE(PlanShown(window));
+    EXPECT_EQ(ColumnTexts(window.Steps(), 0), abaddon);
 }
 
 } // namespace

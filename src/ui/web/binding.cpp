@@ -21,6 +21,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -59,6 +60,26 @@ bool IsPosition(int position)
 void AppendNumber(std::string& out, int value)
 {
     out += std::to_string(value);
+}
+
+// A plan's steps as the tree the page draws: each node [demon, material A,
+// material B or -1 for a "変化"], a made demon's materials below it wherever it is used.
+void AppendPlanTree(std::vector<std::string>& nodes, const Plan& plan, Demon demon)
+{
+    const auto step = std::find_if(plan.steps.begin(), plan.steps.end(), [demon](const PlanStep& s) { return s.result == demon; });
+    const std::size_t index = nodes.size();
+    nodes.emplace_back();
+    int a = -1;
+    int b = -1;
+    if (step != plan.steps.end()) {
+        a = static_cast<int>(nodes.size());
+        AppendPlanTree(nodes, plan, step->materialA);
+        if (step->materialB) {
+            b = static_cast<int>(nodes.size());
+            AppendPlanTree(nodes, plan, *step->materialB);
+        }
+    }
+    nodes[index] = "[" + std::to_string(LevelPosition(demon)) + "," + std::to_string(a) + "," + std::to_string(b) + "]";
 }
 
 } // namespace
@@ -237,9 +258,11 @@ EMSCRIPTEN_KEEPALIVE const char* zw_forward(int position, const char* text, int 
     return Reply();
 }
 
-// The planner's tree for the target from the owned demons (positions separated by
+// The planner's plan for the target from the owned demons (positions separated by
 // commas; others are ignored), under a level cap unless maxLevel < 0: the verdict
-// (the order of PlanVerdict) and the nodes, each [demon, material A, material B].
+// (the order of PlanVerdict), the number of steps, whether no plan has fewer, the
+// steps, each [material A, material B or -1 for a "変化", result, line], and the
+// nodes of its tree, each [demon, material A, material B].
 EMSCRIPTEN_KEEPALIVE const char* zw_plan(int target, const char* owned, int maxLevel)
 {
     g_reply = "{\"verdict\":-1,\"nodes\":[]}";
@@ -258,12 +281,22 @@ EMSCRIPTEN_KEEPALIVE const char* zw_plan(int target, const char* owned, int maxL
     if (maxLevel >= 0)
         request.maxLevel = maxLevel;
     const Plan plan = PlanFusions(request);
+    const bool found = plan.verdict == PlanVerdict::Found;
     g_reply = "{\"verdict\":" + std::to_string(static_cast<int>(plan.verdict)) + ",\"fusions\":" +
-        std::to_string(plan.verdict == PlanVerdict::Found ? plan.Fusions() : 0) + ",\"nodes\":";
-    AppendArray(g_reply, plan.nodes, [](const PlanNode& n) {
-        g_reply += "[" + std::to_string(LevelPosition(n.demon)) + "," + std::to_string(n.materialA) + "," +
-            std::to_string(n.materialB) + "]";
+        std::to_string(found ? plan.Fusions() : 0) + ",\"proven\":" + (plan.proven ? "true" : "false") + ",\"steps\":";
+    int number = 0;
+    AppendArray(g_reply, plan.steps, [&number](const PlanStep& step) {
+        g_reply += "[" + std::to_string(LevelPosition(step.materialA)) + "," +
+            std::to_string(step.materialB ? LevelPosition(*step.materialB) : -1) + "," +
+            std::to_string(LevelPosition(step.result)) + ",";
+        AppendQuoted(g_reply, StepLine(step, ++number));
+        g_reply += "]";
     });
+    std::vector<std::string> nodes;
+    if (found)
+        AppendPlanTree(nodes, plan, plan.steps.empty() ? request.target : plan.steps.back().result);
+    g_reply += ",\"nodes\":";
+    AppendArray(g_reply, nodes, [](const std::string& node) { g_reply += node; });
     g_reply += '}';
     return Reply();
 }

@@ -55,7 +55,7 @@ CompendiumWindow::CompendiumWindow(PickDemon pick, QWidget* parent)
     m_table->setModel(m_proxy);
     SetUpTable(m_table);
     m_table->resizeColumnsToContents();
-    ForwardPicks(m_table, std::move(pick));
+    ForwardPicks(m_table, std::move(pick), strings::kHintDemons);
 
     QHBoxLayout* filters = TextAndRaceFilters(m_text, m_race, this);
     filters->addWidget(BuddyLabel(strings::kFilterLevel, m_minLevel, this));

@@ -121,6 +121,7 @@ QVariant CompendiumModel::data(const QModelIndex& index, int role) const
             return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
         return Alignment(column.kind == CellKind::Number);
     case kDemonRole:
+    case kPickRole:
         return index.row();
     default:
         return {};
@@ -158,6 +159,17 @@ QVariant ForwardModel::data(const QModelIndex& index, int role) const
         return {};
     const FusionRow& row = Row(index.row());
     const bool made = row.outcome.verdict == FusionVerdict::Made;
+    switch (role) {
+    case kPickRole:
+        // The result, which the row is about; a row that makes nothing names only its partner.
+        return LevelPosition(made ? *row.outcome.demon : row.partner);
+    case kResultRole:
+        return made ? LevelPosition(*row.outcome.demon) : -1;
+    case kPartnerRole:
+        return LevelPosition(row.partner);
+    default:
+        break;
+    }
     const int column = index.column();
     const bool resultColumn = column == ResultLevel || column == ResultRace || column == Result;
     if (resultColumn && !made)

@@ -23,6 +23,12 @@ namespace zephalon {
 inline constexpr int kSortRole = Qt::UserRole;
 // The level-list position of the demon a cell shows, or -1.
 inline constexpr int kDemonRole = Qt::UserRole + 1;
+// What a row means, the same on every cell: the level-list position of the demon
+// a double-click on the row makes the navigator's target.
+inline constexpr int kPickRole = Qt::UserRole + 2;
+// A forward-fusion row's result and partner, -1 where there is none.
+inline constexpr int kResultRole = Qt::UserRole + 3;
+inline constexpr int kPartnerRole = Qt::UserRole + 4;
 
 // The demon's name, as every window shows and the settings keep it.
 QString NameText(Demon demon);

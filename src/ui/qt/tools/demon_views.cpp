@@ -12,17 +12,79 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QTableView>
 
 namespace zephalon {
 
-void ForwardPicks(QAbstractItemView* view, PickDemon pick)
+namespace {
+
+// Makes a demon the navigator's target and shows the navigator.
+void PickAndShow(QWidget* from, const PickDemon& pick, int position)
 {
-    QObject::connect(view, &QAbstractItemView::activated, view, [pick = std::move(pick)](const QModelIndex& index) {
-        const int position = index.data(kDemonRole).toInt();
-        if (index.isValid() && position >= 0)
-            pick(g_LevelIndex[position]);
+    if (position < 0)
+        return;
+    pick(g_LevelIndex[position]);
+    if (QWidget* navigator = from->window()->parentWidget()) {
+        navigator->window()->raise();
+        navigator->window()->activateWindow();
+    }
+}
+
+// The texts of a row's cells, separated by tabs.
+QString RowText(const QModelIndex& index)
+{
+    QStringList cells;
+    const QAbstractItemModel* model = index.model();
+    for (int column = 0; column < model->columnCount(index.parent()); ++column)
+        cells << model->index(index.row(), column, index.parent()).data().toString();
+    return cells.join(QLatin1Char('\t'));
+}
+
+void ShowRowMenu(QAbstractItemView* view, const PickDemon& pick, const QPoint& at)
+{
+    const QModelIndex index = view->indexAt(at);
+    if (!index.isValid())
+        return;
+    auto* menu = new QMenu(view);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const int result = index.data(kResultRole).isValid() ? index.data(kResultRole).toInt() : -1;
+    const int partner = index.data(kPartnerRole).isValid() ? index.data(kPartnerRole).toInt() : -1;
+    const auto offer = [&](const QString& text, int position) {
+        QObject::connect(menu->addAction(text), &QAction::triggered, view, [view, pick, position] {
+            PickAndShow(view, pick, position);
+        });
+    };
+    if (result >= 0)
+        offer(strings::kPickResult, result);
+    if (partner >= 0)
+        offer(strings::kPickPartner, partner);
+    if (result < 0 && partner < 0)
+        offer(strings::kPickDemon, index.data(kPickRole).toInt());
+    menu->addSeparator();
+    const QString text = RowText(index);
+    QObject::connect(menu->addAction(strings::kCopyRow), &QAction::triggered, view, [text] {
+        QGuiApplication::clipboard()->setText(text);
+    });
+    menu->popup(view->viewport()->mapToGlobal(at));
+}
+
+} // namespace
+
+void ForwardPicks(QAbstractItemView* view, PickDemon pick, const QString& hint)
+{
+    view->setToolTip(hint);
+    view->setStatusTip(hint);
+    QObject::connect(view, &QAbstractItemView::activated, view, [view, pick](const QModelIndex& index) {
+        if (index.isValid())
+            PickAndShow(view, pick, index.data(kPickRole).toInt());
+    });
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(view, &QWidget::customContextMenuRequested, view, [view, pick](const QPoint& at) {
+        ShowRowMenu(view, pick, at);
     });
 }
 
@@ -44,6 +106,36 @@ void SetUpTable(QTableView* table)
     table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
 }
 
+namespace {
+
+// Sees the key presses that reach the window itself, those that no control took.
+class EscapeCloses final : public QObject {
+public:
+    explicit EscapeCloses(QWidget* window)
+        : QObject(window)
+        , m_window(window)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                m_window->close();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
+} // namespace
+
 void SetUpToolWindow(QWidget* window, const QString& caption)
 {
     window->setWindowFlag(Qt::Window);
@@ -51,8 +143,7 @@ void SetUpToolWindow(QWidget* window, const QString& caption)
     window->setWindowIcon(AppIcon());
     window->setFont(DialogFont());
     // Closed as a dialog is, with Escape; the menu opens it again as it was left.
-    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    QObject::connect(close, &QShortcut::activated, window, &QWidget::close);
+    window->installEventFilter(new EscapeCloses(window));
 }
 
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent)

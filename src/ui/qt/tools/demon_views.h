@@ -20,13 +20,17 @@ namespace zephalon {
 // Makes the demon the navigator's target.
 using PickDemon = std::function<void(Demon)>;
 
-// A double-click or Return on a cell that shows a demon picks that demon.
-void ForwardPicks(QAbstractItemView* view, PickDemon pick);
+// A double-click or Return on any cell of a row picks the row's demon (kPickRole),
+// and brings the navigator, whose lists change, in front. The row's context menu
+// offers the result and the partner where the row has both, and a copy of the row.
+// `hint` says what a double-click does, as the view's tooltip.
+void ForwardPicks(QAbstractItemView* view, PickDemon pick, const QString& hint);
 
 // Whole rows selected, no editing, sorted by a click on a header, lines as tall as the font.
 void SetUpTable(QTableView* table);
 
-// A top-level window of the main frame, in the dialog font, closed with Escape.
+// A top-level window of the main frame, in the dialog font, closed with an
+// Escape that no control of it (an open drop-down list, say) took for itself.
 void SetUpToolWindow(QWidget* window, const QString& caption);
 
 // A label whose mnemonic moves the focus to `buddy`.

@@ -35,7 +35,7 @@ ForwardWindow::ForwardWindow(int entry, PickDemon pick, QWidget* parent)
     m_proxy->setSourceModel(m_model);
     m_table->setModel(m_proxy);
     SetUpTable(m_table);
-    ForwardPicks(m_table, std::move(pick));
+    ForwardPicks(m_table, std::move(pick), strings::kHintForward);
 
     auto* choice = new QHBoxLayout;
     choice->addWidget(BuddyLabel(strings::kForwardDemon, m_demon, this));

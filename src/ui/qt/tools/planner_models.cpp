@@ -1,9 +1,12 @@
 #include "ui/qt/tools/planner_models.h"
 
 #include "data/level_index.h"
+#include "ui/qt/form/qt_text.h"
 #include "ui/qt/tools/demon_models.h"
 #include "ui/qt/shell/owned_demons.h"
 #include "ui/qt/tools/window_strings.h"
+
+#include <algorithm>
 
 namespace zephalon {
 
@@ -11,7 +14,7 @@ namespace {
 
 QString EntryText(Demon demon)
 {
-    return ToQString(LevelLabel(demon));
+    return ToQString(LevelLabel(demon.race, demon.slot));
 }
 
 } // namespace
@@ -45,6 +48,7 @@ QVariant OwnedListModel::data(const QModelIndex& index, int role) const
     case Qt::CheckStateRole:
         return m_owned.Owns(demon) ? Qt::Checked : Qt::Unchecked;
     case kDemonRole:
+    case kPickRole:
         return index.row();
     default:
         return {};
@@ -66,29 +70,68 @@ Qt::ItemFlags OwnedListModel::flags(const QModelIndex& index) const
     return QAbstractListModel::flags(index) | Qt::ItemIsUserCheckable;
 }
 
+void PlanStepsModel::SetPlan(const Plan& plan)
+{
+    beginResetModel();
+    m_plan = plan.verdict == PlanVerdict::Found ? plan : Plan {};
+    endResetModel();
+}
+
+int PlanStepsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_plan.Fusions();
+}
+
+QVariant PlanStepsModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const PlanStep& step = m_plan.steps[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return ToQString(StepLine(step, index.row() + 1));
+    case kDemonRole:
+    case kPickRole:
+    case kResultRole:
+        return LevelPosition(step.result);
+    default:
+        return {};
+    }
+}
+
 void PlanTreeModel::SetPlan(const Plan& plan)
 {
     beginResetModel();
-    m_nodes = plan.verdict == PlanVerdict::Found ? plan.nodes : std::vector<PlanNode> {};
-    m_parents.assign(m_nodes.size(), -1);
-    for (std::size_t n = 0; n < m_nodes.size(); ++n) {
-        if (m_nodes[n].Owned())
-            continue;
-        m_parents[static_cast<std::size_t>(m_nodes[n].materialA)] = static_cast<int>(n);
-        m_parents[static_cast<std::size_t>(m_nodes[n].materialB)] = static_cast<int>(n);
+    m_nodes.clear();
+    if (plan.verdict == PlanVerdict::Found) {
+        std::vector<bool> unfolded(plan.steps.size(), false);
+        Add(plan, plan.steps.empty() ? Demon(0, 0) : plan.steps.back().result, -1, 0, unfolded);
+        if (plan.steps.empty())
+            m_nodes.clear();
     }
     endResetModel();
 }
 
-const PlanNode& PlanTreeModel::Node(const QModelIndex& index) const
+int PlanTreeModel::Add(const Plan& plan, Demon demon, int parent, int row, std::vector<bool>& unfolded)
 {
-    return m_nodes[static_cast<std::size_t>(index.internalId())];
+    const auto made = std::find_if(plan.steps.begin(), plan.steps.end(), [demon](const PlanStep& s) { return s.result == demon; });
+    const int step = made == plan.steps.end() ? -1 : static_cast<int>(made - plan.steps.begin());
+    const bool unfold = step >= 0 && !unfolded[static_cast<std::size_t>(step)];
+    const int node = static_cast<int>(m_nodes.size());
+    m_nodes.push_back({demon, step, unfold, parent, row, {}});
+    if (!unfold)
+        return node;
+    unfolded[static_cast<std::size_t>(step)] = true;
+    std::vector<int> children {Add(plan, made->materialA, node, 0, unfolded)};
+    if (made->materialB)
+        children.push_back(Add(plan, *made->materialB, node, 1, unfolded));
+    m_nodes[static_cast<std::size_t>(node)].children = std::move(children);
+    return node;
 }
 
-int PlanTreeModel::RowOf(int node) const
+const PlanTreeModel::Node& PlanTreeModel::NodeOf(const QModelIndex& index) const
 {
-    const int parent = m_parents[static_cast<std::size_t>(node)];
-    return parent >= 0 && m_nodes[static_cast<std::size_t>(parent)].materialB == node ? 1 : 0;
+    return m_nodes[static_cast<std::size_t>(index.internalId())];
 }
 
 QModelIndex PlanTreeModel::index(int row, int column, const QModelIndex& parent) const
@@ -97,27 +140,26 @@ QModelIndex PlanTreeModel::index(int row, int column, const QModelIndex& parent)
         return {};
     if (!parent.isValid())
         return createIndex(row, column, quintptr(0));
-    const PlanNode& fusion = Node(parent);
-    return createIndex(row, column, quintptr(row == 0 ? fusion.materialA : fusion.materialB));
+    return createIndex(row, column, quintptr(NodeOf(parent).children[static_cast<std::size_t>(row)]));
 }
 
 QModelIndex PlanTreeModel::parent(const QModelIndex& child) const
 {
     if (!child.isValid())
         return {};
-    const int parent = m_parents[static_cast<std::size_t>(child.internalId())];
+    const int parent = NodeOf(child).parent;
     if (parent < 0)
         return {};
-    return createIndex(RowOf(parent), 0, quintptr(parent));
+    return createIndex(m_nodes[static_cast<std::size_t>(parent)].row, 0, quintptr(parent));
 }
 
 int PlanTreeModel::rowCount(const QModelIndex& parent) const
 {
     if (!parent.isValid())
         return m_nodes.empty() ? 0 : 1;
-    if (parent.column() != 0 || Node(parent).Owned())
+    if (parent.column() != 0)
         return 0;
-    return 2;
+    return static_cast<int>(NodeOf(parent).children.size());
 }
 
 int PlanTreeModel::columnCount(const QModelIndex&) const
@@ -129,13 +171,16 @@ QVariant PlanTreeModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    const PlanNode& node = Node(index);
+    const Node& node = NodeOf(index);
     switch (role) {
     case Qt::DisplayRole:
         if (index.column() == DemonColumn)
             return EntryText(node.demon);
-        return node.Owned() ? strings::kHowOwned : strings::kHowFused;
+        if (node.step < 0)
+            return strings::kHowOwned;
+        return (node.unfolded ? strings::kHowStep : strings::kHowMadeAt).arg(node.step + 1);
     case kDemonRole:
+    case kPickRole:
         return LevelPosition(node.demon);
     default:
         return {};

@@ -34,8 +34,27 @@ private:
     OwnedDemons& m_owned;
 };
 
-// A found plan as a tree: the target at the top, each fusion's materials A and B
-// below it; columns: the demon's level-list entry, and whether it is owned or fused.
+// A found plan's steps, one a row, numbered as zephalon-cli plan prints them; a
+// row's demon is the step's result.
+class PlanStepsModel final : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    // No rows for a plan that found none.
+    void SetPlan(const Plan& plan);
+    const Plan& CurrentPlan() const { return m_plan; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    Plan m_plan;
+};
+
+// The same plan as a tree: the target at the top, each step's materials below it.
+// A made demon is unfolded where the tree first meets it and referred to by its
+// step after that; columns: the demon's level-list entry, and how it is had.
 class PlanTreeModel final : public QAbstractItemModel {
     Q_OBJECT
 public:
@@ -54,11 +73,19 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    const PlanNode& Node(const QModelIndex& index) const;
-    int RowOf(int node) const;
+    struct Node {
+        Demon demon;
+        int step; // the step that makes it, -1 for a demon owned
+        bool unfolded; // its materials are below it
+        int parent;
+        int row;
+        std::vector<int> children;
+    };
 
-    std::vector<PlanNode> m_nodes;
-    std::vector<int> m_parents; // the node whose material each node is; -1 for the target
+    int Add(const Plan& plan, Demon demon, int parent, int row, std::vector<bool>& unfolded);
+    const Node& NodeOf(const QModelIndex& index) const;
+
+    std::vector<Node> m_nodes;
 };
 
 } // namespace zephalon

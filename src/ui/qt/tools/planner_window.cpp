@@ -17,7 +17,15 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QSplitter>
+#include <QThread>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace zephalon {
 
@@ -25,19 +33,25 @@ namespace {
 
 constexpr int kHighestCap = 99;
 
-// What the user is told of a plan: the number of fusions, or why there is no tree.
+// What the user is told of a plan: the number of steps, or why there are none.
 QString VerdictText(const Plan& plan, const PlanRequest& request)
 {
     const QString target = NameText(request.target);
     const QString cap = QString::number(request.maxLevel.value_or(0));
     switch (plan.verdict) {
-    case PlanVerdict::Found:
-        return plan.Fusions() == 0 ? strings::kPlanOwnedTarget.arg(target) : strings::kPlanFound.arg(plan.Fusions());
+    case PlanVerdict::Found: {
+        if (plan.steps.empty())
+            return strings::kPlanOwnedTarget.arg(target);
+        const auto changes = std::count_if(plan.steps.begin(), plan.steps.end(), [](const PlanStep& s) { return s.IsChange(); });
+        const QString found = changes == 0 ? strings::kPlanFound.arg(plan.Fusions())
+                                           : strings::kPlanFoundWithChanges.arg(plan.Fusions() - changes).arg(changes);
+        return plan.proven ? found : found + QLatin1Char('\n') + strings::kPlanNotProven.arg(kPlanSearchBound);
+    }
     case PlanVerdict::TargetAboveCap:
         return strings::kPlanAboveCap.arg(target, cap);
     case PlanVerdict::SpecialTarget: {
         QStringList lines {strings::kPlanSpecial.arg(target)};
-        for (const std::string_view line : SpecialRecipe(request.target))
+        for (const std::string_view line : SpecialRecipe(request.target.race, request.target.slot))
             lines << QStringLiteral("　") + ToQString(line);
         while (lines.last().trimmed().isEmpty())
             lines.removeLast();
@@ -53,10 +67,23 @@ QString VerdictText(const Plan& plan, const PlanRequest& request)
 
 } // namespace
 
+struct PlannerWindow::Search {
+    explicit Search(PlanRequest asked)
+        : request(std::move(asked))
+    {
+        request.cancelled = &cancelled;
+    }
+
+    PlanRequest request;
+    std::atomic<bool> cancelled {false};
+    Plan plan;
+};
+
 PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
     : QWidget(parent)
     , m_ownedModel(new OwnedListModel(m_owned, this))
     , m_ownedProxy(new DemonRowProxy(this))
+    , m_stepsModel(new PlanStepsModel(this))
     , m_plan(new PlanTreeModel(this))
     , m_filter(new QLineEdit(this))
     , m_ownedOnly(new QCheckBox(strings::kOwnedOnly, this))
@@ -67,7 +94,9 @@ PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
     , m_capOn(new QCheckBox(strings::kPlanLevelCap, this))
     , m_cap(new QSpinBox(this))
     , m_verdict(new QLabel(this))
+    , m_steps(new QListView(this))
     , m_tree(new QTreeView(this))
+    , m_copy(new QPushButton(strings::kCopySteps, this))
 {
     SetUpToolWindow(this, strings::kPlannerCaption);
     m_owned.Load();
@@ -77,10 +106,10 @@ PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
     m_ownedList->setModel(m_ownedProxy);
     m_ownedList->setUniformItemSizes(true);
     m_ownedList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ForwardPicks(m_ownedList, pick);
+    ForwardPicks(m_ownedList, pick, strings::kHintDemons);
 
     for (const Demon d : g_LevelIndex)
-        m_target->addItem(ToQString(LevelLabel(d)));
+        m_target->addItem(ToQString(LevelLabel(d.race, d.slot)));
     m_target->setCurrentIndex(entry);
     m_cap->setRange(1, kHighestCap);
     m_cap->setValue(kHighestCap);
@@ -89,13 +118,24 @@ PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
     m_verdict->setWordWrap(true);
     m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    m_steps->setModel(m_stepsModel);
+    m_steps->setUniformItemSizes(true);
+    m_steps->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ForwardPicks(m_steps, pick, strings::kHintSteps);
+
     m_tree->setModel(m_plan);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->setUniformRowHeights(true);
+    // A double-click picks the demon, and only that; the arrows fold a branch.
+    m_tree->setExpandsOnDoubleClick(false);
     m_tree->header()->setStretchLastSection(false);
     m_tree->header()->setSectionResizeMode(PlanTreeModel::DemonColumn, QHeaderView::Stretch);
     m_tree->header()->setSectionResizeMode(PlanTreeModel::HowColumn, QHeaderView::ResizeToContents);
-    ForwardPicks(m_tree, std::move(pick));
+    ForwardPicks(m_tree, std::move(pick), strings::kHintDemons);
+    for (QWidget* view : {static_cast<QWidget*>(m_steps), static_cast<QWidget*>(m_tree)}) {
+        auto* copy = new QShortcut(QKeySequence::Copy, view, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(copy, &QShortcut::activated, this, &PlannerWindow::CopyPlan);
+    }
 
     auto* ownedSide = new QVBoxLayout;
     ownedSide->addWidget(BuddyLabel(strings::kOwnedDemons, m_ownedList, this));
@@ -119,8 +159,15 @@ PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
     targetRow->addWidget(m_cap);
     targetRow->addStretch(1);
     planSide->addLayout(targetRow);
-    planSide->addWidget(m_verdict);
-    planSide->addWidget(m_tree, 1);
+    auto* verdictRow = new QHBoxLayout;
+    verdictRow->addWidget(m_verdict, 1);
+    verdictRow->addWidget(m_copy, 0, Qt::AlignTop);
+    planSide->addLayout(verdictRow);
+    auto* views = new QSplitter(Qt::Vertical, this);
+    views->addWidget(m_steps);
+    views->addWidget(m_tree);
+    views->setChildrenCollapsible(false);
+    planSide->addWidget(views, 1);
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(ownedSide, 2);
@@ -133,12 +180,15 @@ PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
     setTabOrder(m_clear, m_target);
     setTabOrder(m_target, m_capOn);
     setTabOrder(m_capOn, m_cap);
-    setTabOrder(m_cap, m_tree);
+    setTabOrder(m_cap, m_copy);
+    setTabOrder(m_copy, m_steps);
+    setTabOrder(m_steps, m_tree);
 
     connect(m_filter, &QLineEdit::textChanged, this, &PlannerWindow::RefilterOwned);
     connect(m_ownedOnly, &QCheckBox::toggled, this, &PlannerWindow::RefilterOwned);
     connect(m_ownedModel, &OwnedListModel::OwnedChanged, this, &PlannerWindow::OwnedChanged);
-    connect(m_clear, &QPushButton::clicked, m_ownedModel, &OwnedListModel::ClearAll);
+    connect(m_clear, &QPushButton::clicked, this, &PlannerWindow::AskToClearOwned);
+    connect(m_copy, &QPushButton::clicked, this, &PlannerWindow::CopyPlan);
     connect(m_target, &QComboBox::currentIndexChanged, this, &PlannerWindow::Replan);
     connect(m_capOn, &QCheckBox::toggled, m_cap, &QWidget::setEnabled);
     connect(m_capOn, &QCheckBox::toggled, this, &PlannerWindow::Replan);
@@ -169,15 +219,66 @@ void PlannerWindow::OwnedChanged()
     Replan();
 }
 
+PlannerWindow::~PlannerWindow()
+{
+    if (m_running)
+        m_running->cancelled = true;
+    for (QThread* thread : m_threads) {
+        thread->wait();
+        delete thread;
+    }
+}
+
+void PlannerWindow::AskToClearOwned()
+{
+    if (m_owned.Count() == 0)
+        return;
+    const auto answer = QMessageBox::question(this, strings::kPlannerCaption, strings::kAskClearOwned.arg(m_owned.Count()));
+    if (answer == QMessageBox::Yes)
+        m_ownedModel->ClearAll();
+}
+
+void PlannerWindow::CopyPlan()
+{
+    const Plan& plan = m_stepsModel->CurrentPlan();
+    if (!plan.steps.empty())
+        QGuiApplication::clipboard()->setText(ToQString(StepsText(plan)));
+}
+
 void PlannerWindow::Replan()
 {
+    // A search still running answers a question no longer asked.
+    if (m_running)
+        m_running->cancelled = true;
     PlanRequest request {g_LevelIndex[m_target->currentIndex()], m_owned.Demons(), std::nullopt};
     if (m_capOn->isChecked())
         request.maxLevel = m_cap->value();
-    const Plan plan = PlanFusions(request);
-    m_plan->SetPlan(plan);
+    auto search = std::make_shared<Search>(std::move(request));
+    m_running = search;
+    m_verdict->setText(strings::kPlanning);
+    m_copy->setEnabled(false);
+    QThread* thread = QThread::create([search] { search->plan = PlanFusions(search->request); });
+    m_threads.push_back(thread);
+    connect(thread, &QThread::finished, this, [this, thread, search] {
+        m_threads.erase(std::find(m_threads.begin(), m_threads.end(), thread));
+        thread->deleteLater();
+        if (m_running != search)
+            return;
+        m_running.reset();
+        ShowPlan(*search);
+    });
+    thread->start();
+}
+
+void PlannerWindow::ShowPlan(const Search& search)
+{
+    m_stepsModel->SetPlan(search.plan);
+    m_plan->SetPlan(search.plan);
     m_tree->expandAll();
-    m_verdict->setText(VerdictText(plan, request));
+    m_copy->setEnabled(!search.plan.steps.empty());
+    // With nothing ticked there is nothing to plan from: say what to do first.
+    const bool nothingOwned = search.request.owned.empty() && search.plan.verdict != PlanVerdict::TargetAboveCap;
+    m_verdict->setText(nothingOwned ? strings::kPlanNothingOwned : VerdictText(search.plan, search.request));
 }
 
 } // namespace zephalon

@@ -1,12 +1,17 @@
 // The fusion planner's window: the demons the user owns as a checkable list, a
-// target and an optional level cap, and the tree with the fewest fusions that
-// makes the target from them, or why there is none.
+// target and an optional level cap, and the fewest steps that make the target
+// from them, as numbered steps and as a tree, or why there are none. The planner
+// runs on a thread of its own, so that the window answers while it searches.
 #pragma once
 
 #include "ui/qt/tools/demon_views.h"
 #include "ui/qt/shell/owned_demons.h"
 
+#include "plan/fusion_planner.h"
+
 #include <QWidget>
+
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -15,12 +20,14 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class QSpinBox;
+class QThread;
 class QTreeView;
 
 namespace zephalon {
 
 class DemonRowProxy;
 class OwnedListModel;
+class PlanStepsModel;
 class PlanTreeModel;
 
 class PlannerWindow final : public QWidget {
@@ -28,6 +35,8 @@ class PlannerWindow final : public QWidget {
 public:
     // Opens on the demon of a level-list entry as the target, with the owned demons kept in the settings.
     PlannerWindow(int entry, PickDemon pick, QWidget* parent);
+    // Stops a search still running; its plan is not wanted any more.
+    ~PlannerWindow() override;
 
     QLineEdit* OwnedFilter() const { return m_filter; }
     QCheckBox* OwnedOnly() const { return m_ownedOnly; }
@@ -38,16 +47,26 @@ public:
     QCheckBox* LevelCap() const { return m_capOn; }
     QSpinBox* LevelCapValue() const { return m_cap; }
     QLabel* Verdict() const { return m_verdict; }
+    QListView* Steps() const { return m_steps; }
     QTreeView* Tree() const { return m_tree; }
+    QPushButton* CopySteps() const { return m_copy; }
+    // A search is running; the lists show the last plan until it ends.
+    bool Planning() const { return m_running != nullptr; }
 
 private:
+    struct Search;
+
     void Replan();
+    void ShowPlan(const Search& search);
+    void CopyPlan();
+    void AskToClearOwned();
     void OwnedChanged();
     void RefilterOwned();
 
     OwnedDemons m_owned;
     OwnedListModel* m_ownedModel;
     DemonRowProxy* m_ownedProxy;
+    PlanStepsModel* m_stepsModel;
     PlanTreeModel* m_plan;
     QLineEdit* m_filter;
     QCheckBox* m_ownedOnly;
@@ -58,7 +77,11 @@ private:
     QCheckBox* m_capOn;
     QSpinBox* m_cap;
     QLabel* m_verdict;
+    QListView* m_steps;
     QTreeView* m_tree;
+    QPushButton* m_copy;
+    std::shared_ptr<Search> m_running; // the search whose plan is wanted, if one is running
+    std::vector<QThread*> m_threads; // every search thread not yet finished
 };
 
 } // namespace zephalon

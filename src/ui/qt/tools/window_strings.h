@@ -65,12 +65,30 @@ inline const QString kPlanLevelCap = QStringLiteral("ﾚﾍﾞﾙ上限(&L)");
 inline const QString kHeaderDemon = QStringLiteral("悪魔");
 inline const QString kHeaderHow = QStringLiteral("入手");
 inline const QString kHowOwned = QStringLiteral("手持ち");
-inline const QString kHowFused = QStringLiteral("合体");
+inline const QString kHowStep = QStringLiteral("手順 %1");
+inline const QString kHowMadeAt = QStringLiteral("手順 %1 で作成済み");
 inline const QString kPlanFound = QStringLiteral("合体 %1 回で作れます。");
+inline const QString kPlanFoundWithChanges = QStringLiteral("合体 %1 回と変化 %2 回で作れます。");
+inline const QString kPlanNotProven =
+    QStringLiteral("これより少ない手順がないかは、探索の上限（%1 通り）までに確かめきれませんでした。");
+inline const QString kPlanning = QStringLiteral("計画を探しています…");
+inline const QString kPlanNothingOwned = QStringLiteral("手持ちの悪魔にチェックを入れてください");
+inline const QString kAskClearOwned = QStringLiteral("手持ちの悪魔 %1 体のチェックをすべて外しますか?");
+inline const QString kCopySteps = QStringLiteral("コピー(&Y)");
 inline const QString kPlanOwnedTarget = QStringLiteral("%1は手持ちです。");
 inline const QString kPlanAboveCap = QStringLiteral("%1はﾚﾍﾞﾙ上限 %2 を超えています。");
 inline const QString kPlanSpecial = QStringLiteral("%1は通常合体では作れません。作り方:");
 inline const QString kPlanUnreachable = QStringLiteral("手持ちの悪魔からの通常合体では%1を作れません。");
 inline const QString kPlanUnderCap = QStringLiteral("%1を作る合体には、どれもﾚﾍﾞﾙ %2 を超える悪魔が入ります。");
+
+// What a row of a tool window does, and its context menu.
+inline const QString kPickResult = QStringLiteral("合体結果を目的に(&R)");
+inline const QString kPickPartner = QStringLiteral("相手を目的に(&P)");
+inline const QString kPickDemon = QStringLiteral("目的の悪魔に(&T)");
+inline const QString kCopyRow = QStringLiteral("コピー(&C)");
+inline const QString kHintForward =
+    QStringLiteral("ダブルクリックか Enter で、行の合体結果（ない行は相手）を目的の悪魔にします");
+inline const QString kHintSteps = QStringLiteral("ダブルクリックか Enter で、手順の合体結果を目的の悪魔にします");
+inline const QString kHintDemons = QStringLiteral("ダブルクリックか Enter で、その悪魔を目的の悪魔にします");
 
 } // namespace zephalon::strings

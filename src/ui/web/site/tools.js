@@ -334,10 +334,8 @@
         name.style.paddingLeft = (0.3 + 1.2 * depth) + 'em';
         row.append(name, element('td', { textContent: a < 0 ? T.howOwned : T.howFused }));
         rows.push(row);
-        if (a >= 0) {
-          walk(a, depth + 1);
-          walk(b, depth + 1);
-        }
+        if (a >= 0) walk(a, depth + 1);
+        if (b >= 0) walk(b, depth + 1);
       };
       if (plan.verdict === PlanVerdict.Found) walk(0, 0);
       body.replaceChildren(...rows);
