@@ -49,6 +49,7 @@
     Z.module = module;
     guarded(() => module._zw_start())();
     if (failed) return;
+    Z.showMessage('');
     Z.tools = new Z.Tools(module, guarded);
     document.getElementById('new-document').addEventListener('click', guarded(() => module._zw_new_document()));
     let width = window.innerWidth;
@@ -58,7 +59,6 @@
       form.layout();
     });
     document.body.classList.remove('loading');
-    Z.showMessage('');
     Z.ready = true;
     document.dispatchEvent(new Event('zephalon-ready'));
   }

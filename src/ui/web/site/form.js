@@ -24,10 +24,9 @@ Zephalon.columns = [
 
 // The page font's base units, as the window takes them from its dialog font: the
 // average advance of A-Z and a-z, and the font's height.
-Zephalon.baseUnits = function (element) {
-  const style = getComputedStyle(element);
+Zephalon.baseUnits = function (size, family) {
   const context = document.createElement('canvas').getContext('2d');
-  context.font = style.fontSize + ' ' + style.fontFamily;
+  context.font = size + 'px ' + family;
   const metrics = context.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
   const height = Math.ceil(metrics.fontBoundingBoxAscent) + Math.ceil(metrics.fontBoundingBoxDescent);
   return { x: Math.round(metrics.width / 52), y: height };
@@ -126,7 +125,9 @@ Zephalon.Form = class {
     edit.setAttribute('aria-expanded', 'false');
     edit.setAttribute('autocomplete', 'off');
     edit.spellcheck = false;
+    control.selected = -1;
     list.addEventListener('change', () => {
+      control.selected = list.selectedIndex;
       edit.value = list.selectedIndex >= 0 ? list.options[list.selectedIndex].textContent : '';
       this.report(c.id, Zephalon.codes.CBN_SELCHANGE);
     });
@@ -141,6 +142,7 @@ Zephalon.Form = class {
         const next = Math.min(list.options.length - 1, Math.max(0, list.selectedIndex + (event.key === 'ArrowDown' ? 1 : -1)));
         if (next !== list.selectedIndex && next >= 0) {
           list.selectedIndex = next;
+          control.selected = next;
           edit.value = list.options[next].textContent;
           this.report(c.id, Zephalon.codes.CBN_SELCHANGE);
         }
@@ -254,6 +256,7 @@ Zephalon.Form = class {
     const control = this.at(id);
     if (control.kind === 'combo') {
       control.list.length = 0;
+      control.selected = -1;
       control.edit.value = '';
     } else {
       control.element.textContent = '';
@@ -266,7 +269,9 @@ Zephalon.Form = class {
     const control = this.at(id);
     if (control.kind === 'combo') {
       control.list.add(new Option(text));
-      if (control.list.length === 1) control.list.selectedIndex = -1;
+      // A drop-down selects its first entry when one is added to it without a
+      // selection; the combo box keeps none.
+      if (control.selected < 0) control.list.selectedIndex = -1;
     } else {
       const line = document.createElement('div');
       line.className = 'line';
@@ -281,6 +286,7 @@ Zephalon.Form = class {
     if (control.kind === 'combo') {
       const list = control.list;
       list.selectedIndex = index >= 0 && index < list.length ? index : -1;
+      control.selected = list.selectedIndex;
       control.edit.value = list.selectedIndex >= 0 ? list.options[list.selectedIndex].textContent : '';
     } else {
       this.select(control, index);
@@ -289,7 +295,7 @@ Zephalon.Form = class {
 
   getCurSel(id) {
     const control = this.at(id);
-    return control.kind === 'combo' ? control.list.selectedIndex : control.selected;
+    return control.selected;
   }
 
   getCount(id) {
@@ -391,63 +397,58 @@ Zephalon.Form = class {
   // form, else the columns one below the other, scaled up to the page's width.
   layout() {
     const host = this.host;
-    host.style.fontSize = '';
-    const base = Zephalon.baseUnits(host);
+    const size = parseFloat(getComputedStyle(host).fontSize);
+    const family = getComputedStyle(host).fontFamily;
+    const base = Zephalon.baseUnits(size, family);
     const formWidth = Math.round(this.template.width * base.x / 4);
     const room = host.parentElement ? host.parentElement.clientWidth : window.innerWidth;
     const narrow = room < formWidth;
-    let units = base;
-    if (narrow) {
-      // The widest column fills the page; base units are whole pixels, so the
-      // font shrinks until the rounded units fit.
-      const widest = Math.max(...Zephalon.columns.map((col) => col.right - col.left));
-      const size = parseFloat(getComputedStyle(host).fontSize);
-      let scale = Math.min(2, Math.max(0.75, room / (widest * base.x / 4)));
-      for (;;) {
-        host.style.fontSize = (size * scale) + 'px';
-        units = Zephalon.baseUnits(host);
-        if (scale <= 0.75 || Math.round(widest * units.x / 4) <= room) break;
-        scale = Math.max(0.75, scale - 0.02);
+    const height = (c) => (c.kind === 'combo' ? 13 : c.cy); // a combo's height in the template is its dropped list's
+    // Wide, the form is one piece; narrow, each column is a piece of its own,
+    // scaled to fill the page's width, one below the other.
+    const pieces = narrow ? Zephalon.columns.map((col) => ({ left: col.left, right: col.right }))
+      : [{ left: 0, right: this.template.width }];
+    let top = 0;
+    for (const piece of pieces) {
+      piece.size = size;
+      piece.units = base;
+      if (narrow) {
+        // Base units are whole pixels: the font shrinks until the rounded units fit.
+        const width = piece.right - piece.left;
+        for (let scale = Math.min(2, room / (width * base.x / 4)); ; scale -= 0.02) {
+          piece.size = size * Math.max(0.75, scale);
+          piece.units = Zephalon.baseUnits(piece.size, family);
+          if (scale <= 0.75 || Math.round(width * piece.units.x / 4) <= room) break;
+        }
       }
+      piece.X = (dlu) => Math.round(dlu * piece.units.x / 4);
+      piece.Y = (dlu) => Math.round(dlu * piece.units.y / 8);
+      piece.top = top;
+      const inside = this.template.controls.filter((c) => !(c.style & Zephalon.styles.hidden) && c.x >= piece.left && c.x < piece.right);
+      top += piece.Y(narrow ? Math.max(...inside.map((c) => c.y + height(c))) + 4 : this.template.height);
     }
-    const X = (dlu) => Math.round(dlu * units.x / 4);
-    const Y = (dlu) => Math.round(dlu * units.y / 8);
-    const columnOf = (c) => Zephalon.columns.findIndex((col) => c.x >= col.left && c.x < col.right);
-    const origin = (c) => {
-      if (!narrow) return { x: 0, y: 0 };
-      const k = Math.max(0, columnOf(c));
-      return { x: Zephalon.columns[k].left, y: -k * this.template.height };
-    };
+    const pieceOf = (c) => pieces.find((piece) => c.x >= piece.left && c.x < piece.right) || pieces[0];
     host.classList.toggle('narrow', narrow);
     const place = (element, c, rect) => {
-      const o = origin(c);
-      const left = X(rect.x - o.x);
-      const top = Y(rect.y - o.y);
+      const piece = pieceOf(c);
+      const x = rect.x - piece.left;
+      const left = piece.X(x);
       element.style.left = left + 'px';
-      element.style.top = top + 'px';
-      element.style.width = (X(rect.x - o.x + rect.cx) - left) + 'px';
-      element.style.height = (Y(rect.y - o.y + rect.cy) - top) + 'px';
+      element.style.top = (piece.top + piece.Y(rect.y)) + 'px';
+      element.style.width = (piece.X(x + rect.cx) - left) + 'px';
+      element.style.height = (piece.Y(rect.y + rect.cy) - piece.Y(rect.y)) + 'px';
+      element.style.fontSize = narrow ? piece.size + 'px' : '';
     };
     for (const { c, element } of this.placed) {
-      if (c.kind === 'updown') continue;
-      if (c.kind === 'combo') {
-        // Its height in the template is that of the dropped list.
-        place(element, c, { x: c.x, y: c.y, cx: c.cx, cy: 13 });
-        continue;
-      }
-      place(element, c, c);
+      if (c.kind !== 'updown') place(element, c, { x: c.x, y: c.y, cx: c.cx, cy: height(c) });
     }
     // The up-down sits inside its buddy's right edge, and the buddy gives up that width.
     for (const { c, element } of this.placed) {
       if (c.kind !== 'updown') continue;
       const buddy = this.controls.get(c.buddy);
-      if (!buddy || buddy.kind !== 'edit') {
-        place(element, c, c);
-        continue;
-      }
-      const b = buddy.c;
-      const width = X(c.cx);
-      place(buddy.element, b, b);
+      place(element, c, c);
+      if (!buddy || buddy.kind !== 'edit') continue;
+      const width = pieceOf(c).X(c.cx);
       const buddyWidth = parseInt(buddy.element.style.width, 10);
       buddy.element.style.width = (buddyWidth - width) + 'px';
       element.style.left = (parseInt(buddy.element.style.left, 10) + buddyWidth - width) + 'px';
@@ -458,8 +459,8 @@ Zephalon.Form = class {
       this.upDownId = c.id;
     }
     host.style.width = (narrow ? room : formWidth) + 'px';
-    host.style.height = (narrow ? Zephalon.columns.length * Y(this.template.height) : Y(this.template.height)) + 'px';
-    this.units = units;
+    host.style.height = top + 'px';
+    this.units = pieces.map((piece) => piece.units);
     this.narrow = narrow;
     this.nameControls();
   }

@@ -1,0 +1,124 @@
+// The site as a user meets it: over http and then with the server gone, from a
+// file, from a broken host, with absurd input, and on a phone-sized touch screen
+// as well as a wide one (the screenshots go to build-web/screenshots/).
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileUrl, launch, openPage, root, runCli, serve } from './support.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+const shots = path.join(root, 'build-web/screenshots');
+const dumpOf = (p, ...ids) => p.evaluate((wanted) => window.Zephalon.form.dump(wanted), ids);
+const cliDump = (script) => JSON.parse(runCli(['drive'], script + '\ndump\n').trim().split('\n').pop());
+
+test('served over http, the page keeps working after the server stops', async () => {
+  const server = await serve();
+  const context = await browser.newContext();
+  const p = await openPage(context, server.url);
+  assert.equal(await p.title(), 'Quorvane ZEPHALON ver6.02');
+  assert.equal(await p.getAttribute('html', 'lang'), 'ja');
+  await p.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+  });
+  await server.close();
+  await p.reload();
+  await p.waitForFunction(() => window.Zephalon && window.Zephalon.ready, null, { timeout: 15000 });
+  await p.locator('[data-id="1002"] [role="option"]').nth(1).click();
+  assert.deepEqual(await dumpOf(p), cliDump('select 1002 1'));
+  const manifest = await p.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+  assert.ok(manifest.icons.some((icon) => icon.sizes === '512x512'));
+  assert.deepEqual(p.errors, []);
+  await context.close();
+});
+
+test('opened as a file, the page runs without a server or a service worker', async () => {
+  const context = await browser.newContext();
+  const p = await openPage(context, fileUrl());
+  assert.equal(await p.evaluate(() => navigator.serviceWorker ? navigator.serviceWorker.controller : null), null);
+  assert.deepEqual(await dumpOf(p), cliDump(''));
+  await context.close();
+});
+
+for (const [what, alter] of [
+  ['a missing .wasm', (name, bytes) => (name === 'zephalon.wasm' ? null : bytes)],
+  ['a truncated .wasm', (name, bytes) => (name === 'zephalon.wasm' ? bytes.subarray(0, bytes.length >> 1) : bytes)],
+  ['a missing module script', (name, bytes) => (name === 'zephalon.js' ? null : bytes)],
+]) {
+  test(`a broken host serving ${what}: the page says so in Japanese`, async () => {
+    const server = await serve(alter);
+    const context = await browser.newContext({ serviceWorkers: 'block' });
+    const p = await context.newPage();
+    await p.goto(server.url);
+    await p.waitForFunction(() => document.body.classList.contains('failed'), null, { timeout: 15000 });
+    const message = await p.locator('#message').textContent();
+    assert.match(message, /読み込めない|読み込めませんでした/);
+    assert.ok(await p.locator('#message').isVisible());
+    await context.close();
+    await server.close();
+  });
+}
+
+test('a megabyte pasted into a filter or a combo box leaves the page answering', async () => {
+  const context = await browser.newContext();
+  const p = await openPage(context, fileUrl());
+  const huge = 'ア'.repeat(1 << 20);
+  await p.locator('[data-id="1005"] input').fill(huge);
+  await p.locator('[data-id="1024"] input').fill(huge);
+  assert.deepEqual(await dumpOf(p), cliDump('type 1005 ア\ntype 1024 ア'));
+  await p.click('[data-view="compendium"]');
+  await p.fill('#compendium-text', huge);
+  assert.match(await p.locator('#message').textContent(), /入力が長すぎます/);
+  assert.equal((await p.inputValue('#compendium-text')).length, 64);
+  assert.equal(await p.locator('#compendium-count').textContent(), '0 / 168 体');
+  assert.deepEqual(p.errors, []);
+  await context.close();
+});
+
+test('on a 390 x 844 touch screen the columns stack, nothing scrolls sideways, and a thumb can pick', async () => {
+  mkdirSync(shots, { recursive: true });
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+  const p = await openPage(context, fileUrl());
+  const sideways = () => p.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+  const option = (id, n) => p.locator(`[data-id="${id}"] [role="option"]`).nth(n);
+  await p.locator('[data-id="1005"] select').selectOption({ index: 6 });
+  await option(1002, 2).tap();
+  await option(1001, 0).tap();
+  await option(1009, 0).tap();
+  assert.deepEqual(await dumpOf(p), cliDump('select 1005 6\nselect 1002 2\nselect 1001 0\nselect 1009 0'));
+  assert.equal(await sideways(), 0);
+  // Lines and buttons are at least 32 CSS px high.
+  const heights = await p.evaluate(() => [...document.querySelectorAll('.form .line, .form .button, [role="tab"]')]
+    .filter((e) => e.offsetParent).map((e) => e.getBoundingClientRect().height));
+  assert.ok(heights.length > 10 && Math.min(...heights) >= 32, `smallest ${Math.min(...heights)}`);
+  // The columns stand one below the other: the status panes below the results.
+  const top = (id) => p.locator(`[data-id="${id}"]`).evaluate((e) => e.getBoundingClientRect().top);
+  assert.ok(await top(1034) > await top(1009) && await top(1009) > await top(1002));
+  await p.evaluate(() => window.scrollTo(0, 0));
+  await p.screenshot({ path: path.join(shots, 'web-narrow.png') });
+  for (const view of ['compendium', 'forward', 'planner']) {
+    await p.locator(`[data-view="${view}"]`).tap();
+    assert.equal(await sideways(), 0, view);
+  }
+  await context.close();
+});
+
+test('on a wide screen the form stands whole, at the window\'s places', async () => {
+  mkdirSync(shots, { recursive: true });
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const p = await openPage(context, fileUrl());
+  await p.locator('[data-id="1005"] select').selectOption({ index: 6 });
+  await p.locator('[data-id="1002"] [role="option"]').nth(2).click();
+  await p.locator('[data-id="1001"] [role="option"]').nth(0).click();
+  await p.locator('[data-id="1009"] [role="option"]').nth(0).click();
+  const box = (id) => p.locator(`[data-id="${id}"]`).boundingBox();
+  // The three columns side by side, in the template's order.
+  assert.ok((await box(1002)).x < (await box(1001)).x && (await box(1001)).x < (await box(1034)).x);
+  assert.equal((await box(1002)).y > (await box(1024)).y, true);
+  await p.screenshot({ path: path.join(shots, 'web-wide.png') });
+  await context.close();
+});

@@ -1,0 +1,141 @@
+// The three tools: forward fusion's rows and the planner's trees against the
+// command line's fuse --json and plan --json, the compendium's sort and filter,
+// a tool's pick as the navigator's target, and the owned demons kept by the browser.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { fileUrl, launch, openPage, runCli } from './support.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+async function page(context) {
+  return openPage(context || await browser.newContext({ viewport: { width: 1280, height: 800 } }), fileUrl());
+}
+
+// "LV93 魔神    ヴィシュヌ" as the level and the name a table shows.
+function levelAndName(label) {
+  const words = label.replace(/^LV\s*/, '').trim().split(/[\s\u3000]+/);
+  return [words[0], words[words.length - 1]];
+}
+
+const kDemons = ['ジン', 'ヴィシュヌ', 'ピクシー', 'ヨモツイクサ', 'リリス', 'スライム'];
+
+test('forward fusion lists, for each partner, what the command line says the pair makes', async () => {
+  const p = await page();
+  await p.click('[data-view="forward"]');
+  const labels = await p.locator('#forward-demon option').allTextContents();
+  for (const name of kDemons) {
+    const expected = JSON.parse(runCli(['fuse', name, '--json']));
+    const index = labels.findIndex((l) => l === expected.demon.label);
+    assert.ok(index >= 0, `${name} is offered`);
+    await p.locator('#forward-demon').selectOption({ index });
+    const rows = await p.locator('#forward-table tbody tr').evaluateAll((trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
+    assert.equal(rows.length, expected.rows.length, name);
+    expected.rows.forEach((row, i) => {
+      const [level, , partner, resultLevel, , result, why] = rows[i];
+      assert.deepEqual([level, partner], levelAndName(row.partner.label), `${name}: row ${i}`);
+      if (row.result) assert.deepEqual([resultLevel, result, why], [...levelAndName(row.result.label), ''], `${name}: row ${i}`);
+      else assert.ok(result === '' && why !== '', `${name}: row ${i} makes nothing and says why`);
+    });
+  }
+  // Typed in hiragana, found in katakana, as partner or as result.
+  await p.fill('#forward-text', 'はいぴくしー');
+  const found = await p.locator('#forward-table tbody tr').evaluateAll((trs) => trs.map((tr) => [tr.cells[2].textContent, tr.cells[5].textContent, tr.cells[6].textContent].join(' ')));
+  assert.ok(found.length > 1 && found.every((row) => row.includes('ハイピクシー')), JSON.stringify(found));
+  assert.deepEqual(p.errors, []);
+});
+
+const kPlans = [
+  { target: 'シャドウ', have: ['エンジェル', 'バフォメット', 'オニ'] },
+  { target: 'ヨモツイクサ', have: ['ピクシー', 'スライム', 'ジン', 'オニ'] },
+  { target: 'ヴィシュヌ', have: ['ピクシー'] },
+  { target: 'ピクシー', have: ['ピクシー'] },
+  { target: 'ジン', have: ['ピクシー', 'スライム'], maxLevel: 20 },
+];
+
+test('the planner shows the tree the command line plans, and the owned demons survive a reload', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  let p = await page(context);
+  await p.click('[data-view="planner"]');
+  const labels = await p.locator('#planner-target option').allTextContents();
+  const nameOf = (label) => levelAndName(label)[1];
+  for (const plan of kPlans) {
+    await p.click('#planner-clear');
+    for (const have of plan.have) {
+      await p.locator('#planner-owned label').filter({ hasText: new RegExp(`\\s${have}$`) }).locator('input').check();
+    }
+    await p.locator('#planner-target').selectOption({ index: labels.findIndex((l) => nameOf(l) === plan.target) });
+    await p.locator('#planner-cap').setChecked(plan.maxLevel !== undefined);
+    if (plan.maxLevel !== undefined) await p.fill('#planner-cap-level', String(plan.maxLevel));
+    const args = ['plan', plan.target, '--have', plan.have.join(','), '--json'];
+    if (plan.maxLevel !== undefined) args.push('--max-level', String(plan.maxLevel));
+    const expected = JSON.parse(runCli(args));
+    const flat = [];
+    const walk = (node, depth) => {
+      flat.push([String(depth), node.label, node.owned ? '手持ち' : '合体']);
+      for (const m of node.materials) walk(m, depth + 1);
+    };
+    if (expected.tree) walk(expected.tree, 0);
+    const shown = await p.locator('#planner-tree tbody tr').evaluateAll((trs) =>
+      trs.map((tr) => [tr.dataset.depth, tr.cells[0].textContent, tr.cells[1].textContent]));
+    assert.deepEqual(shown, flat, plan.target);
+    const message = await p.locator('#planner-message').textContent();
+    assert.ok(message.length > 0, `${plan.target}: the planner says what it found`);
+    if (expected.found && expected.fusions > 0) assert.equal(message, `合体 ${expected.fusions} 回で作れます。`);
+  }
+  assert.equal(await p.locator('#planner-count').textContent(), '手持ち 2 体');
+  await p.reload();
+  await p.waitForFunction(() => window.Zephalon && window.Zephalon.ready);
+  await p.click('[data-view="planner"]');
+  assert.equal(await p.locator('#planner-count').textContent(), '手持ち 2 体');
+  const checked = await p.locator('#planner-owned input:checked').evaluateAll((boxes) => boxes.map((b) => b.nextSibling.textContent));
+  assert.deepEqual(checked.map(nameOf).sort(), ['スライム', 'ピクシー'].sort());
+  assert.deepEqual(p.errors, []);
+  await context.close();
+});
+
+test('damaged or foreign owned demons in the browser store are left out, never trusted', async () => {
+  for (const [stored, owned] of [['{not json', []], ['{"owned": 3}', []], ['["ピクシー", 5, {"x": 1}, "ない悪魔", null]', ['ピクシー']],
+    ['"ピクシー"', []]]) {
+    const context = await browser.newContext();
+    await context.addInitScript((text) => { if (!sessionStorage.getItem('seeded')) { localStorage.setItem('zephalon.owned', text); sessionStorage.setItem('seeded', '1'); } }, stored);
+    const p = await page(context);
+    await p.click('[data-view="planner"]');
+    const checked = await p.locator('#planner-owned input:checked').evaluateAll((boxes) => boxes.map((b) => b.nextSibling.textContent));
+    assert.deepEqual(checked.map((l) => levelAndName(l)[1]), owned, stored);
+    if (!stored.startsWith('[')) assert.match(await p.locator('#message').textContent(), /手持ちの悪魔を読み込めなかった/);
+    assert.deepEqual(p.errors, [], stored);
+    await context.close();
+  }
+});
+
+test('the compendium sorts by a column, finds names with the kana folded, and its pick is the navigator\'s target', async () => {
+  const p = await page();
+  await p.click('[data-view="compendium"]');
+  assert.equal(await p.locator('#compendium-count').textContent(), '168 / 168 体');
+  const hp = p.locator('#compendium-table thead th', { hasText: 'HP' }).locator('button');
+  await hp.click();
+  await hp.click();
+  const values = (await p.locator('#compendium-table tbody tr td:nth-child(4)').allTextContents()).map(Number);
+  assert.deepEqual(values, [...values].sort((a, b) => b - a));
+  assert.equal(await hp.evaluate((b) => b.parentNode.getAttribute('aria-sort')), 'descending');
+  await p.fill('#compendium-text', 'ｼﾞｬｯｸ');
+  assert.deepEqual((await p.locator('#compendium-table tbody tr td:nth-child(3)').allTextContents()).sort(),
+    ['ジャックフロスト', 'ジャックランタン'].sort());
+  await p.fill('#compendium-text', '');
+  await p.locator('#compendium-race').selectOption({ label: '妖魔' });
+  await p.fill('#compendium-min', '40');
+  const members = JSON.parse(runCli(['demons', '妖魔', '--json'])).lines.map(levelAndName).filter(([level]) => Number(level) >= 40);
+  const shown = await p.locator('#compendium-table tbody tr').evaluateAll((trs) => trs.map((tr) => [tr.cells[0].textContent, tr.cells[2].textContent]));
+  const byName = (a, b) => (a[1] < b[1] ? -1 : a[1] > b[1] ? 1 : 0);
+  assert.ok(members.length > 1);
+  assert.deepEqual(shown.sort(byName), members.sort(byName));
+  await p.locator('#compendium-table tbody .pick', { hasText: 'ジン' }).click();
+  assert.equal(await p.locator('#view-navigator').isVisible(), true);
+  const labels = JSON.parse(runCli(['drive'], 'dump 1024\n'))['1024'].lines;
+  const position = labels.findIndex((l) => l.endsWith(' ジン'));
+  const expected = JSON.parse(runCli(['drive'], `select 1024 ${position}\ndump\n`));
+  assert.deepEqual(await p.evaluate(() => window.Zephalon.form.dump()), expected);
+  assert.deepEqual(p.errors, []);
+});
