@@ -36,7 +36,13 @@ test('forward fusion lists, for each partner, what the command line says the pai
       const [level, , partner, resultLevel, , result, why] = rows[i];
       assert.deepEqual([level, partner], levelAndName(row.partner.label), `${name}: row ${i}`);
       if (row.result) assert.deepEqual([resultLevel, result, why], [...levelAndName(row.result.label), ''], `${name}: row ${i}`);
-      else assert.ok(result === '' && why !== '', `${name}: row ${i} makes nothing and says why`);
+      else {
+        // Why, in the page's words: the race or demon the command line names first, and the levels.
+        assert.equal(result, '', `${name}: row ${i}`);
+        const word = row.line.match(/[^\x00-\x7f]+/)[0];
+        assert.ok(why.includes(word), `${name}: row ${i}: ${why} names ${word}`);
+        for (const level of row.line.match(/\d+ \+ \d+/g) || []) assert.ok(why.includes(level.replace(/ /g, '')), `${name}: row ${i}: ${why}`);
+      }
     });
   }
   // Typed in hiragana, found in katakana, as partner or as result.

@@ -234,7 +234,7 @@ EMSCRIPTEN_KEEPALIVE const char* zw_filter_demons(const char* text, int race, in
 
 // What the demon at `position` makes with every other demon, the rows the filter
 // lets through: partner, verdict (the order of FusionVerdict), the result or the
-// special demon (-1 for none), and for levels too high the race the chart gives.
+// special demon (-1 for none), the race the chart gives and the race outside the chart (-1 for none).
 EMSCRIPTEN_KEEPALIVE const char* zw_forward(int position, const char* text, int partnerRace, int madeOnly)
 {
     g_reply = "[]";
@@ -248,12 +248,11 @@ EMSCRIPTEN_KEEPALIVE const char* zw_forward(int position, const char* text, int 
             rows.push_back(row);
     }
     g_reply.clear();
-    AppendArray(g_reply, rows, [demon](const FusionRow& row) {
+    AppendArray(g_reply, rows, [](const FusionRow& row) {
         const int result = row.outcome.demon ? LevelPosition(*row.outcome.demon) : -1;
-        const bool charted = demon.race < kChartRaceCount && row.partner.race < kChartRaceCount;
         g_reply += "[" + std::to_string(LevelPosition(row.partner)) + "," +
             std::to_string(static_cast<int>(row.outcome.verdict)) + "," + std::to_string(result) + "," +
-            std::to_string(charted ? FuseRaces(demon.race, row.partner.race) - 1 : -1) + "]";
+            std::to_string(row.outcome.chartRace) + "," + std::to_string(row.outcome.outsideRace) + "]";
     });
     return Reply();
 }

@@ -192,14 +192,14 @@
       this.showForward();
     }
 
-    why(a, b, verdict, result, race) {
+    why(a, b, verdict, result, chartRace, outsideRace) {
       const d = (p) => this.demons[p];
       const bare = (r) => this.races[r].bare;
       const level = (p) => d(p).numbers[DF.LEVEL];
       switch (verdict) {
-        case Verdict.RaceOutsideChart: return format(T.whyOutsideChart, bare(d(a).race >= 29 ? d(a).race : d(b).race));
+        case Verdict.RaceOutsideChart: return format(T.whyOutsideChart, bare(outsideRace));
         case Verdict.RacesDoNotFuse: return format(T.whyRacesDoNotFuse, bare(d(a).race), bare(d(b).race));
-        case Verdict.LevelsTooHigh: return format(T.whyLevelsTooHigh, level(a), level(b), bare(race));
+        case Verdict.LevelsTooHigh: return format(T.whyLevelsTooHigh, level(a), level(b), bare(chartRace));
         case Verdict.SpecialResult: return format(T.whySpecialResult, level(a), level(b), bare(d(result).race), this.name(result));
         default: return '';
       }
@@ -210,7 +210,7 @@
       const rows = this.call('zw_forward', position, boundedText(byId('forward-text')), Number(byId('forward-race').value),
         byId('forward-made').checked ? 1 : 0);
       const body = byId('forward-table').tBodies[0];
-      body.replaceChildren(...rows.map(([partner, verdict, result, race]) => {
+      body.replaceChildren(...rows.map(([partner, verdict, result, chartRace, outsideRace]) => {
         const p = this.demons[partner];
         const row = element('tr');
         row.dataset.partner = String(partner);
@@ -223,7 +223,7 @@
             element('td', { textContent: r.cells[DF.RACE] }), this.pickCell(result, r.cells[DF.NAME]), element('td'));
         } else {
           row.append(element('td'), element('td'), element('td'),
-            element('td', { textContent: this.why(position, partner, verdict, result, race) }));
+            element('td', { textContent: this.why(position, partner, verdict, result, chartRace, outsideRace) }));
         }
         return row;
       }));
