@@ -3,21 +3,29 @@
 // label in the dialog font, and against an empty one, each started anew for every
 // iteration; with the peak resident memory of each. To show where the time goes,
 // the program's start-up taken apart into its steps, and the label window's.
+//
+// With --xvfb the probes run on X, on an Xvfb of the benchmark's own started with
+// -noreset: a server that resets whenever its last client leaves, as xvfb-run's
+// does, would add its reset to every start, on both sides.
 #include "bench_report.h"
 #include "private_environment.h"
 
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -181,6 +189,62 @@ void BM_StartUp(benchmark::State& state)
 }
 BENCHMARK(BM_StartUp)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 
+// An Xvfb of the benchmark's own for as long as it lives, its display in DISPLAY.
+class OwnXServer {
+public:
+    OwnXServer(const OwnXServer&) = delete;
+    OwnXServer& operator=(const OwnXServer&) = delete;
+    OwnXServer()
+    {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, ready[0]);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        // Xvfb picks a free display and writes its number to the pipe once it takes clients.
+        const std::string fd = std::to_string(ready[1]);
+        std::vector<const char*> argv {"Xvfb", "-displayfd", fd.c_str(), "-noreset", "-nolisten", "tcp", "-screen", "0",
+            "1920x1080x24", nullptr};
+        const int spawned
+            = posix_spawnp(&m_pid, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv.data()), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ready[1]);
+        std::string number;
+        char buffer[16];
+        for (ssize_t n; (n = read(ready[0], buffer, sizeof buffer)) > 0;)
+            number.append(buffer, static_cast<std::size_t>(n));
+        close(ready[0]);
+        while (!number.empty() && (number.back() == '\n' || number.back() == ' '))
+            number.pop_back();
+        if (spawned != 0 || number.empty()) {
+            m_pid = 0;
+            return;
+        }
+        m_display = ":" + number;
+        setenv("DISPLAY", m_display.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    }
+    ~OwnXServer()
+    {
+        if (m_pid <= 0)
+            return;
+        kill(m_pid, SIGTERM);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+    }
+
+    // Empty when it did not start.
+    const std::string& Display() const { return m_display; }
+
+private:
+    pid_t m_pid = 0;
+    std::string m_display;
+};
+
+std::string g_server; // how the probes' X server was started, when they run on one
+
 void PrintSteps(const Probe& p)
 {
     std::printf("  %s, %.1f ms:", p.name, p.seconds * 1e3);
@@ -192,7 +256,7 @@ void PrintSteps(const Probe& p)
 void PrintGoals()
 {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    std::printf("\nStart-up on %s, to the window shown\n", platform ? platform : "the default platform");
+    std::printf("\nStart-up on %s%s, to the window shown\n", platform ? platform : "the default platform", g_server.c_str());
     if (g_probes.size() < 4) {
         std::printf("  (not run)\n");
         return;
@@ -216,11 +280,24 @@ void PrintGoals()
 
 int main(int argc, char** argv)
 {
-    // The probes inherit it.
-    const zephalon::PrivateEnvironment environment;
-    zephalon::bench::Results results;
-    if (!environment.Ready() || !zephalon::bench::RunBenchmarks(argc, argv, results))
+    using namespace zephalon;
+    // The probes inherit it, and the X server's display.
+    const PrivateEnvironment environment;
+    std::unique_ptr<OwnXServer> server;
+    std::vector<char*> args(argv, argv + argc);
+    if (const auto x = std::find_if(args.begin(), args.end(), [](const char* a) { return std::strcmp(a, "--xvfb") == 0; });
+        x != args.end()) {
+        args.erase(x);
+        server = std::make_unique<OwnXServer>();
+        if (server->Display().empty()) {
+            std::fprintf(stderr, "startup_bench: Xvfb did not start\n");
+            return 1;
+        }
+        g_server = " (its own Xvfb " + server->Display() + ", started with -noreset)";
+    }
+    bench::Results results;
+    if (!environment.Ready() || !bench::RunBenchmarks(static_cast<int>(args.size()), args.data(), results))
         return 1;
-    zephalon::PrintGoals();
+    PrintGoals();
     return 0;
 }
