@@ -79,9 +79,10 @@ inline void PrintRatio(const std::string& what, double value, const char* unit =
 
 // Repetitions run in a random order across all benchmarks, their medians reported:
 // a window's times drift with the machine's load, and sequential repetitions of
-// one side and then the other gave ratios that differed by half from run to run.
-inline const std::vector<std::string> kInterleavedRepetitions = {"--benchmark_repetitions=12",
-    "--benchmark_enable_random_interleaving=true", "--benchmark_min_time=0.1", "--benchmark_report_aggregates_only=true"};
+// one side and then the other gave ratios that differed by half from run to run;
+// many short repetitions keep the sides' turns close together.
+inline const std::vector<std::string> kInterleavedRepetitions = {"--benchmark_repetitions=30",
+    "--benchmark_enable_random_interleaving=true", "--benchmark_min_time=0.05", "--benchmark_report_aggregates_only=true"};
 
 // Initialises the library, runs what the command line selects into `results`.
 // Each of `defaults` ("--benchmark_flag=value") holds unless the command line

@@ -53,12 +53,22 @@ ControlState& HeadlessForm::At(int id)
     return const_cast<ControlState&>(std::as_const(*this).At(id));
 }
 
+namespace {
+
+// Out of line, so that every operation's own path stays short.
+[[noreturn, gnu::noinline, gnu::cold]] void NoSuchControl(int id)
+{
+    throw std::logic_error("no control with id " + std::to_string(id));
+}
+
+} // namespace
+
 const ControlState& HeadlessForm::At(int id) const
 {
     const ControlState* state = Control(id);
     // The controller addresses only controls of the template.
     if (!state) [[unlikely]]
-        throw std::logic_error("no control with id " + std::to_string(id));
+        NoSuchControl(id);
     return *state;
 }
 

@@ -50,10 +50,17 @@ std::span<const EventMapEntry> NavigatorEventMap()
     return kEventMap;
 }
 
-bool DispatchNotification(CKorvoView& view, int id, int code)
+namespace {
+
+bool IsRouted(int id)
 {
-    if (id < kFirstId || id >= kFirstId + kIdCount || !kRouted[static_cast<std::size_t>(id - kFirstId)])
-        return false;
+    return id >= kFirstId && id < kFirstId + kIdCount && kRouted[static_cast<std::size_t>(id - kFirstId)];
+}
+
+// The map's entry for a routed control, its handler run. Out of line: most
+// notifications end at IsRouted, and stay a few instructions.
+[[gnu::noinline]] bool DispatchRouted(CKorvoView& view, int id, int code)
+{
     for (const EventMapEntry& entry : kEventMap) {
         if (entry.id == id && entry.code == code) {
             // A user's selection change always leaves an entry selected; one that
@@ -65,6 +72,13 @@ bool DispatchNotification(CKorvoView& view, int id, int code)
         }
     }
     return false;
+}
+
+} // namespace
+
+bool DispatchNotification(CKorvoView& view, int id, int code)
+{
+    return IsRouted(id) && DispatchRouted(view, id, code);
 }
 
 void RouteNotifications(NotificationSource& form, CKorvoView& view)
