@@ -4,6 +4,7 @@
 
 #include "data/compendium.h"
 #include "data/races.h"
+#include "text/kana_fold.h"
 #include "text/printable.h"
 #include "text/utf8.h"
 
@@ -209,10 +210,11 @@ int EditDistance(std::u32string_view a, std::u32string_view b)
 
 std::vector<std::string> ClosestNames(std::string_view text, const std::vector<std::string>& candidates, std::size_t most)
 {
-    const std::u32string points = CodePoints(text);
+    // Compared as the windows' filters compare names: ｼﾞﾝ and じん are ジン.
+    const std::u32string points = CodePoints(FoldKana(text));
     std::vector<std::pair<int, std::size_t>> ranked; // distance, candidate position
     for (std::size_t i = 0; i < candidates.size(); ++i)
-        ranked.emplace_back(EditDistance(points, CodePoints(candidates[i])), i);
+        ranked.emplace_back(EditDistance(points, CodePoints(FoldKana(candidates[i]))), i);
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<std::string> closest;
     for (std::size_t i = 0; i < ranked.size() && i < most; ++i)

@@ -32,6 +32,10 @@ TEST(BadInput, OneLineNamingTheBadValue)
         {{"pairs", "魔王", "--sideways"}, "", {"\"--sideways\""}},
         {{"races", "--material", "魔王"}, "", {"\"--material\""}},
         {{"show", "ジソ"}, "", {"\"ジソ\"", "ジン"}},
+        // Kana and width folded as the windows' filters fold them.
+        {{"show", "ｼﾞﾝ"}, "", {"\"ｼﾞﾝ\"", "(closest: ジン, "}},
+        {{"show", "じん"}, "", {"\"じん\"", "(closest: ジン, "}},
+        {{"fuse", "ﾋﾟｸｼ"}, "", {"\"ﾋﾟｸｼ\"", "(closest: ピクシー, "}},
         {{"pairs", "魔玉"}, "", {"\"魔玉\"", "魔王"}},
         {{"demons", "妖精 "}, "", {"\"妖精 \"", "妖精"}},
         {{"combos", "妖魔"}, "", {"\"妖魔\"", "race"}},
