@@ -6,12 +6,14 @@
 #include "data/level_index.h"
 #include "ui/qt/tools/demon_models.h"
 #include "ui/qt/tools/forward_window.h"
+#include "ui/qt/tools/planner_window.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -200,6 +202,35 @@ TEST_F(ForwardTest, DoubleClickAnywhereOnARowMakesItsResultTheNavigatorsTarget)
     menu->close();
     // The window keeps its own demon.
     EXPECT_EQ(window.DemonChoice()->currentText(), QStringLiteral("LV74 地母神 スカディ"));
+}
+
+// The demon choices of this window and the planner take a typed name, in
+// hiragana, katakana or half-width katakana: the matching demons are offered
+// below it, and Enter picks the one moved to.
+TEST_F(ForwardTest, TypedNamesOfferTheMatchingDemonsAndEnterPicksOne)
+{
+    ChooseToolsItem(2);
+    ASSERT_TRUE(WaitUntilActive(Frame().Planner()));
+    QComboBox* planned = Frame().Planner()->Target();
+    ForwardWindow& window = Open();
+    for (QComboBox* choice : {window.DemonChoice(), planned}) {
+        for (const QString& typed : {QStringLiteral("ねこ"), QStringLiteral("ネコ"), QStringLiteral("ﾈｺ")}) {
+            choice->window()->activateWindow();
+            choice->setCurrentIndex(0);
+            choice->setFocus();
+            choice->lineEdit()->selectAll();
+            Type(choice->lineEdit(), typed);
+            QAbstractItemView* offered = choice->completer()->popup();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return offered->isVisible(); })) << typed.toStdString();
+            EXPECT_EQ(ColumnTexts(offered, 0), QStringList {QStringLiteral("LV18 魔獣    ネコマタ")})
+                << typed.toStdString();
+            QTest::keyClick(offered, Qt::Key_Down);
+            QTest::keyClick(offered, Qt::Key_Return);
+            EXPECT_FALSE(offered->isVisible());
+            EXPECT_EQ(choice->currentText(), QStringLiteral("LV18 魔獣    ネコマタ")) << typed.toStdString();
+        }
+    }
+    EXPECT_EQ(Rows(window.Table()), CommandRows("ネコマタ"));
 }
 
 TEST_F(ForwardTest, EveryControlIsReachedWithTheTabKey)

@@ -5,6 +5,7 @@
 #include "ui/qt/form/dialog_units.h"
 
 #include "data/compendium.h"
+#include "text/kana_fold.h"
 #include "ui/qt/tools/window_strings.h"
 
 #include <QBoxLayout>
@@ -13,10 +14,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QClipboard>
+#include <QAbstractProxyModel>
+#include <QCompleter>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTableView>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace zephalon {
 
@@ -85,6 +92,43 @@ void ForwardPicks(QAbstractItemView* view, PickDemon pick, const QString& hint)
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(view, &QWidget::customContextMenuRequested, view, [view, pick](const QPoint& at) {
         ShowRowMenu(view, pick, at);
+    });
+}
+
+void TakeTypedNames(QComboBox* demons)
+{
+    demons->setEditable(true);
+    demons->setInsertPolicy(QComboBox::NoInsert);
+    auto folded = std::make_shared<std::vector<std::string>>();
+    for (int row = 0; row < demons->count(); ++row)
+        folded->push_back(FoldKana(demons->itemText(row).toStdString()));
+    auto* matches = new DemonRowProxy(demons);
+    matches->setSourceModel(demons->model());
+    auto* completer = new QCompleter(matches, demons);
+    // The proxy has matched already, in its own way.
+    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer->setMaxVisibleItems(12);
+    demons->setCompleter(completer);
+    QLineEdit* edit = demons->lineEdit();
+    QObject::connect(edit, &QLineEdit::textEdited, demons, [matches, completer, folded](const QString& typed) {
+        const std::string wanted = FoldKana(typed.trimmed().toStdString());
+        matches->SetPredicate([folded, wanted](int row) {
+            return (*folded)[static_cast<std::size_t>(row)].find(wanted) != std::string::npos;
+        });
+        if (!wanted.empty())
+            completer->complete();
+    });
+    QObject::connect(completer, qOverload<const QModelIndex&>(&QCompleter::activated), demons,
+        [demons, matches](const QModelIndex& index) {
+            const QModelIndex row = matches->mapToSource(qobject_cast<const QAbstractProxyModel*>(index.model())
+                    ? qobject_cast<const QAbstractProxyModel*>(index.model())->mapToSource(index)
+                    : index);
+            if (row.isValid())
+                demons->setCurrentIndex(row.row());
+        });
+    // What was typed and not picked gives way to the demon chosen.
+    QObject::connect(edit, &QLineEdit::editingFinished, demons, [demons] {
+        demons->setEditText(demons->itemText(demons->currentIndex()));
     });
 }
 

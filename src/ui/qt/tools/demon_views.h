@@ -26,6 +26,11 @@ using PickDemon = std::function<void(Demon)>;
 // `hint` says what a double-click does, as the view's tooltip.
 void ForwardPicks(QAbstractItemView* view, PickDemon pick, const QString& hint);
 
+// A choice of every demon in level-list order that also takes a typed name: the
+// entries whose text holds what is typed, kana and width folded, are offered
+// below it, and Enter or a click on one picks it.
+void TakeTypedNames(QComboBox* demons);
+
 // Whole rows selected, no editing, sorted by a click on a header, lines as tall as the font.
 void SetUpTable(QTableView* table);
 

@@ -31,6 +31,7 @@ ForwardWindow::ForwardWindow(int entry, PickDemon pick, QWidget* parent)
     for (const Demon d : g_LevelIndex)
         m_demon->addItem(ToQString(LevelLabel(d)));
     m_demon->setCurrentIndex(entry);
+    TakeTypedNames(m_demon);
 
     m_proxy->setSourceModel(m_model);
     m_table->setModel(m_proxy);

@@ -111,6 +111,7 @@ PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
     for (const Demon d : g_LevelIndex)
         m_target->addItem(ToQString(LevelLabel(d.race, d.slot)));
     m_target->setCurrentIndex(entry);
+    TakeTypedNames(m_target);
     m_cap->setRange(1, kHighestCap);
     m_cap->setValue(kHighestCap);
     m_cap->setEnabled(false);
