@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -307,6 +308,8 @@ TEST_F(PlannerTest, OwnedDemonsLeaveASettingsFileThatIsNoOrdinaryFileOrHugeAlone
         PlannerWindow* planner = OpenPlanner(app);
         ASSERT_NE(planner, nullptr);
         EXPECT_TRUE(CheckedEntries(*planner).isEmpty());
+        // The user is told that the tick is not kept.
+        WhenModal<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
         ToggleOwned(*planner, QStringLiteral("ぴくしー"), QStringLiteral("LV 2 妖精    ピクシー"));
         EXPECT_EQ(CheckedEntries(*planner), QStringList {QStringLiteral("LV 2 妖精    ピクシー")});
     }
@@ -326,6 +329,7 @@ TEST_F(PlannerTest, OwnedDemonsLeaveASettingsFileThatIsNoOrdinaryFileOrHugeAlone
         PlannerWindow* planner = OpenPlanner(app);
         ASSERT_NE(planner, nullptr);
         EXPECT_TRUE(CheckedEntries(*planner).isEmpty());
+        WhenModal<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
         ToggleOwned(*planner, QStringLiteral("こだま"), QStringLiteral("LV 3 地霊    コダマ"));
     }
     EXPECT_EQ(QFileInfo(file).size(), 100 * 1024 * 1024);

@@ -6,6 +6,8 @@
 #include "ui/qt/shell/about_dlg.h"
 #include "ui/qt/shell/app_icon.h"
 #include "ui/qt/shell/recent_file_list.h"
+#include "ui/qt/shell/settings_store.h"
+#include "ui/qt/shell/shell_strings.h"
 #include "file_rights.h"
 #include "search/navigator.h"
 
@@ -70,6 +72,19 @@ QSettings ProgramSettings()
 {
     return QSettings(QSettings::defaultFormat(), QSettings::UserScope,
         QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Quorvane ZEPHALON"));
+}
+
+// Answers the message box that says a change of the settings was not kept, with the reason it gives.
+void AnswerSettingsNotStored(QString* reason)
+{
+    WindowTest::WhenModal<QMessageBox>([reason](QMessageBox* box) {
+        const QStringList lines = box->text().split(QLatin1Char('\n'));
+        *reason = lines.size() == 3 && lines[0] == QStringLiteral("設定を保存できませんでした。")
+                && lines[1] == QDir::toNativeSeparators(ProgramSettingsLocation())
+            ? lines[2]
+            : box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
 }
 
 // The faults of a settings file; the registry, the store on Windows, has none of them.
@@ -626,10 +641,13 @@ TEST_F(CommandLineTest, SettingsThatCannotBeWrittenAreLeftAlone)
         for (const QString& dir : dirs)
             MakeTraversable(dir);
         QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+        QString reason;
         {
             const OrdinaryFileRights rights;
             CKorvoApp app;
+            AnswerSettingsNotStored(&reason);
             ASSERT_TRUE(app.InitInstance({QStringLiteral("zephalon"), opened}));
+            EXPECT_EQ(reason, strings::kReasonNoPermission);
             EXPECT_EQ(app.RecentFiles().Files(), (QStringList {opened, QStringLiteral("/somewhere/kept.korvo")}));
             app.ExitInstance();
         }
@@ -644,7 +662,10 @@ TEST_F(CommandLineTest, SettingsThatCannotBeWrittenAreLeftAlone)
     ASSERT_TRUE(QDir().mkpath(file));
     {
         CKorvoApp app;
+        QString reason;
+        AnswerSettingsNotStored(&reason);
         EXPECT_TRUE(app.InitInstance({QStringLiteral("zephalon"), opened}));
+        EXPECT_EQ(reason, strings::kReasonNotAFile);
         app.ExitInstance();
     }
     EXPECT_TRUE(QFileInfo(file).isDir());
@@ -666,9 +687,10 @@ TEST_F(CommandLineTest, SettingsFileThatIsNoOrdinaryFileOrHugeIsLeftAlone)
         const char* what;
         std::function<void()> make;
         std::function<void()> expectUntouched;
+        QString reason;
     } cases[] = {
         {"a FIFO", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0); },
-            [&] { EXPECT_EQ(QFileInfo(file).isFile(), false) << "still the FIFO"; }},
+            [&] { EXPECT_EQ(QFileInfo(file).isFile(), false) << "still the FIFO"; }, strings::kReasonNotAFile},
         {"100 MB", [&] {
                 QFile big(file);
                 ASSERT_TRUE(big.open(QIODevice::WriteOnly));
@@ -680,7 +702,7 @@ TEST_F(CommandLineTest, SettingsFileThatIsNoOrdinaryFileOrHugeIsLeftAlone)
                 QFile big(file);
                 ASSERT_TRUE(big.open(QIODevice::ReadOnly));
                 EXPECT_EQ(big.read(18), QByteArray("[Recent File List]"));
-            }},
+            }, strings::kReasonTooLarge},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -691,8 +713,11 @@ TEST_F(CommandLineTest, SettingsFileThatIsNoOrdinaryFileOrHugeIsLeftAlone)
             ASSERT_TRUE(app.InitInstance({QStringLiteral("zephalon")}));
             EXPECT_TRUE(app.MainFrame()->isVisible());
             EXPECT_TRUE(app.RecentFiles().Files().isEmpty());
+            QString reason;
+            AnswerSettingsNotStored(&reason);
             ASSERT_EQ(app.MainFrame()->OpenDocumentFile(opened), CKorvoDoc::Status::Done);
             EXPECT_EQ(app.RecentFiles().Files(), QStringList {opened});
+            EXPECT_EQ(reason, c.reason);
             app.ExitInstance();
         }
         c.expectUntouched();

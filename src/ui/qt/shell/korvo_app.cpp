@@ -3,6 +3,7 @@
 #include "ui/qt/shell/app_icon.h"
 #include "ui/qt/form/dialog_units.h"
 #include "ui/qt/shell/main_frame.h"
+#include "ui/qt/shell/settings_store.h"
 #include "ui/qt/shell/shell_strings.h"
 
 #include <QApplication>
@@ -36,7 +37,10 @@ const char* CannotOpenReason(CKorvoDoc::Status status)
 
 CKorvoApp::CKorvoApp() = default;
 
-CKorvoApp::~CKorvoApp() = default;
+CKorvoApp::~CKorvoApp()
+{
+    SetSettingsFailureNotice(nullptr);
+}
 
 bool CKorvoApp::InitInstance(const QStringList& arguments)
 {
@@ -45,9 +49,13 @@ bool CKorvoApp::InitInstance(const QStringList& arguments)
     // The launcher entry that desktops match the window with.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.zephalon"));
     LoadQtTranslations();
+    SetSettingsFailureNotice([](const QString& file, const QString& reason) {
+        QMessageBox::warning(QApplication::activeWindow(), strings::kAppName,
+            strings::kSettingsNotStored.arg(ElidedPath(file), reason));
+    });
 
     if (arguments.size() > 2) {
-        std::fprintf(stderr, "usage: zephalon [file]\n");
+        std::fprintf(stderr, "usage: zephalon [file]\n       zephalon -- file   (a file whose name begins with -)\n");
         return false;
     }
     m_recentFiles.Load();

@@ -1,9 +1,16 @@
 #include "ui/qt/shell/korvo_doc.h"
 
+#include "ui/qt/shell/safe_files.h"
 #include "ui/qt/shell/shell_strings.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#if !defined(Q_OS_WIN)
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace zephalon {
 
@@ -14,17 +21,19 @@ void CKorvoDoc::OnNewDocument()
 
 CKorvoDoc::Status CKorvoDoc::CheckReadable(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    // What is opened is judged, not the name before: a FIFO swapped in meanwhile never blocks.
+    switch (ProbeFile(path)) {
+    case FileKind::Missing:
         return Status::NotFound;
-    if (info.isDir())
+    case FileKind::Folder:
         return Status::Folder;
-    // Checked before opening: opening a FIFO would wait for a writer.
-    if (!info.isFile())
+    case FileKind::Other:
         return Status::NotAFile;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    case FileKind::Unreadable:
         return Status::Unreadable;
+    case FileKind::Ordinary:
+        break;
+    }
     return Status::Done;
 }
 
@@ -51,16 +60,33 @@ CKorvoDoc::Status CKorvoDoc::OnSaveDocument() const
     return m_path.isEmpty() ? Status::NeedsName : Status::Done;
 }
 
-CKorvoDoc::Status CKorvoDoc::SaveAs(const QString& path)
+CKorvoDoc::Status CKorvoDoc::SaveAs(const QString& path, QString* reason)
 {
     // A dangling link or a directory counts as existing too: nothing is replaced.
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink())
         return Status::AlreadyExists;
+#if defined(Q_OS_WIN)
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return file.exists() ? Status::AlreadyExists : Status::CannotCreate;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (file.exists())
+            return Status::AlreadyExists;
+        if (reason)
+            *reason = file.errorString();
+        return Status::CannotCreate;
+    }
     file.close();
+#else
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return Status::AlreadyExists;
+        if (reason)
+            *reason = SystemErrorReason(errno);
+        return Status::CannotCreate;
+    }
+    ::close(fd);
+#endif
     m_path = info.absoluteFilePath();
     return Status::Done;
 }

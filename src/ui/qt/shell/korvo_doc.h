@@ -33,8 +33,8 @@ public:
     Status OnSaveDocument() const;
 
     // Creates `path` as an empty file unless something of that name exists; on
-    // success the document takes the file.
-    Status SaveAs(const QString& path);
+    // success the document takes the file. `reason` gets the system's reason for CannotCreate.
+    Status SaveAs(const QString& path, QString* reason = nullptr);
 
     // The checks OnOpenDocument makes, without taking the file.
     static Status CheckReadable(const QString& path);

@@ -17,6 +17,9 @@
 #include "ui/qt/tools/window_strings.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QScreen>
 #include <QComboBox>
 #include <QDir>
 #include <QLayout>
@@ -172,8 +175,11 @@ void CMainFrame::OnFileOpen()
     if (path.isEmpty())
         return;
     const CKorvoDoc::Status status = OpenDocumentFile(path);
-    if (status != CKorvoDoc::Status::Done)
+    if (status != CKorvoDoc::Status::Done) {
         QMessageBox::warning(this, strings::kAppName, Describe(status, path));
+        return;
+    }
+    KeepDialogFolder(path);
 }
 
 void CMainFrame::OnFileSave()
@@ -184,12 +190,14 @@ void CMainFrame::OnFileSave()
     const QString path = AskFileToSave(this, m_doc.Title());
     if (path.isEmpty())
         return;
-    const CKorvoDoc::Status status = m_doc.SaveAs(path);
+    QString reason;
+    const CKorvoDoc::Status status = m_doc.SaveAs(path, &reason);
     if (status != CKorvoDoc::Status::Done) {
-        QMessageBox::warning(this, strings::kAppName, Describe(status, path));
+        QMessageBox::warning(this, strings::kAppName, Describe(status, path, reason));
         return;
     }
     m_recentFiles.Add(m_doc.PathName());
+    KeepDialogFolder(path);
     UpdateFrameTitle();
 }
 
@@ -276,9 +284,9 @@ void CMainFrame::UpdateFrameTitle()
     setWindowTitle(strings::kTemplateTitle + QStringLiteral(" - ") + m_doc.Title());
 }
 
-QString CMainFrame::Describe(CKorvoDoc::Status status, const QString& path)
+QString CMainFrame::Describe(CKorvoDoc::Status status, const QString& path, const QString& reason)
 {
-    const QString file = QDir::toNativeSeparators(path);
+    const QString file = ElidedPath(path);
     switch (status) {
     case CKorvoDoc::Status::NotFound:
         return strings::kOpenNotFound.arg(file);
@@ -291,12 +299,21 @@ QString CMainFrame::Describe(CKorvoDoc::Status status, const QString& path)
     case CKorvoDoc::Status::AlreadyExists:
         return strings::kSaveExists.arg(file);
     case CKorvoDoc::Status::CannotCreate:
-        return strings::kSaveFailed.arg(file);
+        return reason.isEmpty() ? strings::kSaveFailed.arg(file) : strings::kSaveFailedBecause.arg(file, reason);
     case CKorvoDoc::Status::Done:
     case CKorvoDoc::Status::NeedsName:
         break;
     }
     return file;
+}
+
+QString ElidedPath(const QString& path)
+{
+    // A message box is as wide as its longest line: the middle of a long path goes.
+    const QString file = QDir::toNativeSeparators(path);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() * 3 / 4 : 600;
+    return QFontMetrics(QApplication::font("QMessageBox")).elidedText(file, Qt::ElideMiddle, room);
 }
 
 } // namespace zephalon

@@ -22,6 +22,9 @@ class PlannerWindow;
 class QtNavigatorForm;
 class RecentFileList;
 
+// The path in the platform's spelling, its middle elided when it would not fit a message box on the screen.
+QString ElidedPath(const QString& path);
+
 class CMainFrame final : public QMainWindow {
     Q_OBJECT
 public:
@@ -38,8 +41,9 @@ public:
     // Opens the file as the document when it can be read; otherwise nothing changes.
     CKorvoDoc::Status OpenDocumentFile(const QString& path);
 
-    // The message the user is shown when a command fails on the file.
-    static QString Describe(CKorvoDoc::Status status, const QString& path);
+    // The message the user is shown when a command fails on the file; `reason`
+    // is the system's, when it gave one.
+    static QString Describe(CKorvoDoc::Status status, const QString& path, const QString& reason = {});
 
     // Makes the demon of a level-list entry the target, as the user's own pick of that entry does.
     void PickLevelEntry(int entry);

@@ -16,34 +16,50 @@ const QString kOwnedKey = QStringLiteral("Fusion Planner/Owned");
 void OwnedDemons::Load()
 {
     std::fill(m_owned.begin(), m_owned.end(), false);
-    m_kept.clear();
-    const std::unique_ptr<const QSettings> settings = OpenProgramSettings();
-    m_readable = settings && settings->status() == QSettings::NoError;
-    if (!m_readable)
-        return;
-    const QVariant value = settings->value(kOwnedKey);
-    if (value.typeId() != QMetaType::QStringList && value.typeId() != QMetaType::QString)
-        return;
-    const QStringList names = value.toStringList();
-    for (std::size_t p = 0; p < m_owned.size(); ++p)
-        m_owned[p] = names.contains(NameText(g_LevelIndex[p]));
+    if (const std::optional<QVariantMap> values = ReadProgramSettings())
+        Mark(StoredNames(*values));
     m_kept = Names();
 }
 
 void OwnedDemons::Save()
 {
     const QStringList names = Names();
-    if (!m_readable || names == m_kept)
+    if (names == m_kept)
         return;
-    const std::unique_ptr<QSettings> settings = OpenProgramSettings();
-    if (!settings || settings->status() != QSettings::NoError)
-        return;
-    if (names.isEmpty())
-        settings->remove(kOwnedKey);
-    else
-        settings->setValue(kOwnedKey, names);
-    settings->sync();
-    m_kept = names;
+    // Only what this window's user changed since the last save: another window's changes stay.
+    QStringList added = names;
+    QStringList removed = m_kept;
+    added.removeIf([this](const QString& name) { return m_kept.contains(name); });
+    removed.removeIf([&names](const QString& name) { return names.contains(name); });
+    const bool stored = ChangeProgramSettings([this, &added, &removed](QVariantMap& values) {
+        QStringList merged;
+        const QStringList before = StoredNames(values);
+        for (const Demon d : g_LevelIndex) {
+            const QString name = NameText(d);
+            if (added.contains(name) || (before.contains(name) && !removed.contains(name)))
+                merged << name;
+        }
+        if (merged.isEmpty())
+            values.remove(kOwnedKey);
+        else
+            values.insert(kOwnedKey, merged);
+    });
+    if (stored)
+        m_kept = names;
+}
+
+QStringList OwnedDemons::StoredNames(const QVariantMap& values)
+{
+    const QVariant value = values.value(kOwnedKey);
+    if (value.typeId() != QMetaType::QStringList && value.typeId() != QMetaType::QString)
+        return {};
+    return value.toStringList();
+}
+
+void OwnedDemons::Mark(const QStringList& names)
+{
+    for (std::size_t p = 0; p < m_owned.size(); ++p)
+        m_owned[p] = names.contains(NameText(g_LevelIndex[p]));
 }
 
 bool OwnedDemons::Owns(Demon demon) const

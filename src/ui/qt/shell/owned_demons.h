@@ -7,6 +7,7 @@
 #include "plan/forward_fusion.h"
 
 #include <QStringList>
+#include <QVariantMap>
 
 #include <vector>
 
@@ -17,8 +18,9 @@ public:
     // Reads the list; missing, unreadable or malformed settings, and names of no
     // demon, give no owned demons.
     void Load();
-    // Writes the list if it changed since it was read or last written; a settings
-    // store that could not be read is left as it is.
+    // Stores what the user changed since the list was read or last stored, into
+    // what the settings hold now; a store that cannot be read or written is left
+    // as it is, and the change is tried again by the next save.
     void Save();
 
     bool Owns(Demon demon) const;
@@ -30,10 +32,11 @@ public:
 
 private:
     QStringList Names() const;
+    static QStringList StoredNames(const QVariantMap& values);
+    void Mark(const QStringList& names);
 
     std::vector<bool> m_owned = std::vector<bool>(kLevelEntryCount); // by level-list position
-    QStringList m_kept; // what the settings hold
-    bool m_readable = false;
+    QStringList m_kept; // the names as last read or stored
 };
 
 } // namespace zephalon

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QVariantMap>
 
 namespace zephalon {
 
@@ -25,46 +26,66 @@ constexpr Qt::CaseSensitivity kPathCase = Qt::CaseSensitive;
 
 } // namespace
 
-void RecentFileList::Load()
+QStringList RecentFileList::StoredFiles(const QVariantMap& values)
 {
-    m_files.clear();
-    m_loaded.clear();
-    const std::unique_ptr<const QSettings> settings = OpenProgramSettings();
-    if (!settings || settings->status() != QSettings::NoError)
-        return;
+    QStringList files;
     for (int i = 0; i < kSize; ++i) {
-        const QVariant value = settings->value(EntryKey(i));
+        const QVariant value = values.value(EntryKey(i));
         if (value.typeId() != QMetaType::QString)
             continue;
         const QString path = QDir::toNativeSeparators(value.toString());
-        if (!path.isEmpty() && !m_files.contains(path, kPathCase))
-            m_files.append(path);
+        if (!path.isEmpty() && !files.contains(path, kPathCase))
+            files.append(path);
     }
-    m_loaded = m_files;
+    return files;
 }
 
-void RecentFileList::Save() const
+void RecentFileList::Load()
 {
-    if (m_files == m_loaded)
+    m_files.clear();
+    m_unstored.clear();
+    if (const std::optional<QVariantMap> values = ReadProgramSettings())
+        m_files = StoredFiles(*values);
+}
+
+void RecentFileList::Save()
+{
+    if (m_unstored.isEmpty())
         return;
-    const std::unique_ptr<QSettings> settings = OpenProgramSettings();
-    // A store that could not be read is not overwritten.
-    if (!settings || settings->status() != QSettings::NoError)
+    QStringList merged;
+    const bool stored = ChangeProgramSettings([this, &merged](QVariantMap& values) {
+        // This run's files, most recent first, before the files stored now.
+        merged = StoredFiles(values);
+        for (auto file = m_unstored.crbegin(); file != m_unstored.crend(); ++file)
+            Prepend(merged, *file);
+        for (int i = 0; i < kSize; ++i) {
+            if (i < merged.size())
+                values.insert(EntryKey(i), merged[i]);
+            else
+                values.remove(EntryKey(i));
+        }
+    });
+    if (!stored)
         return;
-    settings->remove(kSection);
-    for (int i = 0; i < m_files.size(); ++i)
-        settings->setValue(EntryKey(i), m_files[i]);
-    settings->sync();
+    m_unstored.clear();
+    m_files = merged;
 }
 
 void RecentFileList::Add(const QString& path)
 {
     // In the platform's own spelling, as its file dialogs show paths.
     const QString absolute = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    m_files.removeIf([&absolute](const QString& file) { return file.compare(absolute, kPathCase) == 0; });
-    m_files.prepend(absolute);
-    while (m_files.size() > kSize)
-        m_files.removeLast();
+    Prepend(m_files, absolute);
+    Prepend(m_unstored, absolute);
+    Save();
+}
+
+void RecentFileList::Prepend(QStringList& files, const QString& path)
+{
+    files.removeIf([&path](const QString& file) { return file.compare(path, kPathCase) == 0; });
+    files.prepend(path);
+    while (files.size() > kSize)
+        files.removeLast();
 }
 
 } // namespace zephalon

@@ -38,6 +38,23 @@ inline const QString kOpenNotAFile = QStringLiteral("%1\n通常のﾌｧｲﾙ�
 inline const QString kOpenUnreadable = QStringLiteral("%1\nﾌｧｲﾙを読み込めません。");
 inline const QString kSaveExists = QStringLiteral("%1\nこのﾌｧｲﾙは既にあります。ﾌｧｲﾙの内容は変更しません。");
 inline const QString kSaveFailed = QStringLiteral("%1\nﾌｧｲﾙを作成できません。");
+// The same, saying why; %2 is the reason.
+inline const QString kSaveFailedBecause = QStringLiteral("%1\nﾌｧｲﾙを作成できません: %2");
+inline const QString kSaveBadName = QStringLiteral("%1\nﾌｧｲﾙ名に改行などの制御文字は使えません。");
+
+// Why a file could not be written or read, from the system's error.
+inline const QString kReasonNoSpace = QStringLiteral("ﾃﾞｨｽｸに空きがありません。");
+inline const QString kReasonReadOnly = QStringLiteral("読み取り専用の場所です。");
+inline const QString kReasonNameTooLong = QStringLiteral("ﾌｧｲﾙ名が長すぎます。");
+inline const QString kReasonNoPermission = QStringLiteral("ｱｸｾｽが許可されていません。");
+inline const QString kReasonNotAFile = QStringLiteral("通常のﾌｧｲﾙではありません。");
+inline const QString kReasonTooLarge = QStringLiteral("ﾌｧｲﾙが大きすぎます。");
+inline const QString kReasonBusy = QStringLiteral("ほかのﾌﾟﾛｸﾞﾗﾑが使用中です。");
+inline const QString kReasonUnreadable = QStringLiteral("設定を読み込めません。");
+
+// Shown once a run when a change of the settings could not be kept; %1 is the
+// settings file, %2 the reason.
+inline const QString kSettingsNotStored = QStringLiteral("設定を保存できませんでした。\n%1\n%2");
 
 // The part of a prompt shown in the status bar.
 inline QString StatusPrompt(const QString& prompt)
