@@ -58,6 +58,7 @@ const kPlans = [
   { target: 'ヴィシュヌ', have: ['ピクシー'] },
   { target: 'ピクシー', have: ['ピクシー'] },
   { target: 'ジン', have: ['ピクシー', 'スライム'], maxLevel: 20 },
+  { target: 'シャドウ', have: ['ピクシー', 'スライム'] },
 ];
 
 test('the planner shows the tree the command line plans, and the owned demons survive a reload', async () => {
@@ -77,18 +78,28 @@ test('the planner shows the tree the command line plans, and the owned demons su
     const args = ['plan', plan.target, '--have', plan.have.join(','), '--json'];
     if (plan.maxLevel !== undefined) args.push('--max-level', String(plan.maxLevel));
     const expected = JSON.parse(runCli(args));
-    const flat = [];
-    const walk = (node, depth) => {
-      flat.push([String(depth), node.label, node.owned ? '手持ち' : '合体']);
-      for (const m of node.materials) walk(m, depth + 1);
-    };
-    if (expected.tree) walk(expected.tree, 0);
-    const shown = await p.locator('#planner-tree tbody tr').evaluateAll((trs) =>
-      trs.map((tr) => [tr.dataset.depth, tr.cells[0].textContent, tr.cells[1].textContent]));
-    assert.deepEqual(shown, flat, plan.target);
+    const steps = await p.locator('#planner-steps li').allTextContents();
+    assert.deepEqual(steps, (expected.steps || []).map((step) => step.line), plan.target);
+    // The tree: the target first, each demon owned or made by its step.
+    const tree = await p.locator('#planner-tree tbody tr').evaluateAll((trs) => trs.map((tr) => [tr.cells[0].textContent, tr.cells[1].textContent]));
+    if (expected.found) {
+      assert.equal(tree[0][0], expected.target.label);
+      const made = new Map((expected.steps || []).map((step, i) => [step.result.label, i + 1]));
+      for (const [label, how] of tree) {
+        if (made.has(label)) assert.match(how, new RegExp(`^手順 ${made.get(label)}( で作成済み)?$`), label);
+        else assert.ok(how === '手持ち' && plan.have.includes(levelAndName(label)[1]), `${label}: ${how}`);
+      }
+    } else {
+      assert.deepEqual(tree, []);
+    }
     const message = await p.locator('#planner-message').textContent();
     assert.ok(message.length > 0, `${plan.target}: the planner says what it found`);
-    if (expected.found && expected.fusions > 0) assert.equal(message, `合体 ${expected.fusions} 回で作れます。`);
+    if (expected.found && expected.fusions > 0) {
+      const changes = expected.steps.filter((step) => step.change).length;
+      const counted = changes ? `合体 ${expected.fusions - changes} 回と変化 ${changes} 回で作れます。` : `合体 ${expected.fusions} 回で作れます。`;
+      assert.ok(message.startsWith(counted), message);
+      assert.equal(message.includes('確かめきれませんでした'), !expected.proven, message);
+    }
   }
   assert.equal(await p.locator('#planner-count').textContent(), '手持ち 2 体');
   await p.reload();

@@ -282,7 +282,8 @@ EMSCRIPTEN_KEEPALIVE const char* zw_plan(int target, const char* owned, int maxL
     const Plan plan = PlanFusions(request);
     const bool found = plan.verdict == PlanVerdict::Found;
     g_reply = "{\"verdict\":" + std::to_string(static_cast<int>(plan.verdict)) + ",\"fusions\":" +
-        std::to_string(found ? plan.Fusions() : 0) + ",\"proven\":" + (plan.proven ? "true" : "false") + ",\"steps\":";
+        std::to_string(found ? plan.Fusions() : 0) + ",\"proven\":" + (plan.proven ? "true" : "false") +
+        ",\"bound\":" + std::to_string(kPlanSearchBound) + ",\"steps\":";
     int number = 0;
     AppendArray(g_reply, plan.steps, [&number](const PlanStep& step) {
         g_reply += "[" + std::to_string(LevelPosition(step.materialA)) + "," +

@@ -12,8 +12,10 @@
     partner: '相手', result: '合体結果', why: '備考',
     whyOutsideChart: '%1は種族同士の合体に加わりません', whyRacesDoNotFuse: '%1と%2は合体しません',
     whyLevelsTooHigh: 'ﾚﾍﾞﾙ %1+%2 が高すぎて%3になりません', whySpecialResult: 'ﾚﾍﾞﾙ %1+%2 は通常合体不能の%3 %4に当たります',
-    demon: '悪魔', how: '入手', howOwned: '手持ち', howFused: '合体', ownedCount: '手持ち %1 体',
-    planFound: '合体 %1 回で作れます。', planOwnedTarget: '%1は手持ちです。', planAboveCap: '%1はﾚﾍﾞﾙ上限 %2 を超えています。',
+    demon: '悪魔', how: '入手', howOwned: '手持ち', howStep: '手順 %1', howMadeAt: '手順 %1 で作成済み', ownedCount: '手持ち %1 体',
+    planFound: '合体 %1 回で作れます。', planFoundWithChanges: '合体 %1 回と変化 %2 回で作れます。',
+    planNotProven: 'これより少ない手順がないかは、探索の上限（%1 通り）までに確かめきれませんでした。',
+    planNothingOwned: '手持ちの悪魔にチェックを入れてください', planOwnedTarget: '%1は手持ちです。', planAboveCap: '%1はﾚﾍﾞﾙ上限 %2 を超えています。',
     planSpecial: '%1は通常合体では作れません。作り方:', planUnreachable: '手持ちの悪魔からの通常合体では%1を作れません。',
     planUnderCap: '%1を作る合体には、どれもﾚﾍﾞﾙ %2 を超える悪魔が入ります。',
     tooLong: '入力が長すぎます。%1 文字までにしてください。', badStore: '保存されていた手持ちの悪魔を読み込めなかったため、空から始めます。',
@@ -318,13 +320,22 @@
       const body = byId('planner-tree').tBodies[0];
       const rows = [];
       let message = '';
+      const changes = plan.steps.filter((step) => step[1] < 0).length;
       switch (plan.verdict) {
-        case PlanVerdict.Found: message = plan.fusions === 0 ? format(T.planOwnedTarget, label) : format(T.planFound, plan.fusions); break;
+        case PlanVerdict.Found:
+          if (plan.steps.length === 0) message = format(T.planOwnedTarget, label);
+          else if (changes > 0) message = format(T.planFoundWithChanges, plan.steps.length - changes, changes);
+          else message = format(T.planFound, plan.steps.length);
+          if (!plan.proven) message += '\n' + format(T.planNotProven, plan.bound);
+          break;
         case PlanVerdict.TargetAboveCap: message = format(T.planAboveCap, label, capLevel); break;
         case PlanVerdict.SpecialTarget: message = format(T.planSpecial, label); break;
-        case PlanVerdict.Unreachable: message = format(T.planUnreachable, label); break;
+        case PlanVerdict.Unreachable: message = this.owned.size ? format(T.planUnreachable, label) : T.planNothingOwned; break;
         case PlanVerdict.UnreachableUnderCap: message = format(T.planUnderCap, label, capLevel); break;
       }
+      // The tree unfolds each made demon once; where it is used again it names its step.
+      const stepOf = new Map(plan.steps.map((step, i) => [step[2], i + 1]));
+      const shown = new Set();
       const walk = (index, depth) => {
         const [demon, a, b] = plan.nodes[index];
         const row = element('tr');
@@ -332,13 +343,19 @@
         row.dataset.depth = String(depth);
         const name = this.pickCell(demon, this.demons[demon].label);
         name.style.paddingLeft = (0.3 + 1.2 * depth) + 'em';
-        row.append(name, element('td', { textContent: a < 0 ? T.howOwned : T.howFused }));
+        const made = a >= 0;
+        const again = made && shown.has(demon);
+        const how = !made ? T.howOwned : format(again ? T.howMadeAt : T.howStep, stepOf.get(demon));
+        row.append(name, element('td', { textContent: how }));
         rows.push(row);
-        if (a >= 0) walk(a, depth + 1);
+        if (!made || again) return;
+        shown.add(demon);
+        walk(a, depth + 1);
         if (b >= 0) walk(b, depth + 1);
       };
       if (plan.verdict === PlanVerdict.Found) walk(0, 0);
       body.replaceChildren(...rows);
+      byId('planner-steps').replaceChildren(...plan.steps.map((step) => element('li', { textContent: step[3] })));
       byId('planner-message').textContent = message;
       const recipe = plan.verdict === PlanVerdict.SpecialTarget ? this.demons[target].recipe : [];
       byId('planner-recipe').replaceChildren(...recipe.map((line) => element('li', { textContent: line })));
