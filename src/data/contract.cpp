@@ -5,9 +5,9 @@
 
 namespace zephalon {
 
-void BreakContract(const char* what)
+void BreakContract(std::string_view what)
 {
-    std::fprintf(stderr, "zephalon: broken precondition: %s\n", what);
+    std::fprintf(stderr, "zephalon: broken contract: %.*s\n", static_cast<int>(what.size()), what.data());
     std::fflush(stderr);
     std::abort();
 }

@@ -3,8 +3,6 @@
 #include "form/control_ids.h"
 #include "form/up_down.h"
 
-#include <cassert>
-#include <stdexcept>
 #include <utility>
 
 namespace zephalon {
@@ -53,23 +51,25 @@ ControlState& HeadlessForm::At(int id)
     return const_cast<ControlState&>(std::as_const(*this).At(id));
 }
 
-namespace {
-
-// Out of line, so that every operation's own path stays short.
-[[noreturn, gnu::noinline, gnu::cold]] void NoSuchControl(int id)
-{
-    throw std::logic_error("no control with id " + std::to_string(id));
-}
-
-} // namespace
-
 const ControlState& HeadlessForm::At(int id) const
 {
     const ControlState* state = Control(id);
-    // The controller addresses only controls of the template.
     if (!state) [[unlikely]]
-        NoSuchControl(id);
+        ControlFault(id, "is no control of the form");
     return *state;
+}
+
+ControlState& HeadlessForm::At(int id, ControlOperation operation)
+{
+    return const_cast<ControlState&>(std::as_const(*this).At(id, operation));
+}
+
+const ControlState& HeadlessForm::At(int id, ControlOperation operation) const
+{
+    const ControlState& state = At(id);
+    if (!Takes(state.kind(), operation)) [[unlikely]]
+        ControlFault(id, "cannot take this operation");
+    return state;
 }
 
 ActionStatus HeadlessForm::Usable(int id) const
@@ -159,8 +159,7 @@ ActionStatus HeadlessForm::Spin(int id, bool up)
 
 void HeadlessForm::ResetContent(int id)
 {
-    ControlState& c = At(id);
-    assert(c.kind() == ControlKind::List || c.kind() == ControlKind::Combo);
+    ControlState& c = At(id, ControlOperation::Lines);
     for (std::string& line : c.lines)
         m_spareLines.push_back(std::move(line));
     c.lines.clear();
@@ -171,8 +170,7 @@ void HeadlessForm::ResetContent(int id)
 
 void HeadlessForm::AddString(int id, std::string_view text)
 {
-    ControlState& c = At(id);
-    assert(c.kind() == ControlKind::List || c.kind() == ControlKind::Combo);
+    ControlState& c = At(id, ControlOperation::Lines);
     if (m_spareLines.empty()) {
         c.lines.emplace_back(text);
         return;
@@ -184,8 +182,7 @@ void HeadlessForm::AddString(int id, std::string_view text)
 
 void HeadlessForm::SetCurSel(int id, int index)
 {
-    ControlState& c = At(id);
-    assert(c.kind() == ControlKind::List || c.kind() == ControlKind::Combo);
+    ControlState& c = At(id, ControlOperation::Lines);
     c.selected = index >= 0 && index < static_cast<int>(c.lines.size()) ? index : -1;
     if (c.kind() == ControlKind::Combo)
         c.text = c.selected >= 0 ? c.lines[static_cast<std::size_t>(c.selected)] : std::string();
@@ -193,17 +190,17 @@ void HeadlessForm::SetCurSel(int id, int index)
 
 int HeadlessForm::GetCurSel(int id) const
 {
-    return At(id).selected;
+    return At(id, ControlOperation::Lines).selected;
 }
 
 int HeadlessForm::GetCount(int id) const
 {
-    return static_cast<int>(At(id).lines.size());
+    return static_cast<int>(At(id, ControlOperation::Lines).lines.size());
 }
 
 std::string HeadlessForm::GetLineText(int id, int index) const
 {
-    const ControlState& c = At(id);
+    const ControlState& c = At(id, ControlOperation::Lines);
     if (index < 0 || index >= static_cast<int>(c.lines.size()))
         return {};
     return c.lines[static_cast<std::size_t>(index)];
@@ -211,24 +208,24 @@ std::string HeadlessForm::GetLineText(int id, int index) const
 
 void HeadlessForm::SetCheck(int id, bool checked)
 {
-    At(id).checked = checked;
+    At(id, ControlOperation::Check).checked = checked;
 }
 
 bool HeadlessForm::GetCheck(int id) const
 {
-    return At(id).checked;
+    return At(id, ControlOperation::Check).checked;
 }
 
 void HeadlessForm::SetRange(int id, int lower, int upper)
 {
-    ControlState& c = At(id);
+    ControlState& c = At(id, ControlOperation::UpDown);
     c.lower = lower;
     c.upper = upper;
 }
 
 void HeadlessForm::SetPos(int id, int pos)
 {
-    ControlState& c = At(id);
+    ControlState& c = At(id, ControlOperation::UpDown);
     c.pos = ClampedPosition(pos, c.lower, c.upper);
     if (const int buddy = UpDownBuddy(id); buddy != IDC_STATIC)
         SetText(buddy, std::to_string(c.pos));
@@ -236,7 +233,7 @@ void HeadlessForm::SetPos(int id, int pos)
 
 void HeadlessForm::SetText(int id, std::string_view text)
 {
-    ControlState& c = At(id);
+    ControlState& c = At(id, ControlOperation::SetText);
     // A pick writes every pane field, most of them as they stand.
     if (c.text != text)
         c.text = text;
@@ -246,12 +243,12 @@ void HeadlessForm::SetText(int id, std::string_view text)
 
 std::string HeadlessForm::GetText(int id) const
 {
-    return At(id).text;
+    return At(id, ControlOperation::GetText).text;
 }
 
 void HeadlessForm::Enable(int id, bool enabled)
 {
-    At(id).enabled = enabled;
+    At(id, ControlOperation::Enable).enabled = enabled;
 }
 
 } // namespace zephalon

@@ -3,6 +3,7 @@
 // below. Only user actions (and changes of an edit's text) raise notifications.
 #pragma once
 
+#include "form/control_contract.h"
 #include "form/control_ops.h"
 #include "form/form_template.h"
 #include "form/notification.h"
@@ -67,8 +68,12 @@ private:
     static constexpr int kFirstId = 1000;
     static constexpr int kLastId = 1130;
 
+    // The control; a control of no kind that takes the operation stops the
+    // program, as the window does.
     ControlState& At(int id);
     const ControlState& At(int id) const;
+    ControlState& At(int id, ControlOperation operation);
+    const ControlState& At(int id, ControlOperation operation) const;
     ActionStatus Usable(int id) const;
 
     std::array<ControlState, kLastId - kFirstId + 1> m_controls;

@@ -1,8 +1,13 @@
 // The control operations as every form keeps them, run over the in-memory form and
 // the Qt form alike: which changes made by the program report a notification, what
-// appending selects, and the up-down control's arrows and buddy.
+// appending selects, the up-down control's arrows and buddy, and which kinds of
+// control take which operation.
 #include "control_ops_fixture.h"
 
+#include "form/control_contract.h"
+
+#include <array>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -84,6 +89,65 @@ TYPED_TEST(ControlOpsTest, UpDownArrowsStepTheBuddyAndWrapAround)
         EXPECT_EQ(this->m_form.GetText(IDC_LEVEL_CAP_VALUE), c.after) << c.buddy << (c.up ? " up" : " down");
         EXPECT_EQ(heard, (Notifications {{IDC_LEVEL_CAP_VALUE, EN_CHANGE}})) << c.buddy;
     }
+}
+
+// An operation on the first control of a kind.
+void Apply(ControlOps& form, ControlOperation operation, int id)
+{
+    switch (operation) {
+    case ControlOperation::Lines:
+        (void)form.GetCount(id);
+        break;
+    case ControlOperation::Check:
+        (void)form.GetCheck(id);
+        break;
+    case ControlOperation::UpDown:
+        form.SetRange(id, 0, 99);
+        break;
+    case ControlOperation::SetText:
+        form.SetText(id, "x");
+        break;
+    case ControlOperation::GetText:
+        (void)form.GetText(id);
+        break;
+    case ControlOperation::Enable:
+        form.Enable(id, true);
+        break;
+    }
+}
+
+// Every operation goes through on each kind of control that takes it, and stops
+// the program on the first kind that does not, on either form: the in-memory form
+// stands in for the window and may accept no call the window stops on.
+TYPED_TEST(ControlOpsTest, EachKindTakesItsOperationsAndStopsTheProgramOnOthers)
+{
+    constexpr ControlKind kinds[] = {ControlKind::Combo, ControlKind::List, ControlKind::Edit, ControlKind::PushButton,
+        ControlKind::CheckBox, ControlKind::Label, ControlKind::UpDown, ControlKind::GroupBox, ControlKind::Icon};
+    const auto firstOf = [](ControlKind kind) -> std::optional<int> {
+        for (const ControlDescriptor& c : NavigatorTemplate()) {
+            if (c.kind == kind && c.id != IDC_STATIC)
+                return c.id;
+        }
+        return std::nullopt;
+    };
+    for (const ControlOperation operation : {ControlOperation::Lines, ControlOperation::Check, ControlOperation::UpDown,
+             ControlOperation::SetText, ControlOperation::GetText, ControlOperation::Enable}) {
+        bool refusalSeen = false;
+        for (const ControlKind kind : kinds) {
+            const std::optional<int> id = firstOf(kind);
+            if (!id)
+                continue;
+            if (Takes(kind, operation)) {
+                Apply(this->m_form, operation, *id);
+            } else if (!refusalSeen) {
+                refusalSeen = true;
+                EXPECT_DEATH(Apply(this->m_form, operation, *id), "control " + std::to_string(*id) + " cannot take this operation")
+                    << KindName(kind);
+            }
+        }
+        EXPECT_EQ(refusalSeen, operation != ControlOperation::Enable);
+    }
+    EXPECT_DEATH(this->m_form.GetText(4242), "control 4242 is no control of the form");
 }
 
 } // namespace

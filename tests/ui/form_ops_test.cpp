@@ -231,11 +231,6 @@ using FormOpsDeathTest = FormOpsTest;
 
 TEST_F(FormOpsDeathTest, FaultsStopTheProgramNamingTheControl)
 {
-#ifdef Q_OS_WIN
-    // The stopped program's message goes to standard error, where the test reads
-    // it, even with no console to show it; each death test process inherits this.
-    qputenv("QT_FORCE_STDERR_LOGGING", "1");
-#endif
     EXPECT_DEATH(m_form.SetText(4242, "x"), "control 4242 is no control of the form");
     EXPECT_DEATH(m_form.SetCheck(IDC_RACE_MEMBERS, true), "control 1002 cannot take this operation");
     EXPECT_DEATH(m_form.AddString(IDC_NEUTRAL, "x"), "control 1006 cannot take this operation");

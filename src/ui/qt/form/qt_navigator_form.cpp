@@ -1,8 +1,10 @@
 #include "ui/qt/form/qt_navigator_form.h"
 
 #include "ui/qt/form/control_factory.h"
-#include "form/up_down.h"
+#include "data/contract.h"
+#include "form/control_contract.h"
 #include "form/control_ids.h"
+#include "form/up_down.h"
 #include "ui/qt/form/form_widgets.h"
 #include "ui/qt/form/fusion_shortcuts.h"
 #include "ui/qt/form/qt_text.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
 namespace zephalon {
 
@@ -41,14 +44,6 @@ bool IsTabStop(const ControlDescriptor& c)
     default:
         return false;
     }
-}
-
-// A programming error: the controller addressed a control wrongly. Nothing may be
-// thrown out of the form, as it runs inside Qt's signal dispatch; the program stops,
-// naming the control.
-[[noreturn]] void ControlFault(int id, const char* what)
-{
-    qFatal("zephalon: control %d %s", id, what);
 }
 
 // setText on an edit that shows the text already, has no focus, its cursor at the
@@ -285,12 +280,15 @@ void QtNavigatorForm::Notify(int id, int code)
     const AppendBatch batch(*this);
     // Whatever the handler throws stops the program here instead of crossing Qt's
     // signal dispatch, which a throw leaves undefined.
+    const auto failed = [&] {
+        return "answering notification " + std::to_string(code) + " of control " + std::to_string(id) + " failed";
+    };
     try {
         NotificationSource::Notify(id, code);
     } catch (const std::exception& e) {
-        qFatal("zephalon: answering notification %d of control %d failed: %s", code, id, e.what());
+        BreakContract(failed() + ": " + e.what());
     } catch (...) {
-        qFatal("zephalon: answering notification %d of control %d failed", code, id);
+        BreakContract(failed());
     }
 }
 
