@@ -4,12 +4,13 @@
 #   scripts/web.sh           build, then serve
 #   scripts/web.sh --build   build only
 #   scripts/web.sh --test    build, then run the browser tests (headless Chromium)
+#   scripts/web.sh --bench   build, then run the page's benchmark
 # The build is quiet: its output goes to build-web/build.log, whose tail is shown on failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 mode=${1:-serve}
-case $mode in serve | --build | --test) ;; *) echo "usage: scripts/web.sh [--build | --test]" >&2; exit 2 ;; esac
+case $mode in serve | --build | --test | --bench) ;; *) echo "usage: scripts/web.sh [--build | --test | --bench]" >&2; exit 2 ;; esac
 
 # Debian's emscripten, the acorn its optimiser loads, Chromium for the tests, and
 # node with npm when the machine has none; the desktop build's packages for the
@@ -52,9 +53,10 @@ quietly cmake --build --preset web
 site=$root/build-web/site
 echo "web: the site is in $site"
 
-if [ "$mode" = --test ]; then
+if [ "$mode" = --test ] || [ "$mode" = --bench ]; then
     quietly npm ci --prefix tests/web --no-audit --no-fund
-    exec node --test tests/web/
+    [ "$mode" = --test ] && exec node --test tests/web/
+    exec node tests/web/bench.mjs
 fi
 [ "$mode" = serve ] || exit 0
 echo "Serving http://127.0.0.1:8000/ until stopped (Ctrl+C); as a file: file://$site/index.html"

@@ -33,11 +33,16 @@ export async function launch() {
 const kTypes = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
   '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
 
-// Serves the site on a free port of 127.0.0.1; `alter(name, bytes)` may change what a file serves (a broken host).
-export async function serve(alter = (name, bytes) => bytes) {
+// Serves the site on a free port of 127.0.0.1; `alter(name, bytes)` may change what a file serves (a broken host),
+// and `extra` holds pages served beside the site's.
+export async function serve(alter = (name, bytes) => bytes, extra = {}) {
   const server = createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://host').pathname).replace(/^\/+/, '') || 'index.html';
     const file = path.join(site, name);
+    if (name in extra) {
+      response.writeHead(200, { 'Content-Type': kTypes[path.extname(name)] }).end(extra[name]);
+      return;
+    }
     if (!file.startsWith(site + path.sep) || !existsSync(file)) {
       response.writeHead(404).end();
       return;

@@ -38,6 +38,7 @@
   }
 
   function start(module) {
+    performance.mark('zephalon-module-ready');
     const template = JSON.parse(module.UTF8ToString(module._zw_template()));
     const host = document.getElementById('form');
     const form = new Z.Form(host, template,
@@ -47,10 +48,14 @@
     module.form = form;
     Z.form = form;
     Z.module = module;
+    performance.mark('zephalon-form-built');
     guarded(() => module._zw_start())();
+    performance.mark('zephalon-form-filled');
     if (failed) return;
     Z.showMessage('');
-    Z.tools = new Z.Tools(module, guarded);
+    // The tools are built when first shown: the form comes first.
+    Z.tools = null;
+    Z.openTools = guarded(() => { if (!Z.tools) Z.tools = new Z.Tools(module, guarded); });
     document.getElementById('new-document').addEventListener('click', guarded(() => module._zw_new_document()));
     let width = window.innerWidth;
     window.addEventListener('resize', () => {
@@ -66,6 +71,7 @@
   // The tab bar: the navigator and the three tools as views of one page.
   const tabs = [...document.querySelectorAll('[role="tab"]')];
   Z.showView = function (name) {
+    if (name !== 'navigator' && Z.openTools) Z.openTools();
     for (const tab of tabs) {
       const chosen = tab.dataset.view === name;
       tab.setAttribute('aria-selected', String(chosen));
@@ -93,14 +99,17 @@
     Z.form.report(1024, Z.codes.CBN_SELCHANGE);
   };
 
-  // Opened as a file, the browser fetches nothing beside the page: that copy of the
-  // module carries its WebAssembly inside.
-  const fromFile = location.protocol === 'file:';
+  // The module's script was started by the page's head.
   const slow = setTimeout(() => { if (!Z.ready && !failed) Z.showMessage(kSlow); }, 8000);
-  const script = document.createElement('script');
-  script.src = fromFile ? 'zephalon-file.js' : 'zephalon.js';
-  script.onerror = () => fail(kLoadFailed);
-  script.onload = () => {
+  function scriptArrived() {
+    const state = window.zephalonScript ? window.zephalonScript.state : 'failed';
+    if (state === 'loading') return;
+    document.removeEventListener('zephalon-script', scriptArrived);
+    if (state === 'failed') {
+      fail(kLoadFailed);
+      return;
+    }
+    performance.mark('zephalon-module-loaded');
     if (typeof window.ZephalonModule !== 'function') {
       fail(kBroken);
       return;
@@ -113,9 +122,11 @@
       clearTimeout(slow);
       if (!failed) start(module);
     }, () => fail(kBroken));
-  };
-  document.head.append(script);
+  }
+  document.addEventListener('zephalon-script', scriptArrived);
+  scriptArrived();
 
+  const fromFile = location.protocol === 'file:';
   if (!fromFile && 'serviceWorker' in navigator) {
     navigator.serviceWorker.register('sw.js').catch(() => {});
   }

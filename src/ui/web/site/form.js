@@ -237,8 +237,22 @@ Zephalon.Form = class {
       element.removeAttribute('aria-activedescendant');
       return;
     }
-    const line = lines[control.selected];
-    line.setAttribute('aria-selected', 'true');
+    lines[control.selected].setAttribute('aria-selected', 'true');
+    // Scrolled before the next frame, once the handler has run: reading places
+    // while the navigator fills the lists would lay the page out each time.
+    if (!control.scrollPending) {
+      control.scrollPending = true;
+      requestAnimationFrame(() => {
+        control.scrollPending = false;
+        this.scrollToSelection(control);
+      });
+    }
+  }
+
+  scrollToSelection(control) {
+    const element = control.element;
+    const line = control.selected >= 0 ? element.children[control.selected] : null;
+    if (!line) return;
     const top = line.offsetTop;
     const bottom = top + line.offsetHeight;
     if (top < element.scrollTop) element.scrollTop = top;
