@@ -14,6 +14,8 @@ namespace zephalon {
 
 inline constexpr int kSlotCount = 9;
 inline constexpr int kDemonCount = 168;
+// No level is above this: the level cap, the filters and the planner's cap stop here.
+inline constexpr int kMaxLevel = 99;
 
 enum DemonField : int {
     DF_LEVEL, // " 8" or "93"

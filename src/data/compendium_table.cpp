@@ -283,8 +283,8 @@ constexpr std::array<std::array<int, kSlotCount>, kRaceCount> g_DemonLevels = []
 
 namespace {
 
-// Members fill a race's first g_RaceCount slots in strictly falling level order;
-// every cell of a vacant slot is empty.
+// Members fill a race's first g_RaceCount slots in strictly falling level order,
+// none above the highest level; every cell of a vacant slot is empty.
 constexpr bool MembersFillTheirSlots()
 {
     int members = 0;
@@ -293,7 +293,8 @@ constexpr bool MembersFillTheirSlots()
             const bool member = s < g_RaceCount[r];
             if (member != !g_Compendium[r][s][DF_NAME].empty())
                 return false;
-            if (member && (g_DemonLevels[r][s] < 1 || (s > 0 && g_DemonLevels[r][s] >= g_DemonLevels[r][s - 1])))
+            const int level = g_DemonLevels[r][s];
+            if (member && (level < 1 || level > kMaxLevel || (s > 0 && level >= g_DemonLevels[r][s - 1])))
                 return false;
             for (int f = 0; !member && f < DF_COUNT; ++f) {
                 if (!g_Compendium[r][s][f].empty())

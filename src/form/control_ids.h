@@ -50,6 +50,12 @@ enum ControlId : int {
     IDC_ECHO_SKIP_COMBO_SEARCH = 1130,
 };
 
+// The ids of the navigator form's controls run from the first to the last; the
+// form template's compile-time check holds them to it.
+inline constexpr int kFirstControlId = 1000;
+inline constexpr int kLastControlId = 1130;
+inline constexpr int kControlIdCount = kLastControlId - kFirstControlId + 1;
+
 // Notification codes a control reports with its id.
 inline constexpr int BN_CLICKED = 0;
 inline constexpr int STN_CLICKED = 0;

@@ -234,6 +234,23 @@ constexpr ControlDescriptor kAboutBox[] = {
 };
 // clang-format on
 
+// The addressed controls' ids span exactly the range of control ids.
+constexpr bool IdsSpanTheControlIdRange()
+{
+    int first = kLastControlId;
+    int last = kFirstControlId;
+    for (const ControlDescriptor& c : kNavigatorForm) {
+        if (c.id == IDC_STATIC)
+            continue;
+        if (c.id < kFirstControlId || c.id > kLastControlId)
+            return false;
+        first = std::min(first, c.id);
+        last = std::max(last, c.id);
+    }
+    return first == kFirstControlId && last == kLastControlId;
+}
+static_assert(IdsSpanTheControlIdRange());
+
 } // namespace
 
 std::string_view KindName(ControlKind kind)

@@ -31,7 +31,7 @@ HeadlessForm::HeadlessForm()
     for (const ControlDescriptor& c : NavigatorTemplate()) {
         if (c.id == IDC_STATIC)
             continue;
-        ControlState& state = m_controls.at(static_cast<std::size_t>(c.id - kFirstId));
+        ControlState& state = m_controls.at(static_cast<std::size_t>(c.id - kFirstControlId));
         state.descriptor = &c;
         if (c.kind == ControlKind::PushButton)
             state.text = c.caption;
@@ -40,9 +40,9 @@ HeadlessForm::HeadlessForm()
 
 const ControlState* HeadlessForm::Control(int id) const
 {
-    if (id < kFirstId || id > kLastId)
+    if (id < kFirstControlId || id > kLastControlId)
         return nullptr;
-    const ControlState& state = m_controls[static_cast<std::size_t>(id - kFirstId)];
+    const ControlState& state = m_controls[static_cast<std::size_t>(id - kFirstControlId)];
     return state.descriptor ? &state : nullptr;
 }
 

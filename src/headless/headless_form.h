@@ -4,6 +4,7 @@
 #pragma once
 
 #include "form/control_contract.h"
+#include "form/control_ids.h"
 #include "form/control_ops.h"
 #include "form/form_template.h"
 #include "form/notification.h"
@@ -65,9 +66,6 @@ public:
     void Enable(int id, bool enabled) override;
 
 private:
-    static constexpr int kFirstId = 1000;
-    static constexpr int kLastId = 1130;
-
     // The control; a control of no kind that takes the operation stops the
     // program, as the window does.
     ControlState& At(int id);
@@ -76,7 +74,7 @@ private:
     const ControlState& At(int id, ControlOperation operation) const;
     ActionStatus Usable(int id) const;
 
-    std::array<ControlState, kLastId - kFirstId + 1> m_controls;
+    std::array<ControlState, kControlIdCount> m_controls; // by id, from kFirstControlId
     // Lines of emptied lists, kept with their room for the lines added next: a
     // list refilled on every pick allocates nothing once it has been as long.
     std::vector<std::string> m_spareLines;

@@ -34,7 +34,7 @@ struct DemonCriteria {
     std::string text; // as typed: found in the name or a skill, kana folded
     int race = -1; // race index, -1 for every race
     int minLevel = 0;
-    int maxLevel = 99;
+    int maxLevel = kMaxLevel;
     int affinityField = -1; // DF_PHYSICAL to DF_MIND, -1 for any of them
     std::string_view mark; // one of kAffinityMarks; empty: any mark at all in the field
 };

@@ -27,8 +27,8 @@ constexpr int kNoTree = std::numeric_limits<int>::max() / 4;
 
 constexpr int kNoMaterial = -1;
 
-// Levels run up to 99, so two of them sum to at most this.
-constexpr int kMostLevelSum = 2 * 99;
+// Two levels sum to at most this.
+constexpr int kMostLevelSum = 2 * kMaxLevel;
 
 // One way to make a demon: a fusion of a and b, or the "変化" of a (b none).
 struct Recipe {

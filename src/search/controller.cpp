@@ -72,7 +72,7 @@ void CKorvoView::OnInitialUpdate()
     // Its selector back on "指定なし", the material filter goes too.
     m_state.g_nMaterialRace = 0;
     m_state.g_bMaterialFilter = false;
-    m_form.SetRange(IDC_LEVEL_CAP_SPIN, 0, 99);
+    m_form.SetRange(IDC_LEVEL_CAP_SPIN, 0, kMaxLevel);
     m_form.SetPos(IDC_LEVEL_CAP_SPIN, m_state.g_nLevelCap);
     OnSelchangeRace();
     for (const FlagEcho& echo : kFlagEchoes) {

@@ -31,15 +31,13 @@ constexpr EventMapEntry kEventMap[] = {
     {IDC_RESULTS, LBN_SELCHANGE, &CKorvoView::OnSelchangeResults},
 };
 
-// Control ids run from 1000 to 1130. Most notifications, such as every pane
-// edit's change of text, come from controls the map routes nothing for: a table
-// made from the map at compile time ends them at once.
-constexpr int kFirstId = 1000;
-constexpr int kIdCount = 131;
+// Most notifications, such as every pane edit's change of text, come from
+// controls the map routes nothing for: a table made from the map at compile time
+// ends them at once.
 constexpr auto kRouted = [] {
-    std::array<bool, kIdCount> routed {};
+    std::array<bool, kControlIdCount> routed {};
     for (const EventMapEntry& entry : kEventMap)
-        routed.at(static_cast<std::size_t>(entry.id - kFirstId)) = true;
+        routed.at(static_cast<std::size_t>(entry.id - kFirstControlId)) = true;
     return routed;
 }();
 
@@ -54,7 +52,7 @@ namespace {
 
 bool IsRouted(int id)
 {
-    return id >= kFirstId && id < kFirstId + kIdCount && kRouted[static_cast<std::size_t>(id - kFirstId)];
+    return id >= kFirstControlId && id <= kLastControlId && kRouted[static_cast<std::size_t>(id - kFirstControlId)];
 }
 
 // The map's entry for a routed control, its handler run. Out of line: most

@@ -9,6 +9,9 @@
 namespace zephalon {
 
 inline constexpr int kRacePairCapacity = 99;
+
+// The level cap switched off: no demon is above it.
+inline constexpr int kNoLevelCap = kMaxLevel;
 inline constexpr int kComboCapacity = 500;
 
 // Spacing of the result list: each combo takes these many lines.
@@ -21,7 +24,7 @@ struct SearchState {
     int g_nRaceB = 0;
     int g_nMaterialRace = 0; // 0 = no filter, else the race number one material must have
     int g_nLevelEntry = 0; // level-list entry last chosen
-    int g_nLevelCap = 50; // 99 stands for the cap switched off
+    int g_nLevelCap = 50; // kNoLevelCap while the cap is switched off
 
     RacePair g_RacePairs[kRacePairCapacity] = {};
     int g_nPairCount = 0;

@@ -61,7 +61,7 @@ void CKorvoView::OnAutoLevel()
         if (m_state.g_nSlot >= 0)
             m_state.g_nLevelCap = TargetLevel();
     } else {
-        m_state.g_nLevelCap = 99;
+        m_state.g_nLevelCap = kNoLevelCap;
     }
     RefreshSearch();
 }
@@ -72,7 +72,7 @@ void CKorvoView::OnLevelCap()
         m_form.SetCheck(IDC_AUTO_LEVEL, false);
         m_state.g_nLevelCap = ReadNumber(m_form.GetText(IDC_LEVEL_CAP_VALUE));
     } else {
-        m_state.g_nLevelCap = 99;
+        m_state.g_nLevelCap = kNoLevelCap;
     }
     RefreshSearch();
 }

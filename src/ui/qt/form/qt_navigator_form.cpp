@@ -76,17 +76,8 @@ QtNavigatorForm::QtNavigatorForm(QWidget* parent)
     setFont(DialogFont());
     setFixedSize(m_units.MapSize(kFormWidthDlu, kFormHeightDlu));
 
-    const auto form = NavigatorTemplate();
-    int lastId = 0;
-    for (const ControlDescriptor& c : form) {
-        if (c.id == IDC_STATIC)
-            continue;
-        m_firstId = lastId == 0 ? c.id : std::min(m_firstId, c.id);
-        lastId = std::max(lastId, c.id);
-    }
-    m_targets.resize(static_cast<std::size_t>(lastId - m_firstId + 1));
-
-    for (const ControlDescriptor& c : form) {
+    m_targets.resize(kControlIdCount);
+    for (const ControlDescriptor& c : NavigatorTemplate()) {
         QWidget* widget = CreateWidget(c);
         // Combo boxes and the up-down control place themselves.
         if (c.kind != ControlKind::Combo && c.kind != ControlKind::UpDown)
@@ -95,7 +86,7 @@ QtNavigatorForm::QtNavigatorForm(QWidget* parent)
             widget->hide();
         m_placed.push_back({&c, widget});
         if (c.id != IDC_STATIC) {
-            Target& target = m_targets[static_cast<std::size_t>(c.id - m_firstId)];
+            Target& target = m_targets[static_cast<std::size_t>(c.id - kFirstControlId)];
             if (!target.widget) {
                 target = {widget, qobject_cast<QLineEdit*>(widget), qobject_cast<QPlainTextEdit*>(widget)};
                 if (c.kind == ControlKind::List || c.kind == ControlKind::Combo)
@@ -319,7 +310,7 @@ QWidget* QtNavigatorForm::WidgetOf(const Target& target)
 
 const QtNavigatorForm::Target* QtNavigatorForm::Find(int id) const
 {
-    const int index = id - m_firstId;
+    const int index = id - kFirstControlId;
     if (index < 0 || index >= static_cast<int>(m_targets.size()))
         return nullptr;
     const Target& target = m_targets[static_cast<std::size_t>(index)];

@@ -105,8 +105,7 @@ private:
 
     DialogUnits m_units;
     std::vector<Placed> m_placed;
-    int m_firstId = 0;
-    std::vector<Target> m_targets; // by id, from m_firstId
+    std::vector<Target> m_targets; // by id, from kFirstControlId
     int m_batches = 0;
     std::vector<std::unique_ptr<HeldLines>> m_lists; // every list and combo box
     UpDownControl* m_upDown = nullptr;

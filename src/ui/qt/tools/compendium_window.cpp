@@ -17,12 +17,11 @@ namespace zephalon {
 namespace {
 
 constexpr int kLowestLevel = 1;
-constexpr int kHighestLevel = 99;
 
 QSpinBox* LevelBox(int value, QWidget* parent)
 {
     auto* box = new QSpinBox(parent);
-    box->setRange(kLowestLevel, kHighestLevel);
+    box->setRange(kLowestLevel, kMaxLevel);
     box->setValue(value);
     return box;
 }
@@ -36,7 +35,7 @@ CompendiumWindow::CompendiumWindow(PickDemon pick, QWidget* parent)
     , m_text(new QLineEdit(this))
     , m_race(new QComboBox(this))
     , m_minLevel(LevelBox(kLowestLevel, this))
-    , m_maxLevel(LevelBox(kHighestLevel, this))
+    , m_maxLevel(LevelBox(kMaxLevel, this))
     , m_field(new QComboBox(this))
     , m_mark(new QComboBox(this))
     , m_count(new QLabel(this))

@@ -31,8 +31,6 @@ namespace zephalon {
 
 namespace {
 
-constexpr int kHighestCap = 99;
-
 // What the user is told of a plan: the number of steps, or why there are none.
 QString VerdictText(const Plan& plan, const PlanRequest& request)
 {
@@ -112,8 +110,8 @@ PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
         m_target->addItem(ToQString(LevelLabel(d.race, d.slot)));
     m_target->setCurrentIndex(entry);
     TakeTypedNames(m_target);
-    m_cap->setRange(1, kHighestCap);
-    m_cap->setValue(kHighestCap);
+    m_cap->setRange(1, kMaxLevel);
+    m_cap->setValue(kMaxLevel);
     m_cap->setEnabled(false);
     m_verdict->setTextFormat(Qt::PlainText);
     m_verdict->setWordWrap(true);
