@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program for 64-bit Windows on Debian (MinGW-w64), runs the whole test
-# suite under Wine and leaves a ready-to-run folder and a .zip of it.
+# suite under Wine and leaves a ready-to-run folder, a .zip of it and a setup
+# program made from it (scripts/windows_setup.sh).
 #   scripts/windows.sh            # everything; non-zero on any failure
 # Qt and GoogleTest for Windows are built once into the build tree and kept.
 set -euo pipefail
@@ -21,7 +22,7 @@ as_root() {
 step() { printf '\n== %s\n' "$*"; }
 
 # --- Debian packages --------------------------------------------------------
-packages=(mingw-w64 g++-mingw-w64-x86-64-posix wine64 wine googletest zip unzip xvfb xauth qt6-base-dev qt6-translations-l10n)
+packages=(mingw-w64 g++-mingw-w64-x86-64-posix wine64 wine googletest zip unzip xvfb xauth qt6-base-dev qt6-translations-l10n nsis)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -185,4 +186,10 @@ if ! grep -qF "zephalon: cannot open $unopened: no such file" "$build/zip-check/
     cat "$build/zip-check/stderr" >&2
     exit 1
 fi
-echo "Ready: $dist and $build/$name.zip"
+
+# --- The setup program -------------------------------------------------------
+# Made from the same folder and checked in this prefix: install, upgrade, uninstall.
+step "The setup program zephalon-$version-setup.exe"
+scripts/windows_setup.sh "$build" "$dist" "$version" "$project/src/ui/qt/icons/zephalon.ico" \
+    "$project/src/cli/zephalon-cli.exe"
+echo "Ready: $dist, $build/$name.zip and $build/zephalon-$version-setup.exe"
