@@ -99,7 +99,9 @@ test('on a 390 x 844 touch screen the columns stack, nothing scrolls sideways, a
   const top = (id) => p.locator(`[data-id="${id}"]`).evaluate((e) => e.getBoundingClientRect().top);
   assert.ok(await top(1034) > await top(1009) && await top(1009) > await top(1002));
   await p.evaluate(() => window.scrollTo(0, 0));
-  await p.screenshot({ path: path.join(shots, 'web-narrow.png') });
+  await p.screenshot({ path: path.join(shots, 'web-narrow.png'), scale: 'css' });
+  await p.locator('[data-id="1000"]').evaluate((e) => window.scrollTo(0, e.getBoundingClientRect().top + window.scrollY - 48));
+  await p.screenshot({ path: path.join(shots, 'web-narrow-results.png'), scale: 'css' });
   for (const view of ['compendium', 'forward', 'planner']) {
     await p.locator(`[data-view="${view}"]`).tap();
     assert.equal(await sideways(), 0, view);
