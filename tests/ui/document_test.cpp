@@ -1,6 +1,8 @@
 // What the document may do with files: open checks, save never replaces.
 #include "file_rights.h"
 #include "ui/qt/shell/korvo_doc.h"
+#include "ui/qt/shell/main_frame.h"
+#include "ui/qt/shell/shell_strings.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,17 @@
 
 #if !defined(Q_OS_WIN)
 #include <sys/stat.h>
+#endif
+#if defined(__linux__)
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/mount.h>
+#include <thread>
+#include <unistd.h>
 #endif
 
 namespace zephalon {
@@ -127,6 +140,101 @@ TEST_F(DocumentTest, OpenRefusesAFileTheUserMayNotRead)
     QFile::setPermissions(File(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(Contents(File()), kBytes);
 }
+
+#if defined(__linux__)
+// The file named is swapped for a FIFO and back while it is opened, as another
+// program could: what is opened is judged, so no open ever waits for a writer.
+TEST_F(DocumentTest, FileSwappedForAFifoWhileOpenedNeverBlocks)
+{
+    const QByteArray target = QFile::encodeName(File());
+    const QByteArray other = QFile::encodeName(m_dir.filePath(QStringLiteral("fifo")));
+    ASSERT_EQ(mkfifo(other.constData(), 0600), 0);
+    std::atomic<bool> swapping = true;
+    std::atomic<bool> opened = false;
+    bool released = false;
+    std::thread swapper([&] {
+        for (int i = 0; i < 3000; ++i)
+            renameat2(AT_FDCWD, target.constData(), AT_FDCWD, other.constData(), RENAME_EXCHANGE);
+        swapping = false;
+        // An open left waiting on the FIFO is set free, and counted.
+        for (int waited = 0; !opened && waited < 2000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (const QByteArray& name : {target, other}) {
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                released = !opened;
+                ::close(fd);
+            }
+        }
+    });
+    int files = 0;
+    int fifos = 0;
+    while (swapping) {
+        const Status status = CKorvoDoc::CheckReadable(File());
+        ASSERT_TRUE(status == Status::Done || status == Status::NotAFile) << static_cast<int>(status);
+        ++(status == Status::Done ? files : fifos);
+    }
+    opened = true;
+    swapper.join();
+    EXPECT_FALSE(released) << "an open waited for a writer";
+    EXPECT_GT(files + fifos, 0);
+}
+#endif
+
+// Why a new file cannot be created, from the system's error, in the message.
+TEST_F(DocumentTest, SaveAsSaysWhyItCannotCreate)
+{
+    const QString tooLong = m_dir.filePath(QString(300, QLatin1Char('n')));
+    QString reason;
+    EXPECT_EQ(m_doc.SaveAs(tooLong, &reason), Status::CannotCreate);
+#if defined(Q_OS_WIN)
+    EXPECT_FALSE(reason.isEmpty());
+#else
+    EXPECT_EQ(reason, strings::kReasonNameTooLong);
+    if (OrdinaryFileRights::Available()) {
+        const QString locked = m_dir.filePath(QStringLiteral("locked"));
+        ASSERT_TRUE(QDir().mkdir(locked));
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        const OrdinaryFileRights rights;
+        EXPECT_EQ(m_doc.SaveAs(QDir(locked).filePath(QStringLiteral("new.korvo")), &reason), Status::CannotCreate);
+        EXPECT_EQ(reason, strings::kReasonNoPermission);
+    }
+#endif
+    EXPECT_EQ(CMainFrame::Describe(Status::CannotCreate, tooLong, reason).section(QLatin1Char('\n'), 1),
+        QStringLiteral("ﾌｧｲﾙを作成できません: ") + reason);
+    EXPECT_EQ(m_doc.Title(), QStringLiteral("無題"));
+}
+
+#if defined(__linux__)
+// A read-only file system and one with no room for another file.
+TEST_F(DocumentTest, SaveAsSaysWhenTheFileSystemIsReadOnlyOrFull)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const struct {
+        const char* what;
+        unsigned long flags;
+        const char* options;
+        QString reason;
+    } cases[] = {
+        {"read-only", MS_RDONLY, "size=64k", strings::kReasonReadOnly},
+        {"full", 0, "size=64k,nr_inodes=1", strings::kReasonNoSpace},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString mount = m_dir.filePath(QString::fromLatin1(c.what));
+        ASSERT_TRUE(QDir().mkpath(mount));
+        if (::mount("tmpfs", QFile::encodeName(mount).constData(), "tmpfs", c.flags, c.options) != 0)
+            GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+        QString reason;
+        EXPECT_EQ(m_doc.SaveAs(QDir(mount).filePath(QStringLiteral("new.korvo")), &reason), Status::CannotCreate);
+        EXPECT_EQ(reason, c.reason);
+        ::umount2(QFile::encodeName(mount).constData(), MNT_DETACH);
+    }
+}
+#endif
 
 TEST_F(DocumentTest, FailedOpenKeepsTheDocumentsFile)
 {

@@ -30,7 +30,7 @@ struct Outcome {
 };
 
 // Starts the program with these argument bytes, standard error into a file.
-Outcome RunProgram(const QTemporaryDir& dir, const std::vector<std::string>& args)
+pid_t StartProgram(const QTemporaryDir& dir, const std::vector<std::string>& args)
 {
     const std::string err = QFile::encodeName(dir.filePath(QStringLiteral("stderr"))).toStdString();
     posix_spawn_file_actions_t files;
@@ -46,8 +46,23 @@ Outcome RunProgram(const QTemporaryDir& dir, const std::vector<std::string>& arg
     posix_spawn_file_actions_destroy(&files);
     if (spawned != 0) {
         ADD_FAILURE() << "the program did not start: " << spawned;
-        return {-1, {}};
+        return -1;
     }
+    return pid;
+}
+
+std::string StandardError(const QTemporaryDir& dir)
+{
+    QFile file(dir.filePath(QStringLiteral("stderr")));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll().toStdString();
+}
+
+Outcome RunProgram(const QTemporaryDir& dir, const std::vector<std::string>& args)
+{
+    const pid_t pid = StartProgram(dir, args);
+    if (pid < 0)
+        return {-1, {}};
     // A program that opened some file shows its window and keeps running.
     int status = 0;
     for (int waited = 0; waitpid(pid, &status, WNOHANG) == 0; ++waited) {
@@ -59,9 +74,7 @@ Outcome RunProgram(const QTemporaryDir& dir, const std::vector<std::string>& arg
         }
         usleep(100 * 1000);
     }
-    QFile file(QString::fromStdString(err));
-    file.open(QIODevice::ReadOnly);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, file.readAll().toStdString()};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, StandardError(dir)};
 }
 
 // A name that is not valid UTF-8 reads as text with U+FFFD in place of the bad
@@ -83,6 +96,26 @@ TEST(Program, FileNameThatIsNotTextIsRefusedAndNoOtherFileOpened)
     EXPECT_NE(run.err.find("zephalon: cannot open \"" + shown + "\": the file name is not valid UTF-8\n"), std::string::npos)
         << run.err;
     EXPECT_FALSE(QFileInfo::exists(store)) << "nothing is added to the recent files";
+}
+
+// Qt takes its options (-reverse, -style) from the arguments before "--" only:
+// after it, a name that looks like one is a file's.
+TEST(Program, FileNamedLikeAQtOptionIsOpenedAfterTwoDashes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // No such file: the program says so, then shows the same in a message box.
+    const pid_t pid = StartProgram(dir, {"-platform", "offscreen", "--", "-reverse"});
+    ASSERT_GT(pid, 0);
+    const std::string said = "zephalon: cannot open -reverse: no such file\n";
+    std::string err;
+    for (int waited = 0; waited < 300 && err.find(said) == std::string::npos; ++waited) {
+        usleep(100 * 1000);
+        err = StandardError(dir);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    EXPECT_NE(err.find(said), std::string::npos) << err;
 }
 
 } // namespace

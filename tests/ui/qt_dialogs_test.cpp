@@ -15,6 +15,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
+#if !defined(Q_OS_WIN)
+#include <sys/stat.h>
+#endif
+
 namespace zephalon {
 namespace {
 
@@ -154,6 +160,100 @@ TEST_F(QtDialogsTest, FileDialogCopiesNoSystemWideQtSettingsToTheUsers)
     users.setFallbacksEnabled(false);
     EXPECT_FALSE(users.contains(QStringLiteral("Other/shared"))) << users.allKeys().join(' ').toStdString();
     EXPECT_EQ(QSettings(QSettings::SystemScope, QStringLiteral("QtProject")).value(QStringLiteral("Other/shared")).toInt(), 1);
+}
+
+// Another Qt program writes its own section while the dialog is open: it stays,
+// and of the dialog's own values only those it changed are put back.
+TEST_F(QtDialogsTest, FileDialogKeepsWhatOtherProgramsWriteWhileItIsOpen)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Qt keeps its own settings in the registry on Windows, the user's, which no test touches";
+#endif
+    const QString file = QtOwnSettings().fileName();
+    QtOwnSettings().setValue(QStringLiteral("FileDialog/lastVisited"), QStringLiteral("file:///elsewhere"));
+    OpenAndCancel(m_dir.path(), [&file](QFileDialog*) {
+        QFile other(file);
+        ASSERT_TRUE(other.open(QIODevice::Append));
+        other.write("\n[OtherApp]\nimportant=42\n");
+    });
+    QSettings settings = QtOwnSettings();
+    settings.setFallbacksEnabled(false);
+    EXPECT_EQ(settings.allKeys(), (QStringList {"FileDialog/lastVisited", "OtherApp/important"}));
+    EXPECT_EQ(settings.value(QStringLiteral("OtherApp/important")).toInt(), 42);
+    EXPECT_EQ(settings.value(QStringLiteral("FileDialog/lastVisited")).toString(), QStringLiteral("file:///elsewhere"));
+}
+
+#if !defined(Q_OS_WIN)
+// Qt's settings file as a FIFO would freeze the window at Ctrl+O, a device or a
+// huge file would be read without end: the dialog opens without it, and it is
+// left as it is.
+TEST_F(QtDialogsTest, QtSettingsThatAreNoOrdinaryFileAreLeftAloneAndTheDialogStillOpens)
+{
+    const QString file = QtOwnSettings().fileName();
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+    } cases[] = {
+        {"FIFO", [&] { return mkfifo(QFile::encodeName(file).constData(), 0600) == 0; }},
+        {"link to /dev/zero", [&] { return QFile::link(QStringLiteral("/dev/zero"), file); }},
+        {"huge file", [&] {
+             QFile big(file);
+             return big.open(QIODevice::WriteOnly) && big.resize(100 * 1024 * 1024);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        const QFileInfo before(file);
+        OpenAndCancel(m_dir.path());
+        const QFileInfo after(file);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isFile(), before.isFile());
+        EXPECT_EQ(after.size(), before.size());
+        QFile::remove(file);
+        // Qt's settings are the user's again afterwards.
+        EXPECT_EQ(QtOwnSettings().fileName(), file);
+    }
+}
+#endif
+
+// The open and save dialogs start in the folder of the last file chosen in
+// one, while that folder is there.
+TEST_F(QtDialogsTest, DialogsStartInTheFolderOfTheLastFileChosen)
+{
+    const QString folder = m_dir.filePath(QStringLiteral("parties"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("party.korvo"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    WhenModal<QFileDialog>([path](QFileDialog* dialog) {
+        dialog->setDirectory(QFileInfo(path).path());
+        dialog->selectFile(path);
+        QAbstractButton* open = dialog->findChild<QDialogButtonBox*>()->buttons().front();
+        ASSERT_TRUE(QTest::qWaitFor([open] { return open->isEnabled(); }));
+        QTest::mouseClick(open, Qt::LeftButton);
+    });
+    Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    ASSERT_EQ(Frame().Document().PathName(), QFileInfo(path).absoluteFilePath());
+
+    const auto startFolder = [this](QKeySequence keys) {
+        QString start;
+        WhenModal<QFileDialog>([&start](QFileDialog* dialog) {
+            start = dialog->directory().absolutePath();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        Shortcut(keys);
+        return start;
+    };
+    EXPECT_EQ(startFolder(QKeySequence(Qt::CTRL | Qt::Key_O)), QFileInfo(folder).absoluteFilePath());
+    Shortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(startFolder(QKeySequence(Qt::CTRL | Qt::Key_S)), QFileInfo(folder).absoluteFilePath());
+    // Gone, it is not offered: the dialog starts where Qt's would.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    const QString start = startFolder(QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_NE(start, QFileInfo(folder).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(start).isDir()) << start.toStdString();
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QScreen>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -425,6 +427,42 @@ TEST_F(ShellTest, SavingANewDocumentCreatesAnEmptyFileButNeverReplacesOne)
     WriteFile(created, bytes);
     Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(Contents(created), bytes);
+}
+
+// A name holding a line break, pasted into the save dialog, is refused with a
+// message; no file of that name is made.
+TEST_F(ShellTest, SaveRefusesANameHoldingALineBreak)
+{
+    const QString folder = m_dir.path();
+    WhenModal<QFileDialog>([folder](QFileDialog* dialog) {
+        dialog->setDirectory(folder);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        edit->insert(QStringLiteral("new\nline.txt"));
+        QAbstractButton* save = dialog->findChild<QDialogButtonBox*>()->buttons().front();
+        ASSERT_TRUE(QTest::qWaitFor([save] { return save->isEnabled(); }));
+        QTest::mouseClick(save, Qt::LeftButton);
+    });
+    QString message;
+    AnswerMessageBox(&message);
+    Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(message, QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("new\\x0aline.txt")))
+            + QStringLiteral("\nﾌｧｲﾙ名に改行などの制御文字は使えません。"));
+    EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_EQ(Frame().windowTitle(), kStartCaption);
+}
+
+// A long path loses its middle, so that the message box fits the screen.
+TEST_F(ShellTest, LongPathInAMessageIsElidedInTheMiddle)
+{
+    const QString path = QStringLiteral("/start/") + QString(2000, QLatin1Char('x')) + QStringLiteral("/end.korvo");
+    const QString shown = CMainFrame::Describe(CKorvoDoc::Status::NotFound, path).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(shown.startsWith(QDir::toNativeSeparators(QStringLiteral("/start/")))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("end.korvo"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(QFontMetrics(QApplication::font("QMessageBox")).horizontalAdvance(shown),
+        QGuiApplication::primaryScreen()->availableGeometry().width());
 }
 
 TEST_F(ShellTest, ClipboardKeysStayWithTheFocusedEdit)
