@@ -1,0 +1,2 @@
+#include "cli/names.h"
+#include "../data/demon.h"

@@ -1,0 +1,2 @@
+#include "data/demon.h"
+#include "ui/qt/form/qt_text.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "search/navigator.h"
+#include "cli/names.h"
