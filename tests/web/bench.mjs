@@ -13,21 +13,37 @@ const rounds = Number(process.argv[2] || 15);
 const median = (values) => { const v = [...values].sort((a, b) => a - b); return v.length % 2 ? v[v.length >> 1] : (v[v.length / 2 - 1] + v[v.length / 2]) / 2; };
 const kWorst = 76; // ヨモツイクサ in the level list: 810 result lines
 
-// The floor of start-up: a static page with the first race's members in a list,
-// the lines written into the HTML, no WebAssembly and no script but the clock.
-const first = JSON.parse(runCli(['drive'], 'dump 1002\n'))['1002'].lines;
-const escape = (t) => t.replace(/&/g, '&amp;').replace(/</g, '&lt;');
-const floorPage = `<!doctype html><html lang="ja"><head><meta charset="utf-8"><title>floor</title><link rel="stylesheet" href="style.css"></head>
-<body><div class="form"><div class="list" role="listbox" data-id="1002" style="left:20px;top:137px;width:126px;height:141px">${first.map((l) => `<div class="line" role="option">${escape(l)}</div>`).join('')}</div></div>
-<script>requestAnimationFrame(() => setTimeout(() => { window.filled = performance.now(); }));</script></body></html>`;
+// The floor of start-up: the page as it stands once its form is filled, saved as
+// static HTML with the same style sheet, no WebAssembly and no script but the clock.
+async function snapshot(url) {
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.Zephalon && window.Zephalon.ready);
+  const html = await page.evaluate(() => {
+    for (const input of document.querySelectorAll('input')) {
+      if (input.type === 'checkbox') input.toggleAttribute('checked', input.checked);
+      else input.setAttribute('value', input.value);
+    }
+    for (const select of document.querySelectorAll('select')) {
+      [...select.options].forEach((o, i) => o.toggleAttribute('selected', i === select.selectedIndex));
+    }
+    document.body.classList.remove('loading');
+    for (const script of document.querySelectorAll('script, link[rel="manifest"], link[rel="preload"]')) script.remove();
+    return '<!doctype html>' + document.documentElement.outerHTML;
+  });
+  await page.close();
+  return html.replace('</body>', '<script>requestAnimationFrame(() => setTimeout(() => { window.filled = performance.now(); }));</script></body>');
+}
 
 // The lines and texts the worst pick leaves, from the command line: the floor writes them straight in.
 const worst = JSON.parse(runCli(['drive'], `select 1024 ${kWorst}\ndump\n`));
 const lineCount = worst['1009'].lines.length;
 
-const server = await serve(undefined, { 'floor.html': floorPage });
+const extra = {};
+const server = await serve(undefined, extra);
 const browser = await launch();
 const context = await browser.newContext({ serviceWorkers: 'block', viewport: { width: 1280, height: 800 } });
+extra['floor.html'] = await snapshot(server.url + 'index.html');
 
 const phases = {};
 async function startPage() {

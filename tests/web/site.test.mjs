@@ -70,6 +70,12 @@ test('a megabyte pasted into a filter or a combo box leaves the page answering',
   await p.locator('[data-id="1005"] input').fill(huge);
   await p.locator('[data-id="1024"] input').fill(huge);
   assert.deepEqual(await dumpOf(p), cliDump('type 1005 ア\ntype 1024 ア'));
+  // A megabyte of digits as the manual level cap: read as the largest number, as a typed "99999" would be.
+  await p.locator('[data-id="1018"]').click();
+  await p.locator('[data-id="1019"]').fill('9'.repeat(1 << 20));
+  const capped = await dumpOf(p, 1001, 1009);
+  await p.locator('[data-id="1019"]').fill('99999');
+  assert.deepEqual(await dumpOf(p, 1001, 1009), capped);
   await p.click('[data-view="compendium"]');
   await p.fill('#compendium-text', huge);
   assert.match(await p.locator('#message').textContent(), /入力が長すぎます/);
