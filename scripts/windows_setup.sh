@@ -21,28 +21,41 @@ mkdir -p "$work"
 # --- The setup program -------------------------------------------------------
 # Every file of the folder, installed and removed by name.
 windows_relative() { local p=${1#./}; echo "${p//\//\\}"; }
-{
+payload() { # <folder>
     echo '!macro InstallPayload'
     while IFS= read -r dir; do
         echo "    SetOutPath \"\$INSTDIR$( [ "$dir" = . ] || echo "\\$(windows_relative "$dir")")\""
-        find "$dist/$dir" -maxdepth 1 -type f | sort | sed 's|/\./|/|; s/.*/    File "&"/'
-    done < <(cd "$dist" && find . -type d | sort)
+        find "$1/$dir" -maxdepth 1 -type f | sort | sed 's|/\./|/|; s/.*/    File "&"/'
+    done < <(cd "$1" && find . -type d | sort)
     echo '!macroend'
     echo '!macro RemovePayload'
-    (cd "$dist" && find . -type f | sort) | while IFS= read -r file; do
+    (cd "$1" && find . -type f | sort) | while IFS= read -r file; do
         echo "    Delete \"\$INSTDIR\\$(windows_relative "$file")\""
     done
-    (cd "$dist" && find . -mindepth 1 -type d | sort -r) | while IFS= read -r dir; do
+    (cd "$1" && find . -mindepth 1 -type d | sort -r) | while IFS= read -r dir; do
         echo "    RMDir \"\$INSTDIR\\$(windows_relative "$dir")\""
     done
     echo '!macroend'
-} >"$work/payload.nsh"
-if ! makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DPAYLOAD="$work/payload.nsh" -DICON="$icon" \
-    -DOUTFILE="$setup" "$source/packaging/windows/zephalon.nsi" >>"$log" 2>&1; then
-    echo "windows_setup.sh: makensis failed:" >&2
-    tail -n 20 "$log" >&2
-    exit 1
-fi
+}
+make_setup() { # <folder> <version> <setup program>
+    local included
+    included=$work/$(basename "$3").nsh
+    payload "$1" >"$included"
+    if ! makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$2" -DPAYLOAD="$included" -DICON="$icon" -DOUTFILE="$3" \
+        "$source/packaging/windows/zephalon.nsi" >>"$log" 2>&1; then
+        echo "windows_setup.sh: makensis failed:" >&2
+        tail -n 20 "$log" >&2
+        exit 1
+    fi
+}
+make_setup "$dist" "$version" "$setup"
+# An earlier version for the checks, with a file this one no longer has.
+older=$work/older
+mkdir -p "$older/platforms"
+echo older >"$older/zephalon.exe"
+echo older >"$older/platforms/qminimal.dll"
+older_setup=$work/zephalon-6.0.1-setup.exe
+make_setup "$older" 6.0.1 "$older_setup"
 
 # Reads back shortcuts, captions, version records and icons through Windows' own calls.
 probe=$work/setup_probe.exe
@@ -160,7 +173,11 @@ uninstall_values() { # <root> <install folder>
 }
 # Command lines run as written, the way Windows runs them: /D= takes the rest of
 # the line, spaces included, and must not be quoted.
-installer_status() { run "$probe" run "$(winepath -w "$setup") $*"; }
+run_setup() { # <setup program> <options>
+    local program=$1
+    shift
+    run "$probe" run "$(winepath -w "$program") $*"
+}
 # The uninstaller runs on from a temporary copy of itself: wait for the server.
 uninstall_quietly() { # <root> [options]
     local command
@@ -177,7 +194,7 @@ check "the setup program's version record is Japanese" same language 0411 "$(fie
 check "the setup program's icon is the program's" same icon same "$(field icon "$(probe icon "$setup" "$icon")")"
 
 # Per user, into a folder with a Japanese name.
-check "silent install into $japanese_folder" installer_status /S "/D=$japanese_folder"
+check "silent install into $japanese_folder" run_setup "$setup" /S "/D=$japanese_folder"
 check "the installed files are the built ones" installed_as_built "$japanese_folder"
 check "the Start menu shortcuts start the window and a console in the folder" \
     shortcuts_point_into "$user_menu" "$japanese_folder"
@@ -203,7 +220,7 @@ run reg add "$recent_key" /v File1 /d "$recent_file" /f >/dev/null
 printf 'damaged' >"$(unix_path "$japanese_folder")/zephalon-cli.exe"
 printf 'メモ' >"$(unix_path "$japanese_folder")/メモ.txt"
 rm "$(unix_path "$japanese_folder")/uninstall.exe"
-check "silent upgrade over the earlier install" installer_status /S
+check "silent upgrade over the earlier install" run_setup "$setup" /S
 rm "$(unix_path "$japanese_folder")/メモ.txt"
 check "the upgrade replaced the files in place" installed_as_built "$japanese_folder"
 check "the upgrade did not install into the default folder too" test ! -e "$(unix_path "$default_folder")"
@@ -218,9 +235,13 @@ rm -rf "$(unix_path 'C:\ツール')"
 check "the uninstall removed files, shortcuts and the Uninstall key" nothing_left "$japanese_folder" "$user_menu" HKCU
 check "the uninstall kept the recent file list" same File1 "$recent_file" "$(reg_value File1 "$(reg_export "$recent_key")")"
 
-# The default folder, and an uninstall asked to remove the settings too.
-check "silent install into the default folder" installer_status /S
-check "the default folder is the user's programs folder" installed_as_built "$default_folder"
+# An earlier version in the default folder, upgraded; then an uninstall asked to
+# remove the settings too.
+check "silent install of an earlier version into the default folder" run_setup "$older_setup" /S
+check "silent upgrade from the earlier version" run_setup "$setup" /S
+check "the upgrade left none of the earlier version's files" installed_as_built "$default_folder"
+check "the upgrade's version in the Uninstall key" same DisplayVersion "$version" \
+    "$(reg_value DisplayVersion "$(reg_export "HKCU\\$uninstall_key")")"
 # The folder of the settings' lock, which the program makes and leaves.
 lock_folder="$appdata\\Local AppWizard-Generated Applications"
 mkdir -p "$(unix_path "$lock_folder")"
@@ -229,7 +250,7 @@ check "the uninstall removed everything" nothing_left "$default_folder" "$user_m
 check "the uninstall removed the settings" eval '! key_exists "$settings_key" && [ ! -e "$(unix_path "$lock_folder")" ]'
 
 # For all users (Wine's user is an administrator).
-check "silent install for all users" installer_status /S /ALLUSERS
+check "silent install for all users" run_setup "$setup" /S /ALLUSERS
 check "the all-users folder is Program Files" installed_as_built "$all_users_folder"
 check "the all-users shortcuts are in the common Start menu" shortcuts_point_into "$common_menu" "$all_users_folder"
 check "the all-users Uninstall key's values" uninstall_values HKLM "$all_users_folder"

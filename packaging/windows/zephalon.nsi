@@ -116,6 +116,13 @@ Function .onInit
 FunctionEnd
 
 Section "-Program"
+    ; An earlier install in this folder goes first, by its own list, so that no file
+    ; this version no longer has stays behind; its settings stay.
+    ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 == $INSTDIR
+    ${AndIf} ${FileExists} "$INSTDIR\uninstall.exe"
+        ExecWait '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR'
+    ${EndIf}
     !insertmacro InstallPayload
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\uninstall.exe"
