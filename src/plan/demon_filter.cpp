@@ -64,6 +64,11 @@ bool DemonFilter::TextFound(Demon demon) const
         [this](const std::string& text) { return text.find(m_folded) != std::string::npos; });
 }
 
+bool DemonFilter::TextIn(Demon demon, DemonField field) const
+{
+    return !m_folded.empty() && FoldKana(Cell(demon, field)).find(m_folded) != std::string::npos;
+}
+
 bool DemonFilter::AffinityMatches(Demon demon) const
 {
     const DemonCriteria& c = m_criteria;

@@ -46,6 +46,8 @@ public:
     bool Accepts(Demon demon) const;
     // Whether the folded text occurs in the demon's name or one of its nine skills.
     bool TextFound(Demon demon) const;
+    // Whether a text is given and occurs, folded, in this field of the demon.
+    bool TextIn(Demon demon, DemonField field) const;
 
 private:
     bool AffinityMatches(Demon demon) const;

@@ -3,6 +3,7 @@
 #include "tool_window_fixture.h"
 
 #include "ui/qt/tools/compendium_window.h"
+#include "ui/qt/tools/demon_models.h"
 #include "ui/qt/tools/forward_window.h"
 #include "ui/qt/tools/planner_window.h"
 
@@ -14,6 +15,9 @@
 #include <QMenuBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -130,7 +134,75 @@ TEST_F(CompendiumTest, ShowsEveryDemonInLevelOrderWithItsCells)
     EXPECT_EQ(kinds[names.indexOf(QStringLiteral("ハイピクシー"))], QStringLiteral("変化"));
     EXPECT_EQ(ColumnTexts(table, kRaceColumn)[names.indexOf(QStringLiteral("サキミタマ"))], QStringLiteral("御魂"));
     ExpectNoTextCutOff(table);
+    ExpectNoTextCutOff(window.FrozenTable());
     ExpectLabelsFit(&window);
+}
+
+// LV, 種族 and 名前 stay in view while the rest scrolls sideways; the header
+// groups the columns, so that the two 魔力 are told apart; the skills a typed
+// text matched are marked; the chosen demon's record is shown below.
+TEST_F(CompendiumTest, KeepsWhoEachRowIsInViewMarksMatchedSkillsAndShowsTheChosenRecord)
+{
+    CompendiumWindow& window = Open();
+    QTableView* table = window.Table();
+    QTableView* frozen = window.FrozenTable();
+    for (int c = 0; c < 30; ++c) {
+        EXPECT_EQ(frozen->isColumnHidden(c), c > kNameColumn) << c;
+        EXPECT_EQ(table->isColumnHidden(c), c <= kNameColumn) << c;
+    }
+    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+    ASSERT_GT(table->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(frozen->isVisible());
+    EXPECT_GT(frozen->columnWidth(kNameColumn), 0);
+    EXPECT_EQ(frozen->viewport()->mapTo(&window, QPoint(0, 0)).x(),
+        frozen->mapTo(&window, QPoint(frozen->frameWidth(), 0)).x());
+    // Both scroll down together, one row the same height in both.
+    table->verticalScrollBar()->setValue(40);
+    EXPECT_EQ(frozen->verticalScrollBar()->value(), 40);
+    EXPECT_EQ(frozen->rowViewportPosition(60), table->rowViewportPosition(60));
+    EXPECT_EQ(frozen->horizontalHeader()->height(), table->horizontalHeader()->height());
+    // The header's second row names the groups; the 魔力 of the parameters and of the affinities.
+    const QHeaderView* header = table->horizontalHeader();
+    EXPECT_GE(header->height(), 2 * QFontMetrics(header->font()).height());
+    SaveWindowShot(&window, QStringLiteral("compendium-scrolled"));
+
+    Type(window.TextFilter(), QStringLiteral("ぶふ"));
+    int marked = 0;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        for (int c = kFirstSkillColumn; c < kFusionColumn; ++c) {
+            const QModelIndex cell = table->model()->index(row, c);
+            const bool holds = cell.data().toString().contains(QStringLiteral("ブフ"));
+            EXPECT_EQ(cell.data(kMatchedRole).toBool(), holds) << cell.data().toString().toStdString();
+            EXPECT_EQ(cell.data(Qt::BackgroundRole).isValid(), holds);
+            marked += holds ? 1 : 0;
+        }
+        EXPECT_FALSE(table->model()->index(row, kNameColumn).data(kMatchedRole).toBool());
+    }
+    EXPECT_GT(marked, 3);
+    window.TextFilter()->clear();
+    EXPECT_FALSE(table->model()->index(0, kFirstSkillColumn).data(Qt::BackgroundRole).isValid());
+
+    // A click on a row shows its record; a special demon's recipe with it.
+    const QStringList names = ColumnTexts(table, kNameColumn);
+    const auto clickRow = [&](const QString& name) {
+        const QModelIndex index = frozen->model()->index(names.indexOf(name), kNameColumn);
+        frozen->scrollTo(index);
+        QTest::mouseClick(frozen->viewport(), Qt::LeftButton, Qt::NoModifier, frozen->visualRect(index).center());
+        return window.Detail()->toPlainText().split(QLatin1Char('\n'));
+    };
+    const QStringList vishnu = clickRow(QStringLiteral("ヴィシュヌ"));
+    EXPECT_EQ(vishnu.value(0), QStringLiteral("LV93 魔神    ヴィシュヌ"));
+    EXPECT_EQ(vishnu.value(1), QStringLiteral("NEXT 41674　HP 708　MP 384　力 27　魔力 35　体力 25　速さ 20　運 26"));
+    EXPECT_TRUE(vishnu.value(2).startsWith(QStringLiteral("物理 強　"))) << vishnu.value(2).toStdString();
+    EXPECT_TRUE(vishnu.value(3).startsWith(QStringLiteral("常世の祈り　天罰"))) << vishnu.value(3).toStdString();
+    EXPECT_EQ(vishnu.last(), QStringLiteral("通常合体"));
+    const QStringList amaterasu = clickRow(QStringLiteral("アマテラス"));
+    EXPECT_EQ(amaterasu.last(), QStringLiteral("特殊合体　LV45 鬼神タケミカヅチ　LV46 神獣ヤタガラス　イケニエ　LV18 女神アメノウズメ"));
+    EXPECT_EQ(amaterasu.size(), 6);
+    // All of it in view, without scrolling.
+    EXPECT_FALSE(window.Detail()->verticalScrollBar()->isVisible());
+    ExpectLabelsFit(&window);
+    SaveWindowShot(&window, QStringLiteral("compendium-detail"));
 }
 
 TEST_F(CompendiumTest, TypingANameOrSkillInKanaFiltersAtEachKeystroke)
@@ -226,7 +298,7 @@ TEST_F(CompendiumTest, HeaderClickSortsNumbersAsNumbersAndAgainReversesThem)
     EXPECT_TRUE(std::is_sorted(down.rbegin(), down.rend()));
     EXPECT_EQ(down.front(), 786);
 
-    ClickHeader(table, kLevelColumn);
+    ClickHeader(window.FrozenTable(), kLevelColumn);
     const QStringList levels = ColumnTexts(table, kLevelColumn);
     EXPECT_EQ(levels.front(), QStringLiteral("1"));
     EXPECT_EQ(levels.back(), QStringLiteral("95"));
@@ -261,7 +333,7 @@ TEST_F(CompendiumTest, DoubleClickOrReturnMakesTheDemonTheNavigatorsTargetAsTheU
 
     // Return on the current row of a sorted, filtered table.
     window.TextFilter()->clear();
-    ClickHeader(window.Table(), kLevelColumn);
+    ClickHeader(window.FrozenTable(), kLevelColumn);
     window.Table()->setFocus();
     window.Table()->setCurrentIndex(window.Table()->model()->index(0, kNameColumn));
     QTest::keyClick(window.Table(), Qt::Key_Return);

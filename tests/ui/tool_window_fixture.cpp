@@ -98,6 +98,8 @@ void ToolWindowTest::ExpectNoTextCutOff(const QTableView* table)
 {
     const QHeaderView* header = table->horizontalHeader();
     for (int column = 0; column < table->model()->columnCount(); ++column) {
+        if (table->isColumnHidden(column))
+            continue; // another view beside it shows it
         const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
         EXPECT_GE(table->columnWidth(column), header->sectionSizeHint(column)) << title.toStdString();
         // The view's own measure of every cell, margins included.

@@ -8,7 +8,11 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 
@@ -39,7 +43,9 @@ CompendiumWindow::CompendiumWindow(PickDemon pick, QWidget* parent)
     , m_field(new QComboBox(this))
     , m_mark(new QComboBox(this))
     , m_count(new QLabel(this))
+    , m_frozen(new QTableView(this))
     , m_table(new QTableView(this))
+    , m_detail(new QPlainTextEdit(this))
 {
     SetUpToolWindow(this, strings::kCompendiumCaption);
 
@@ -51,10 +57,43 @@ CompendiumWindow::CompendiumWindow(PickDemon pick, QWidget* parent)
         m_mark->addItem(ToQString(kAffinityMarks[i].word), static_cast<int>(i));
 
     m_proxy->setSourceModel(m_model);
-    m_table->setModel(m_proxy);
-    SetUpTable(m_table);
-    m_table->resizeColumnsToContents();
-    ForwardPicks(m_table, std::move(pick), strings::kHintDemons);
+    m_table->setHorizontalHeader(new GroupedHeader({{CompendiumModel::kFirstParameterColumn,
+                                                        CompendiumModel::kFirstMarkColumn - 1, strings::kGroupParameters},
+                                                       {CompendiumModel::kFirstMarkColumn,
+                                                           CompendiumModel::kFirstSkillColumn - 1, strings::kGroupAffinities},
+                                                       {CompendiumModel::kFirstSkillColumn,
+                                                           CompendiumModel::kFirstSkillColumn + 8, strings::kGroupSkills}},
+        m_table));
+    // As tall as the other's two rows.
+    m_frozen->setHorizontalHeader(new GroupedHeader({}, m_frozen));
+    for (QTableView* table : {m_frozen, m_table}) {
+        table->setModel(m_proxy);
+        SetUpTable(table);
+        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        ForwardPicks(table, pick, strings::kHintDemons);
+    }
+    m_frozen->setSelectionModel(m_table->selectionModel());
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        (c < CompendiumModel::kFrozenColumns ? m_table : m_frozen)->setColumnHidden(c, true);
+    m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->horizontalHeader()->setStretchLastSection(false);
+    for (QTableView* table : {m_frozen, m_table})
+        table->resizeColumnsToContents();
+    m_frozen->setFixedWidth(m_frozen->horizontalHeader()->length() + 2 * m_frozen->frameWidth());
+    // One vertical scroll, one sort order for both.
+    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, m_frozen->verticalScrollBar(), &QScrollBar::setValue);
+    connect(m_frozen->verticalScrollBar(), &QScrollBar::valueChanged, m_table->verticalScrollBar(), &QScrollBar::setValue);
+    connect(m_table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, m_frozen->horizontalHeader(),
+        &QHeaderView::setSortIndicator);
+    connect(m_frozen->horizontalHeader(), &QHeaderView::sortIndicatorChanged, m_table->horizontalHeader(),
+        &QHeaderView::setSortIndicator);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CompendiumWindow::ShowDetail);
+
+    m_detail->setReadOnly(true);
+    m_detail->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Room for a record's six lines.
+    m_detail->setFixedHeight(6 * m_detail->fontMetrics().lineSpacing() + 2 * (m_detail->frameWidth() + 4) +
+        static_cast<int>(2 * m_detail->document()->documentMargin()));
 
     QHBoxLayout* filters = TextAndRaceFilters(m_text, m_race, this);
     filters->addWidget(BuddyLabel(strings::kFilterLevel, m_minLevel, this));
@@ -67,9 +106,15 @@ CompendiumWindow::CompendiumWindow(PickDemon pick, QWidget* parent)
     filters->addWidget(m_mark);
     filters->addSpacing(8);
     filters->addWidget(m_count);
+    auto* tables = new QHBoxLayout;
+    tables->setSpacing(0);
+    tables->addWidget(m_frozen);
+    tables->addWidget(m_table, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
-    layout->addWidget(m_table, 1);
+    layout->addLayout(tables, 1);
+    layout->addWidget(BuddyLabel(strings::kDetail, m_detail, this));
+    layout->addWidget(m_detail);
 
     connect(m_text, &QLineEdit::textChanged, this, &CompendiumWindow::Refilter);
     for (QComboBox* combo : {m_race, m_field, m_mark})
@@ -93,7 +138,14 @@ void CompendiumWindow::Refilter()
         criteria.mark = kAffinityMarks[static_cast<std::size_t>(mark)].mark;
     const DemonFilter filter(criteria);
     m_proxy->SetPredicate([filter](int row) { return filter.Accepts(g_LevelIndex[row]); });
+    m_model->MarkSkills(filter);
     m_count->setText(strings::kShownCount.arg(m_proxy->rowCount()).arg(m_model->rowCount()));
+}
+
+void CompendiumWindow::ShowDetail(const QModelIndex& current)
+{
+    const QModelIndex row = m_proxy->mapToSource(current);
+    m_detail->setPlainText(row.isValid() ? RecordText(g_LevelIndex[row.row()]) : QString());
 }
 
 } // namespace zephalon

@@ -1,6 +1,8 @@
 // The compendium window: every demon in a table that sorts by any column and
 // narrows as the user types a name or skill, picks a race, a level range or an
-// affinity mark.
+// affinity mark. Level, race and name stay in view while the table scrolls
+// sideways; the skills that matched are marked; the chosen demon's record, and a
+// special demon's recipe, are shown below the table.
 #pragma once
 
 #include "ui/qt/tools/demon_views.h"
@@ -10,6 +12,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QSpinBox;
 class QTableView;
 
@@ -29,11 +32,16 @@ public:
     QSpinBox* MaxLevel() const { return m_maxLevel; }
     QComboBox* AffinityField() const { return m_field; }
     QComboBox* AffinityMark() const { return m_mark; }
+    // The columns from HP on, which scroll sideways.
     QTableView* Table() const { return m_table; }
+    // LV, 種族 and 名前, beside them.
+    QTableView* FrozenTable() const { return m_frozen; }
+    QPlainTextEdit* Detail() const { return m_detail; }
     QLabel* Count() const { return m_count; }
 
 private:
     void Refilter();
+    void ShowDetail(const QModelIndex& current);
 
     CompendiumModel* m_model;
     DemonRowProxy* m_proxy;
@@ -44,7 +52,9 @@ private:
     QComboBox* m_field;
     QComboBox* m_mark;
     QLabel* m_count;
+    QTableView* m_frozen;
     QTableView* m_table;
+    QPlainTextEdit* m_detail;
 };
 
 } // namespace zephalon

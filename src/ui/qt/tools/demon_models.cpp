@@ -6,6 +6,10 @@
 #include "form/status_panes.h"
 #include "ui/qt/tools/window_strings.h"
 
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+
 namespace zephalon {
 
 namespace {
@@ -120,6 +124,20 @@ QVariant CompendiumModel::data(const QModelIndex& index, int role) const
         if (column.kind == CellKind::Mark)
             return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
         return Alignment(column.kind == CellKind::Number);
+    case Qt::BackgroundRole:
+    case Qt::FontRole:
+    case kMatchedRole:
+        if (index.column() < kFirstSkillColumn || !m_marked.TextIn(demon, column.field))
+            return role == kMatchedRole ? QVariant(false) : QVariant();
+        if (role == kMatchedRole)
+            return true;
+        if (role == Qt::BackgroundRole)
+            return QBrush(QColor(255, 236, 140));
+        {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
     case kDemonRole:
     case kPickRole:
         return index.row();
@@ -133,6 +151,45 @@ QVariant CompendiumModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     return CompendiumColumns()[static_cast<std::size_t>(section)].header;
+}
+
+void CompendiumModel::MarkSkills(const DemonFilter& filter)
+{
+    m_marked = filter;
+    emit dataChanged(index(0, kFirstSkillColumn), index(rowCount() - 1, columnCount() - 2),
+        {Qt::BackgroundRole, Qt::FontRole, kMatchedRole});
+}
+
+QString RecordText(Demon demon)
+{
+    // One line each: HP to 運 and NEXT, the affinities, the skills.
+    QStringList groups[3];
+    for (const PaneField& row : PaneFields()) {
+        const std::string_view cell = Cell(demon, row.field);
+        const bool skill = row.field >= DF_SKILL1 && row.field <= DF_SKILL9 && row.field != DF_NEXT;
+        const int group = skill ? 2 : row.field >= DF_PHYSICAL && row.field <= DF_MIND ? 1 : 0;
+        if (row.field < DF_HP || cell.empty())
+            continue;
+        groups[group] << (skill ? ToQString(cell) : ToQString(row.caption) + QLatin1Char(' ') + ToQString(cell));
+    }
+    QStringList lines {ToQString(LevelLabelText(demon))};
+    for (const QStringList& group : groups) {
+        if (!group.isEmpty())
+            lines << group.join(QStringLiteral("　"));
+    }
+    if (!Cell(demon, DF_SUMMARY).empty())
+        lines << ToQString(Cell(demon, DF_SUMMARY));
+    if (IsNormalFusion(demon)) {
+        lines << strings::kNormalFusion;
+    } else {
+        QStringList recipe;
+        for (const std::string_view recipeLine : SpecialRecipe(demon)) {
+            if (!recipeLine.empty())
+                recipe << ToQString(recipeLine).trimmed();
+        }
+        lines << recipe.join(QStringLiteral("　"));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 void ForwardModel::SetDemon(Demon demon)

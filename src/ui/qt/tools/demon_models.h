@@ -29,6 +29,8 @@ inline constexpr int kPickRole = Qt::UserRole + 2;
 // A forward-fusion row's result and partner, -1 where there is none.
 inline constexpr int kResultRole = Qt::UserRole + 3;
 inline constexpr int kPartnerRole = Qt::UserRole + 4;
+// A skill cell that holds the text filter's text.
+inline constexpr int kMatchedRole = Qt::UserRole + 5;
 
 // The demon's name, as every window shows and the settings keep it.
 QString NameText(Demon demon);
@@ -39,14 +41,23 @@ QString NameText(Demon demon);
 class CompendiumModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
+    static constexpr int kFirstParameterColumn = 5; // 力 to 運
     static constexpr int kFirstMarkColumn = 10; // 物理, then the other nine affinities
+    static constexpr int kFirstSkillColumn = 20;
+    static constexpr int kFrozenColumns = 3; // LV, 種族, 名前: who each row is
 
     using QAbstractTableModel::QAbstractTableModel;
+
+    // Marks the skill cells that hold the text, as the filter finds it; none for no text.
+    void MarkSkills(const DemonFilter& filter);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    DemonFilter m_marked;
 };
 
 // What one demon makes with every other demon, partners in level-list order.
@@ -69,6 +80,10 @@ private:
     std::optional<Demon> m_demon; // none until the first SetDemon
     std::vector<FusionRow> m_rows;
 };
+
+// The record of a demon as lines: its entry, each group of cells with its
+// captions, its affinities in words, and how it is made, a special demon's recipe in one line.
+QString RecordText(Demon demon);
 
 // Why a pair makes nothing, in the window's words; empty when it makes a demon.
 QString WhyNothing(Demon a, Demon b, const FusionOutcome& outcome);

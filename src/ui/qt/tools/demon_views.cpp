@@ -10,6 +10,8 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QPainter>
+#include <QStyleOptionHeader>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QMenu>
 #include <QTableView>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,6 +133,48 @@ void TakeTypedNames(QComboBox* demons)
     QObject::connect(edit, &QLineEdit::editingFinished, demons, [demons] {
         demons->setEditText(demons->itemText(demons->currentIndex()));
     });
+}
+
+GroupedHeader::GroupedHeader(std::vector<Group> groups, QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent)
+    , m_groups(std::move(groups))
+{
+    // As the table's own header is.
+    setSectionsClickable(true);
+}
+
+QSize GroupedHeader::sectionSizeFromContents(int logicalIndex) const
+{
+    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    size.setHeight(2 * size.height());
+    return size;
+}
+
+void GroupedHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    const auto group = std::find_if(m_groups.begin(), m_groups.end(),
+        [logicalIndex](const Group& g) { return logicalIndex >= g.first && logicalIndex <= g.last; });
+    if (group == m_groups.end()) {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        return;
+    }
+    const int half = rect.height() / 2;
+    QHeaderView::paintSection(painter, rect.adjusted(0, half, 0, 0), logicalIndex);
+    // The group's title across all its columns, drawn here as far as this column reaches.
+    const int left = sectionViewportPosition(group->first);
+    const int right = sectionViewportPosition(group->last) + sectionSize(group->last);
+    QStyleOptionHeader band;
+    initStyleOption(&band);
+    band.rect = QRect(left, rect.top(), right - left, half);
+    band.text = group->title;
+    band.textAlignment = Qt::AlignCenter;
+    band.position = QStyleOptionHeader::Middle;
+    band.sortIndicator = QStyleOptionHeader::None;
+    band.state |= QStyle::State_Raised;
+    painter->save();
+    painter->setClipRect(QRect(rect.left(), rect.top(), rect.width(), half));
+    style()->drawControl(QStyle::CE_Header, &band, painter, this);
+    painter->restore();
 }
 
 void SetUpTable(QTableView* table)

@@ -4,9 +4,11 @@
 
 #include "plan/forward_fusion.h"
 
+#include <QHeaderView>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QAbstractItemView;
 class QComboBox;
@@ -30,6 +32,27 @@ void ForwardPicks(QAbstractItemView* view, PickDemon pick, const QString& hint);
 // entries whose text holds what is typed, kana and width folded, are offered
 // below it, and Enter or a click on one picks it.
 void TakeTypedNames(QComboBox* demons);
+
+// A header with a second row above the columns' own titles, whose titles each
+// span a group of columns; columns of no group take both rows.
+class GroupedHeader final : public QHeaderView {
+    Q_OBJECT
+public:
+    struct Group {
+        int first;
+        int last;
+        QString title;
+    };
+
+    GroupedHeader(std::vector<Group> groups, QWidget* parent);
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override;
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+
+private:
+    std::vector<Group> m_groups;
+};
 
 // Whole rows selected, no editing, sorted by a click on a header, lines as tall as the font.
 void SetUpTable(QTableView* table);

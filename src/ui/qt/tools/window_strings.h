@@ -42,6 +42,11 @@ inline const QString kHeaderSkill = QStringLiteral("特技%1");
 inline const QString kHeaderFusion = QStringLiteral("合体");
 inline const QString kNormalFusion = QStringLiteral("通常合体");
 
+inline const QString kGroupParameters = QStringLiteral("パラメータ");
+inline const QString kGroupAffinities = QStringLiteral("相性");
+inline const QString kGroupSkills = QStringLiteral("特技");
+inline const QString kDetail = QStringLiteral("選んだ悪魔(&I):");
+
 // The forward-fusion table
 inline const QString kForwardDemon = QStringLiteral("悪魔(&D):");
 inline const QString kMadeOnly = QStringLiteral("合体できる相手のみ(&M)");
