@@ -130,3 +130,28 @@ test('on a wide screen the form stands whole, at the window\'s places', async ()
   await p.screenshot({ path: path.join(shots, 'web-wide.png') });
   await context.close();
 });
+
+test('the tab key walks the form in the template\'s order, and the arrow keys pick in a list', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const p = await openPage(context, fileUrl());
+  // The visible, enabled controls that are tab stops (neither hidden nor marked otherwise), in template order.
+  const enabled = cliDump('');
+  const expected = await p.evaluate(() => window.Zephalon.form.template.controls
+    .filter((c) => c.id >= 0 && !(c.style & (1 | 8)) && ['combo', 'list', 'edit', 'button', 'checkbox'].includes(c.kind))
+    .map((c) => c.id)).then((ids) => ids.filter((id) => enabled[id].enabled));
+  await p.locator('[data-id="1024"] input').focus();
+  const walked = [1024];
+  for (let i = 1; i < expected.length; ++i) {
+    await p.keyboard.press('Tab');
+    walked.push(await p.evaluate(() => { const e = document.activeElement.closest('[data-id]'); return e ? Number(e.dataset.id) : document.activeElement.outerHTML.slice(0, 60); }));
+  }
+  assert.deepEqual(walked, expected);
+  await p.locator('[data-id="1002"]').focus();
+  await p.keyboard.press('ArrowDown');
+  await p.keyboard.press('ArrowDown');
+  assert.deepEqual(await dumpOf(p), cliDump('select 1002 0\nselect 1002 1'));
+  await p.locator('[data-id="1005"] input').focus();
+  await p.keyboard.press('ArrowDown');
+  assert.deepEqual(await dumpOf(p), cliDump('select 1002 0\nselect 1002 1\nselect 1005 1'));
+  await context.close();
+});
