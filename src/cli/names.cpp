@@ -5,6 +5,7 @@
 #include "data/compendium.h"
 #include "data/races.h"
 #include "text/kana_fold.h"
+#include "text/nfc.h"
 #include "text/printable.h"
 #include "text/utf8.h"
 
@@ -92,9 +93,11 @@ std::vector<std::string> DemonNameList()
     return names;
 }
 
-[[noreturn]] void NoSuchName(std::string_view what, std::string_view name, const std::vector<std::string>& candidates)
+// The argument as given is quoted; its composed form finds the closest names.
+[[noreturn]] void NoSuchName(std::string_view what, std::string_view arg, std::string_view name,
+    const std::vector<std::string>& candidates)
 {
-    std::string message = "no " + std::string(what) + " named " + Quoted(name);
+    std::string message = "no " + std::string(what) + " named " + Quoted(arg);
     const std::vector<std::string> closest = ClosestNames(name, candidates, kSuggestions);
     if (!closest.empty()) {
         message += " (closest: ";
@@ -142,38 +145,44 @@ int ParseNumber(std::string_view text)
 Demon ResolveDemon(std::string_view arg)
 {
     RequireUtf8(arg);
+    // Composed as the tables are: a decomposed ジン (シ, U+3099, ン) is ジン.
+    const std::string name = NormalizeNfc(arg);
     if (StartsWithDigit(arg)) {
         const NumericRef ref = ParseRef(arg);
         if (!ref.hasSlot)
             throw BadInput(Quoted(arg) + " is a race number, not a demon (a demon is race.slot, such as 7.3)");
         return CheckedDemon(ref, arg);
     }
-    if (const std::optional<Demon> demon = FindDemon(arg))
+    if (const std::optional<Demon> demon = FindDemon(name))
         return *demon;
-    if (FindRace(arg) >= 0)
+    if (FindRace(name) >= 0)
         throw BadInput(Quoted(arg) + " is a race, not a demon");
-    NoSuchName("demon", arg, DemonNameList());
+    NoSuchName("demon", arg, name, DemonNameList());
 }
 
 int ResolveRace(std::string_view arg)
 {
     RequireUtf8(arg);
+    // Composed as the tables are: a decomposed ジン (シ, U+3099, ン) is ジン.
+    const std::string name = NormalizeNfc(arg);
     if (StartsWithDigit(arg)) {
         const NumericRef ref = ParseRef(arg);
         if (ref.hasSlot)
             throw BadInput(Quoted(arg) + " is a demon, not a race");
         return CheckedRace(ref.race, arg);
     }
-    if (const int race = FindRace(arg); race >= 0)
+    if (const int race = FindRace(name); race >= 0)
         return race;
-    if (FindDemon(arg))
+    if (FindDemon(name))
         throw BadInput(Quoted(arg) + " is a demon, not a race");
-    NoSuchName("race", arg, RaceNameList());
+    NoSuchName("race", arg, name, RaceNameList());
 }
 
 Target ResolveTarget(std::string_view arg)
 {
     RequireUtf8(arg);
+    // Composed as the tables are: a decomposed ジン (シ, U+3099, ン) is ジン.
+    const std::string name = NormalizeNfc(arg);
     if (StartsWithDigit(arg)) {
         const NumericRef ref = ParseRef(arg);
         if (!ref.hasSlot)
@@ -181,14 +190,14 @@ Target ResolveTarget(std::string_view arg)
         const Demon demon = CheckedDemon(ref, arg);
         return {demon.race, demon.slot};
     }
-    if (const int race = FindRace(arg); race >= 0)
+    if (const int race = FindRace(name); race >= 0)
         return {race, -1};
-    if (const std::optional<Demon> demon = FindDemon(arg))
+    if (const std::optional<Demon> demon = FindDemon(name))
         return {demon->race, demon->slot};
     std::vector<std::string> names = RaceNameList();
     const std::vector<std::string> demons = DemonNameList();
     names.insert(names.end(), demons.begin(), demons.end());
-    NoSuchName("race or demon", arg, names);
+    NoSuchName("race or demon", arg, name, names);
 }
 
 int EditDistance(std::u32string_view a, std::u32string_view b)

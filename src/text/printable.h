@@ -9,7 +9,9 @@ namespace zephalon {
 
 // The text fit for a one-line message: invalid bytes and ASCII control characters
 // become \xHH; C1 controls, bidirectional controls, the line and paragraph
-// separators and the byte-order mark become \uHHHH; everything else is kept.
+// separators, the byte-order mark, the zero-width and other invisible characters
+// and the combining marks become \uHHHH (\UHHHHHHHH above U+FFFF); everything
+// else is kept.
 std::string Printable(std::string_view text);
 
 // How many characters of a bad value a message quotes; of a file name, more.

@@ -83,6 +83,10 @@ TEST(BadInput, OneLineNamingTheBadValue)
         {{"drive"}, std::string(100000, '\n') + "jump\n", {"line 100001", "at most 100000 lines"}},
         {{"show", "a\u202Eb\u0085c\x1b[31m\x7f"}, "", {"\"a\\u202Eb\\u0085c\\x1B[31m\\x7F\""}},
         {{"show", "\u2066\u200F\u2028\u061C"}, "", {"\"\\u2066\\u200F\\u2028\\u061C\""}},
+        // Invisible and combining characters shown in the quote; a decomposed name
+        // that is still no name is suggested the names it comes closest to composed.
+        {{"show", "ジ\u200Dン"}, "", {"\"ジ\\u200Dン\"", "(closest: ジン, "}},
+        {{"show", "\u30B7\u3099\u30BD"}, "", {"\"\u30B7\\u3099\u30BD\"", "ジン"}},
         {{"show", std::string(kLongArgument, 'x')}, "",
             {'"' + std::string(40, 'x') + "\"... (" + std::to_string(kLongArgument) + " bytes)"}},
         {{"drive"}, "type 1019 \xff" + std::string(4000, '\x01') + "\n", {"line 1", "\"type 1019 \\xFF\\x01"}},

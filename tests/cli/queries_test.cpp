@@ -115,6 +115,15 @@ TEST(CombosCommand, JinnInJsonAndTheSpecialCase)
     EXPECT_EQ(Query({"combos", "ミカエル"}), Lines {"通常合体不能"});
 }
 
+// Names are compared composed: a decomposed ジン (シ, U+3099, ン), or a race name
+// with a decomposed mark, is the name itself.
+TEST(ShowCommand, DecomposedNamesAreTheComposedOnes)
+{
+    EXPECT_EQ(Query({"show", "\u30B7\u3099\u30F3"}), Query({"show", "ジン"}));
+    EXPECT_EQ(Query({"combos", "\u30B7\u3099\u30F3"}), Query({"combos", "ジン"}));
+    EXPECT_EQ(Query({"pairs", "\u30B7\u3099\u30F3"}), Query({"pairs", "ジン"}));
+}
+
 TEST(ShowCommand, SpecialDemonShowsItsRecipeAndLinkedDemon)
 {
     const Lines lines = Query({"show", "セイテンタイセイ"});
