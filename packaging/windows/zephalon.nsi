@@ -46,6 +46,7 @@ BrandingText "${APP} ${VERSION}"
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
+!define MUI_COMPONENTSPAGE_TEXT_TOP "$(SettingsChoice)"
 !insertmacro MUI_UNPAGE_COMPONENTS
 !insertmacro MUI_UNPAGE_INSTFILES
 
@@ -54,7 +55,8 @@ BrandingText "${APP} ${VERSION}"
 LangString WelcomeText ${LANG_JAPANESE} "$(^NameDA) ${VERSION} をインストールします。$\r$\n$\r$\n以前のバージョンがあれば置き換えます。最近使ったファイルと手持ちの悪魔はそのまま残ります。$\r$\n$\r$\n$_CLICK"
 LangString NeedsAdministrator ${LANG_JAPANESE} "すべてのユーザー用にインストールまたはアンインストールするには、管理者として実行してください。"
 LangString ConsoleShortcut ${LANG_JAPANESE} "${APP} コマンド ライン"
-LangString SettingsSection ${LANG_JAPANESE} "設定 (最近使ったファイル、手持ちの悪魔) も削除する"
+LangString SettingsSection ${LANG_JAPANESE} "設定も削除する"
+LangString SettingsChoice ${LANG_JAPANESE} "最近使ったファイルと手持ちの悪魔の設定は、そのままではアンインストールの後も残ります。これらも削除するときはチェックしてください。$_CLICK"
 
 VIProductVersion "${VERSION}.0"
 VIFileVersion "${VERSION}.0"
