@@ -32,6 +32,9 @@ Zephalon.baseUnits = function (size, family) {
   return { x: Math.round(metrics.width / 52), y: height };
 };
 
+// The room the page leaves on each side of a view (main's padding in the style sheet).
+const kPageMargin = 6;
+
 // Names for the controls no caption stands beside.
 const kUnlabelled = {
   1002: '種族の悪魔', 1003: '素材悪魔 A の種族の悪魔', 1004: '素材悪魔 B の種族の悪魔', 1009: '素材の組み合わせ',
@@ -51,6 +54,9 @@ Zephalon.Form = class {
     this.placed = [];
     host.classList.add('form');
     host.replaceChildren();
+    // The page font, read while the form is still empty and cheap to style.
+    const style = getComputedStyle(host);
+    this.font = { size: parseFloat(style.fontSize), family: style.fontFamily };
     for (const c of template.controls) this.create(c);
     this.layout();
   }
@@ -411,11 +417,11 @@ Zephalon.Form = class {
   // form, else the columns one below the other, scaled up to the page's width.
   layout() {
     const host = this.host;
-    const size = parseFloat(getComputedStyle(host).fontSize);
-    const family = getComputedStyle(host).fontFamily;
+    const { size, family } = this.font;
     const base = Zephalon.baseUnits(size, family);
     const formWidth = Math.round(this.template.width * base.x / 4);
-    const room = host.parentElement ? host.parentElement.clientWidth : window.innerWidth;
+    // The page's width less its margins, read without laying the page out.
+    const room = document.documentElement.clientWidth - 2 * kPageMargin;
     const narrow = room < formWidth;
     const height = (c) => (c.kind === 'combo' ? 13 : c.cy); // a combo's height in the template is its dropped list's
     // Wide, the form is one piece; narrow, each column is a piece of its own,
