@@ -124,7 +124,17 @@ void EffectOracle::ReadClickedLine(const std::vector<std::string>& lines, int li
 void EffectOracle::Notified(int id, int code, const FormProbe& form)
 {
     const ControlState& c = form.At(id);
-    const int entry = c.selected;
+    if (code == EN_CHANGE) {
+        Typed(id, c.text);
+        return;
+    }
+    if (id == IDC_RESULTS)
+        ReadClickedLine(c.lines, c.selected);
+    Answer(id, code, c.selected, c.checked);
+}
+
+void EffectOracle::Answer(int id, int code, int entry, bool checked)
+{
     const bool edited = code == CBN_EDITCHANGE;
     switch (id) {
     case IDC_RACE:
@@ -158,7 +168,6 @@ void EffectOracle::Notified(int id, int code, const FormProbe& form)
             ShowIn(m_panes[kPaneB], Demon {m_current.raceB, entry});
         break;
     case IDC_RESULTS:
-        ReadClickedLine(c.lines, entry);
         if (entry >= 0)
             ChooseResult();
         break;
@@ -176,11 +185,11 @@ void EffectOracle::Notified(int id, int code, const FormProbe& form)
         break;
     // A check box has changed its own check when it reports the click.
     case IDC_AUTO_LEVEL:
-        m_autoCap = c.checked;
+        m_autoCap = checked;
         AutoCap();
         break;
     case IDC_LEVEL_CAP:
-        m_manualCap = c.checked;
+        m_manualCap = checked;
         ManualCap();
         break;
     case IDC_AUTO_LEVEL_LABEL:
@@ -193,8 +202,6 @@ void EffectOracle::Notified(int id, int code, const FormProbe& form)
         ManualCap();
         break;
     default:
-        if (code == EN_CHANGE)
-            Typed(id, c.text);
         break;
     }
 }
@@ -219,84 +226,29 @@ void EffectOracle::Apply(const UserAction& action, bool performed)
         return;
     switch (action.kind) {
     case UserAction::Kind::Pick:
-        switch (action.id) {
-        case IDC_RACE:
-            ChangeRace(action.index);
-            break;
-        case IDC_RACE_MEMBERS:
-            m_memberEntry = action.index;
-            ChooseTarget(action.index);
-            break;
-        case IDC_LEVEL_LIST:
-            m_levelSelection = action.index;
-            ChooseLevelEntry(action.index);
-            break;
-        case IDC_RACE_PAIRS:
-            m_pairEntry = action.index;
-            ChoosePair();
-            break;
-        case IDC_MATERIAL_A:
-            m_listA.selected = action.index;
-            ShowIn(m_panes[kPaneA], Demon {m_current.raceA, action.index});
-            break;
-        case IDC_MATERIAL_B:
-            m_listB.selected = action.index;
-            ShowIn(m_panes[kPaneB], Demon {m_current.raceB, action.index});
-            break;
-        case IDC_RESULTS:
-            ChooseResult();
-            break;
-        case IDC_MATERIAL_RACE:
-            ChangeMaterialRace(action.index);
-            break;
-        default:
-            break;
-        }
+        // The line clicked in the result list was read before the pick.
+        Answer(action.id, LBN_SELCHANGE, action.index, false);
         break;
-    case UserAction::Kind::Click:
-        switch (action.id) {
-        case IDC_NEUTRAL:
-            Neutral();
-            break;
-        case IDC_REVERSE:
-            Reverse();
-            break;
-        case IDC_AUTO_LEVEL:
-        case IDC_AUTO_LEVEL_LABEL:
-            m_autoCap = !m_autoCap;
-            AutoCap();
-            break;
-        case IDC_LEVEL_CAP:
-        case IDC_LEVEL_CAP_LABEL:
-        case IDC_LEVEL_CAP_LABEL2:
-            m_manualCap = !m_manualCap;
-            ManualCap();
-            break;
-        default:
-            break;
-        }
+    case UserAction::Kind::Click: {
+        // A check box reports its click with its check changed.
+        const bool checked = action.id == IDC_AUTO_LEVEL ? !m_autoCap : action.id == IDC_LEVEL_CAP && !m_manualCap;
+        Answer(action.id, BN_CLICKED, -1, checked);
         break;
+    }
     case UserAction::Kind::Type:
-        if (action.id == IDC_RACE) {
-            // Typing is undone: the race is chosen again.
-            ChangeRace(m_race);
-        } else if (action.id == IDC_MATERIAL_RACE) {
-            ChangeMaterialRace(m_materialRace);
-        } else if (action.id == IDC_LEVEL_LIST) {
-            m_levelSelection = m_levelEntry;
-            ChooseLevelEntry(m_levelEntry);
-        } else {
+        if (action.id == IDC_RACE || action.id == IDC_MATERIAL_RACE || action.id == IDC_LEVEL_LIST)
+            Answer(action.id, CBN_EDITCHANGE, -1, false);
+        else
             Typed(action.id, action.text);
-        }
         break;
     case UserAction::Kind::Spin: {
-        // The arrows step from the edit's number, wrapping round at 0 and 99.
-        const int current = std::clamp(TableNumber(m_capText), 0, 99);
+        // The arrows step from the edit's number, wrapping round at both ends.
+        const int current = std::clamp(TableNumber(m_capText), 0, kMaxLevel);
         int next = current + (action.up ? 1 : -1);
-        if (next > 99)
+        if (next > kMaxLevel)
             next = 0;
         if (next < 0)
-            next = 99;
+            next = kMaxLevel;
         CapTextChanged(std::to_string(next));
         break;
     }

@@ -56,6 +56,10 @@ private:
         int selected = -1;
     };
 
+    // What the notification a user's action raises on control id means, with
+    // the entry the control has selected and its check.
+    void Answer(int id, int code, int entry, bool checked);
+
     // The steps of the controller, as the user can tell them apart.
     void ChangeRace(int race);
     void ChooseTarget(int slot);
