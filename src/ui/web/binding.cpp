@@ -151,14 +151,15 @@ EMSCRIPTEN_KEEPALIVE const char* zw_races()
     return Reply();
 }
 
-// The captions the status panes give the record's fields, by field.
+// The captions the status panes give the record's fields, and each pane's edit of the field.
 EMSCRIPTEN_KEEPALIVE const char* zw_pane_fields()
 {
     g_reply.clear();
     AppendArray(g_reply, PaneFields(), [](const PaneField& row) {
         g_reply += "{\"field\":" + std::to_string(row.field) + ",\"caption\":";
         AppendQuoted(g_reply, row.caption);
-        g_reply += '}';
+        g_reply += ",\"controls\":[" + std::to_string(row.target) + "," + std::to_string(row.materialA) + "," +
+            std::to_string(row.materialB) + "]}";
     });
     return Reply();
 }

@@ -25,6 +25,7 @@ EM_JS(int, page_get_check, (int id), { return Module.form.getCheck(id) ? 1 : 0; 
 EM_JS(void, page_set_text, (int id, const char* text, int length), { Module.form.setText(id, UTF8ToString(text, length)); });
 EM_JS(char*, page_text, (int id), { return Module.form.utf8(Module.form.getText(id)); });
 EM_JS(void, page_enable, (int id, int enabled), { Module.form.enable(id, enabled !== 0); });
+EM_JS(void, page_set_range, (int id, int lower, int upper), { Module.form.setRange(id, lower, upper); });
 // clang-format on
 
 namespace zephalon {
@@ -94,6 +95,7 @@ bool WebForm::GetCheck(int id) const
 void WebForm::SetRange(int id, int lower, int upper)
 {
     m_ranges[id] = {lower, upper};
+    page_set_range(id, lower, upper);
 }
 
 void WebForm::SetPos(int id, int pos)

@@ -45,6 +45,7 @@
       guarded((id, code) => module._zw_notify(id, code)),
       guarded((id, up) => module._zw_spin(id, up ? 1 : 0)));
     form.module = module;
+    form.namePanes(JSON.parse(module.UTF8ToString(module._zw_pane_fields())));
     module.form = form;
     Z.form = form;
     Z.module = module;

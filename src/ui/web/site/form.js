@@ -127,8 +127,6 @@ Zephalon.Form = class {
     list.tabIndex = -1;
     const edit = document.createElement('input');
     edit.type = 'text';
-    edit.setAttribute('role', 'combobox');
-    edit.setAttribute('aria-expanded', 'false');
     edit.setAttribute('autocomplete', 'off');
     edit.spellcheck = false;
     control.selected = -1;
@@ -337,9 +335,19 @@ Zephalon.Form = class {
     return this.at(id).element.checked;
   }
 
+  // The up-down's range, which its buddy announces as a spin button's.
+  setRange(id, lower, upper) {
+    const buddy = this.controls.get(this.at(id).c.buddy);
+    if (!buddy) return;
+    buddy.element.setAttribute('role', 'spinbutton');
+    buddy.element.setAttribute('aria-valuemin', String(Math.min(lower, upper)));
+    buddy.element.setAttribute('aria-valuemax', String(Math.max(lower, upper)));
+  }
+
   setText(id, text) {
     const control = this.at(id);
     if (control.kind === 'edit') control.element.value = text;
+    if (control.element === this.buddy) control.element.setAttribute('aria-valuenow', text);
     else if (control.kind === 'combo') control.edit.value = text;
     else control.element.textContent = text;
   }
@@ -483,6 +491,21 @@ Zephalon.Form = class {
     this.units = pieces.map((piece) => piece.units);
     this.narrow = narrow;
     this.nameControls();
+  }
+
+  // The panes' edits named by pane and field: fields is the binding's list of
+  // shown fields, each with its caption and its edit in each of the three panes.
+  namePanes(fields) {
+    const panes = ['悪魔ステータス', '素材悪魔 A', '素材悪魔 B'];
+    const bare = { 1: '種族', 2: '名前' };
+    let skill = 0;
+    for (const row of fields) {
+      const caption = row.caption === '特技' || (!row.caption && !bare[row.field]) ? '特技 ' + (++skill) : row.caption || bare[row.field];
+      row.controls.forEach((id, pane) => {
+        const control = this.controls.get(id);
+        if (control) control.element.setAttribute('aria-label', panes[pane] + ' ' + caption);
+      });
+    }
   }
 
   // The accessible names: the caption that stands just above or to the left of a
