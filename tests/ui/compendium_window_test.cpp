@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTableView>
+#include <QScreen>
 #include <QTest>
 
 namespace zephalon {
@@ -359,6 +360,30 @@ TEST_F(CompendiumTest, EveryFilterAndTheTableAreReachedWithTheTabKey)
     Open();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.TextFilter()->text(), QStringLiteral("じん"));
+}
+
+// Each tool window opens inside the available area of the navigator's screen,
+// its frame included, whatever the scale (QT_SCALE_FACTOR: this test runs again
+// at 125, 150 and 200 % on a 1600 x 1000 screen), with every control inside it.
+TEST_F(CompendiumTest, ToolWindowsOpenInsideTheAvailableScreenArea)
+{
+    for (int item = 0; item < 3; ++item) {
+        ChooseToolsItem(item);
+        QWidget* const windows[] = {Frame().Compendium(), Frame().Forward(), Frame().Planner()};
+        QWidget* window = windows[item];
+        ASSERT_TRUE(WaitUntilActive(window));
+        const QRect room = Frame().screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(room.contains(frame)) << item << ": " << frame.x() << "," << frame.y() << " " << frame.width()
+                                          << "x" << frame.height() << " in " << room.width() << "x" << room.height()
+                                          << " minimum " << window->minimumSizeHint().width() << "x"
+                                          << window->minimumSizeHint().height();
+        for (const QWidget* child : window->findChildren<QWidget*>()) {
+            if (child->isVisible() && !child->isWindow() && child->parentWidget() == window) {
+                EXPECT_TRUE(window->rect().contains(child->geometry())) << item << " " << child->metaObject()->className();
+            }
+        }
+    }
 }
 
 // Escape in an open drop-down list closes the list alone; the next one closes

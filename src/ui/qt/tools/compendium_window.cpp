@@ -122,7 +122,7 @@ CompendiumWindow::CompendiumWindow(PickDemon pick, QWidget* parent)
     for (QSpinBox* box : {m_minLevel, m_maxLevel})
         connect(box, &QSpinBox::valueChanged, this, &CompendiumWindow::Refilter);
     Refilter();
-    resize(1100, 620);
+    PlaceInScreen(this, QSize(1100, 620));
 }
 
 void CompendiumWindow::Refilter()

@@ -11,6 +11,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOptionHeader>
 #include <QHeaderView>
 #include <QLabel>
@@ -233,6 +234,24 @@ void SetUpToolWindow(QWidget* window, const QString& caption)
     window->setFont(DialogFont());
     // Closed as a dialog is, with Escape; the menu opens it again as it was left.
     window->installEventFilter(new EscapeCloses(window));
+}
+
+void PlaceInScreen(QWidget* window, QSize preferred)
+{
+    const QWidget* navigator = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    QScreen* screen = navigator ? navigator->screen() : window->screen();
+    const QRect room = screen->availableGeometry();
+    // The title bar and borders the window manager adds, as the navigator has them.
+    QSize frame(16, 40);
+    if (navigator && navigator->isVisible() && navigator->frameGeometry().height() > navigator->height())
+        frame = navigator->frameGeometry().size() - navigator->size();
+    const QSize size = preferred.boundedTo(room.size() - frame).expandedTo(window->minimumSizeHint());
+    window->resize(size);
+    QRect placed(QPoint(), size + frame);
+    placed.moveCenter(navigator ? navigator->frameGeometry().center() : room.center());
+    placed.moveLeft(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() + 1 - placed.width())));
+    placed.moveTop(std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() + 1 - placed.height())));
+    window->move(placed.topLeft());
 }
 
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent)

@@ -61,6 +61,11 @@ void SetUpTable(QTableView* table);
 // Escape that no control of it (an open drop-down list, say) took for itself.
 void SetUpToolWindow(QWidget* window, const QString& caption);
 
+// Gives a new tool window its size, as near `preferred` as the available area of
+// the navigator's screen allows at any scale, and puts it, its frame included,
+// inside that area over the navigator.
+void PlaceInScreen(QWidget* window, QSize preferred);
+
 // A label whose mnemonic moves the focus to `buddy`.
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent);
 

@@ -55,7 +55,7 @@ ForwardWindow::ForwardWindow(int entry, PickDemon pick, QWidget* parent)
     connect(m_race, &QComboBox::currentIndexChanged, this, &ForwardWindow::Refilter);
     connect(m_madeOnly, &QCheckBox::toggled, this, &ForwardWindow::Refilter);
     ShowDemon();
-    resize(900, 620);
+    PlaceInScreen(this, QSize(900, 620));
 }
 
 void ForwardWindow::ShowDemon()

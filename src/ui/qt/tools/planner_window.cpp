@@ -194,7 +194,7 @@ PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
     connect(m_cap, &QSpinBox::valueChanged, this, &PlannerWindow::Replan);
     m_ownedCount->setText(strings::kOwnedCount.arg(m_owned.Count()));
     Replan();
-    resize(900, 560);
+    PlaceInScreen(this, QSize(900, 560));
 }
 
 void PlannerWindow::RefilterOwned()
