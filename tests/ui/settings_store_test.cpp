@@ -143,7 +143,7 @@ TEST_F(SettingsStoreTest, ChangeThatDoesNotFitOnTheDiskKeepsTheOldFileAndIsToldO
         recent.Save();
         EXPECT_EQ(StoredOwned(), (QStringList {"コダマ", "ピクシー"}));
         EXPECT_EQ(StoredRecentFiles(), (QStringList {Native(m_dir.filePath("new.korvo")), Native(m_dir.filePath("kept.korvo"))}));
-        ASSERT_TRUE(ReplaceFile(m_file, kept, nullptr));
+        ASSERT_TRUE(ReplaceFileContents(m_file, kept, nullptr));
     }
 }
 

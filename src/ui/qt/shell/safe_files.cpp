@@ -311,7 +311,7 @@ FileLock::~FileLock()
 
 #endif
 
-bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* reason)
+bool ReplaceFileContents(const QString& path, const QByteArray& bytes, QString* reason)
 {
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);

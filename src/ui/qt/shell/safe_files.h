@@ -29,7 +29,7 @@ FileRead ReadOrdinaryFile(const QString& path, qint64 maxBytes);
 
 // Makes bytes the whole new contents of path (a link: of the file it leads to).
 // False, with the system's reason, when it could not: the old file is then as it was.
-bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* reason);
+bool ReplaceFileContents(const QString& path, const QByteArray& bytes, QString* reason);
 
 // The disk seen as holding only this many more bytes for the writes that follow,
 // as when it is nearly full; negative: the disk as it is.

@@ -185,7 +185,7 @@ bool Change(const std::function<void(QVariantMap&)>& change, QString* reason)
         *reason = strings::kReasonUnreadable;
         return false;
     }
-    return after == before || ReplaceFile(file, *after, reason);
+    return after == before || ReplaceFileContents(file, *after, reason);
 }
 
 } // namespace
