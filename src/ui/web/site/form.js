@@ -57,8 +57,9 @@ Zephalon.Form = class {
     // The page font, read while the form is still empty and cheap to style.
     const style = getComputedStyle(host);
     this.font = { size: parseFloat(style.fontSize), family: style.fontFamily };
+    const width = document.documentElement.clientWidth;
     for (const c of template.controls) this.create(c);
-    this.layout();
+    this.layout(width);
   }
 
   create(c) {
@@ -279,7 +280,6 @@ Zephalon.Form = class {
     } else {
       control.element.textContent = '';
       control.selected = -1;
-      control.element.scrollTop = 0;
     }
   }
 
@@ -423,13 +423,13 @@ Zephalon.Form = class {
 
   // Places every control: the whole form at once when the page is as wide as the
   // form, else the columns one below the other, scaled up to the page's width.
-  layout() {
+  // pageWidth: the page's width, when the caller has it without laying the page out.
+  layout(pageWidth = document.documentElement.clientWidth) {
     const host = this.host;
     const { size, family } = this.font;
     const base = Zephalon.baseUnits(size, family);
     const formWidth = Math.round(this.template.width * base.x / 4);
-    // The page's width less its margins, read without laying the page out.
-    const room = document.documentElement.clientWidth - 2 * kPageMargin;
+    const room = pageWidth - 2 * kPageMargin;
     const narrow = room < formWidth;
     const height = (c) => (c.kind === 'combo' ? 13 : c.cy); // a combo's height in the template is its dropped list's
     // Wide, the form is one piece; narrow, each column is a piece of its own,
