@@ -71,6 +71,7 @@ export async function openPage(context, url) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
   page.errors = errors;
   await page.goto(url);
   await page.waitForFunction(() => window.Zephalon && window.Zephalon.ready, null, { timeout: 15000 });

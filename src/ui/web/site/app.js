@@ -48,7 +48,6 @@
     form.namePanes(JSON.parse(module.UTF8ToString(module._zw_pane_fields())));
     module.form = form;
     Z.form = form;
-    Z.module = module;
     performance.mark('zephalon-form-built');
     guarded(() => module._zw_start())();
     performance.mark('zephalon-form-filled');

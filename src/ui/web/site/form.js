@@ -488,8 +488,6 @@ Zephalon.Form = class {
     }
     host.style.width = (narrow ? room : formWidth) + 'px';
     host.style.height = top + 'px';
-    this.units = pieces.map((piece) => piece.units);
-    this.narrow = narrow;
     this.nameControls();
   }
 
