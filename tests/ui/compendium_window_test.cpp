@@ -7,6 +7,8 @@
 #include "ui/qt/tools/forward_window.h"
 #include "ui/qt/tools/planner_window.h"
 
+#include <QAccessible>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -384,6 +386,39 @@ TEST_F(CompendiumTest, ToolWindowsOpenInsideTheAvailableScreenArea)
             }
         }
     }
+}
+
+// What a screen reader says of each list, table, tree, edit and combo box of the
+// tool windows: its caption or the label that describes it, never only its value.
+TEST_F(CompendiumTest, EveryListTableTreeEditAndComboBoxIsNamedForScreenReaders)
+{
+    QStringList names;
+    for (int item = 0; item < 3; ++item) {
+        ChooseToolsItem(item);
+        QWidget* const windows[] = {Frame().Compendium(), Frame().Forward(), Frame().Planner()};
+        ASSERT_TRUE(WaitUntilActive(windows[item]));
+        for (QWidget* widget : windows[item]->findChildren<QWidget*>()) {
+            const bool named = (qobject_cast<QAbstractItemView*>(widget) && !qobject_cast<QHeaderView*>(widget)) ||
+                qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
+                qobject_cast<QPlainTextEdit*>(widget) ||
+                (qobject_cast<QLineEdit*>(widget) && !qobject_cast<QComboBox*>(widget->parentWidget()) &&
+                    !qobject_cast<QAbstractSpinBox*>(widget->parentWidget()));
+            if (!named || widget->window() != windows[item])
+                continue;
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_NE(spoken, nullptr);
+            const QString name = spoken->text(QAccessible::Name);
+            EXPECT_FALSE(name.isEmpty()) << widget->metaObject()->className();
+            if (const auto* combo = qobject_cast<QComboBox*>(widget)) {
+                EXPECT_NE(name, combo->currentText());
+            }
+            names << name;
+        }
+    }
+    names.sort();
+    EXPECT_EQ(names, (QStringList {"LV", "LV 上限", "レベル制限", "合体の手順", "合体の手順のツリー", "合体結果一覧", "名前・特技",
+                         "名前・特技", "悪魔", "悪魔一覧", "悪魔一覧 LV・種族・名前", "手持ちの悪魔", "目的の悪魔", "相性",
+                         "相性の効き方", "種族", "種族", "絞り込み", "選んだ悪魔"}));
 }
 
 // Escape in an open drop-down list closes the list alone; the next one closes

@@ -93,6 +93,9 @@ TEST_F(ForwardTest, OpensOnTheNavigatorsTargetWithTheRowsTheCommandLineGives)
     EXPECT_EQ(why[partners.indexOf(QStringLiteral("カーリー"))], QStringLiteral("地母神と地母神は合体しません"));
     EXPECT_EQ(why[partners.indexOf(QStringLiteral("サキミタマ"))], QStringLiteral("御霊は種族同士の合体に加わりません"));
     EXPECT_TRUE(why.filter(QStringLiteral("が高すぎて")).size() + why.filter(QStringLiteral("通常合体不能")).size() > 0);
+    // Levels in the form's own word, as its "レベル制限" writes it.
+    for (const QString& reason : why.filter(QStringLiteral("+")))
+        EXPECT_TRUE(reason.startsWith(QStringLiteral("レベル "))) << reason.toStdString();
     ExpectNoTextCutOff(window.Table());
     ExpectLabelsFit(&window);
     SaveWindowShot(&window, QStringLiteral("forward"));

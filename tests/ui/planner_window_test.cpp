@@ -369,10 +369,10 @@ TEST_F(PlannerTest, SpecialTargetsShowTheirRecipeAndUnreachableOnesWhy)
     EXPECT_EQ(window.Tree()->model()->rowCount(), 1);
     EXPECT_EQ(window.Steps()->model()->rowCount(), 4);
     SetCap(window, 8);
-    EXPECT_EQ(window.Verdict()->text(), QStringLiteral("リリムを作る合体には、どれもﾚﾍﾞﾙ 8 を超える悪魔が入ります。"));
+    EXPECT_EQ(window.Verdict()->text(), QStringLiteral("リリムを作るには、どの方法にもレベル 8 を超える悪魔が入ります。"));
     EXPECT_EQ(window.Tree()->model()->rowCount(), 0);
     SetCap(window, 7);
-    EXPECT_EQ(window.Verdict()->text(), QStringLiteral("リリムはﾚﾍﾞﾙ上限 7 を超えています。"));
+    EXPECT_EQ(window.Verdict()->text(), QStringLiteral("リリムはレベル制限 7 を超えています。"));
     // No cap again: the plan is back.
     QTest::mouseClick(window.LevelCap(), Qt::LeftButton);
     EXPECT_TRUE(PlanShown(window));

@@ -89,6 +89,11 @@ CompendiumWindow::CompendiumWindow(PickDemon pick, QWidget* parent)
         &QHeaderView::setSortIndicator);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CompendiumWindow::ShowDetail);
 
+    m_table->setAccessibleName(strings::kCompendiumCaption);
+    m_frozen->setAccessibleName(strings::kFrozenColumnsName);
+    m_mark->setAccessibleName(strings::kMarkName);
+    m_maxLevel->setAccessibleName(strings::kMaxLevelName);
+    m_mark->setToolTip(strings::kMarkTip);
     m_detail->setReadOnly(true);
     m_detail->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Room for a record's six lines.
@@ -122,6 +127,7 @@ CompendiumWindow::CompendiumWindow(PickDemon pick, QWidget* parent)
     for (QSpinBox* box : {m_minLevel, m_maxLevel})
         connect(box, &QSpinBox::valueChanged, this, &CompendiumWindow::Refilter);
     Refilter();
+    NameComboBoxesForScreenReaders(this);
     PlaceInScreen(this, QSize(1100, 620));
 }
 

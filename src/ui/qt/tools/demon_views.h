@@ -66,7 +66,14 @@ void SetUpToolWindow(QWidget* window, const QString& caption);
 // inside that area over the navigator.
 void PlaceInScreen(QWidget* window, QSize preferred);
 
-// A label whose mnemonic moves the focus to `buddy`.
+// A caption as a screen reader says it: without its mnemonic, "(&X)" or "&", and its colon.
+QString SpokenCaption(const QString& caption);
+
+// Once the window's combo boxes are labelled: screen readers hear each one's
+// name apart from its value.
+void NameComboBoxesForScreenReaders(QWidget* window);
+
+// A label whose mnemonic moves the focus to `buddy`, which it names for screen readers.
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent);
 
 // Fills the race choice (every race, then each race as its records name it, with

@@ -37,6 +37,8 @@ ForwardWindow::ForwardWindow(int entry, PickDemon pick, QWidget* parent)
     m_table->setModel(m_proxy);
     SetUpTable(m_table);
     ForwardPicks(m_table, std::move(pick), strings::kHintForward);
+    m_table->setAccessibleName(strings::kForwardCaption);
+    m_madeOnly->setToolTip(strings::kMadeOnlyTip);
 
     auto* choice = new QHBoxLayout;
     choice->addWidget(BuddyLabel(strings::kForwardDemon, m_demon, this));
@@ -55,6 +57,7 @@ ForwardWindow::ForwardWindow(int entry, PickDemon pick, QWidget* parent)
     connect(m_race, &QComboBox::currentIndexChanged, this, &ForwardWindow::Refilter);
     connect(m_madeOnly, &QCheckBox::toggled, this, &ForwardWindow::Refilter);
     ShowDemon();
+    NameComboBoxesForScreenReaders(this);
     PlaceInScreen(this, QSize(900, 620));
 }
 

@@ -117,6 +117,13 @@ PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
     m_verdict->setWordWrap(true);
     m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    m_steps->setAccessibleName(strings::kStepsName);
+    m_tree->setAccessibleName(strings::kTreeName);
+    m_cap->setAccessibleName(SpokenCaption(strings::kPlanLevelCap));
+    m_capOn->setToolTip(strings::kLevelCapTip);
+    m_ownedOnly->setToolTip(strings::kOwnedOnlyTip);
+    m_clear->setToolTip(strings::kClearOwnedTip);
+    m_copy->setToolTip(strings::kCopyStepsTip);
     m_steps->setModel(m_stepsModel);
     m_steps->setUniformItemSizes(true);
     m_steps->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -194,6 +201,7 @@ PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
     connect(m_cap, &QSpinBox::valueChanged, this, &PlannerWindow::Replan);
     m_ownedCount->setText(strings::kOwnedCount.arg(m_owned.Count()));
     Replan();
+    NameComboBoxesForScreenReaders(this);
     PlaceInScreen(this, QSize(900, 560));
 }
 
