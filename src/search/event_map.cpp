@@ -81,7 +81,13 @@ bool DispatchNotification(CKorvoView& view, int id, int code)
 
 void RouteNotifications(NotificationSource& form, CKorvoView& view)
 {
-    form.SetNotificationSink([&view](int id, int code) { DispatchNotification(view, id, code); });
+    static constexpr auto kAnswered = [] {
+        std::array<int, std::size(kEventMap)> ids {};
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            ids[i] = kEventMap[i].id;
+        return ids;
+    }();
+    form.SetNotificationSink([&view](int id, int code) { DispatchNotification(view, id, code); }, kAnswered);
 }
 
 } // namespace zephalon
