@@ -213,7 +213,11 @@ private:
     ModalAnswers m_modals;
     QTemporaryDir m_files;
     int m_fileCount = 0;
-    bool m_diskFull = false;
+    bool m_diskFull = false; // for this action
+    bool m_diskFullNext = false;
+    qint64 m_diskSpace = 0;
+    bool m_readableBefore = true;
+    bool m_damaged = false; // the store damaged by this step, not by the program
     bool m_programsOwn = false; // notifications now are the program's own
 
     // The store as the user and the other run left it, when it is readable, and
@@ -265,6 +269,11 @@ void AppSession::Run(std::set<std::size_t>& reached)
 
 void AppSession::Step()
 {
+    m_readableBefore = ReadProgramSettings().has_value();
+    m_damaged = false;
+    m_diskFull = std::exchange(m_diskFullNext, false);
+    if (m_diskFull)
+        SimulateDiskSpace(m_diskSpace);
     const unsigned what = m_choices.Below(100);
     if (what < 55) {
         // The form is used in its own window, brought to the front first.
@@ -612,8 +621,7 @@ void AppSession::OtherRun()
 void AppSession::Damage()
 {
     const QString file = ProgramSettingsLocation();
-    SimulateDiskSpace(-1);
-    m_diskFull = false;
+    m_damaged = true;
     const unsigned kind = m_choices.Below(5);
     const char* const names[] = {"emptied", "cut short", "garbage", "a FIFO", "disk nearly full"};
     m_failure.actions.push_back(std::string("the store ") + names[kind]);
@@ -635,8 +643,8 @@ void AppSession::Damage()
         break;
     default:
         ReplaceFileContents(file, bytes, nullptr);
-        SimulateDiskSpace(m_choices.Below(static_cast<unsigned>(bytes.size()) + 1));
-        m_diskFull = true;
+        m_diskSpace = m_choices.Below(static_cast<unsigned>(bytes.size()) + 1);
+        m_diskFullNext = true;
         break;
     }
     Resync();
@@ -645,8 +653,6 @@ void AppSession::Damage()
 // Whatever the store holds after it was damaged is what the models start from.
 void AppSession::Resync()
 {
-    if (m_diskFull)
-        return;
     const std::optional<Stored> stored = ReadStore();
     m_storeKnown = stored.has_value();
     if (!stored)
@@ -696,6 +702,8 @@ void AppSession::Check()
     const bool diskWasFull = std::exchange(m_diskFull, false);
     SimulateDiskSpace(-1);
     const std::optional<Stored> stored = ReadStore();
+    if (!stored && m_readableBefore && !m_damaged)
+        found.push_back("the program left the store unreadable");
     if (!stored || !m_storeKnown) {
         m_ifKept.reset();
         Resync();
