@@ -101,6 +101,15 @@ test('on a 390 x 844 touch screen the columns stack, nothing scrolls sideways, a
   const heights = await p.evaluate(() => [...document.querySelectorAll('.form .line, .form .button, [role="tab"]')]
     .filter((e) => e.offsetParent).map((e) => e.getBoundingClientRect().height));
   assert.ok(heights.length > 10 && Math.min(...heights) >= 32, `smallest ${Math.min(...heights)}`);
+  // The up-down's arrows answer a thumb over 32 px each, reaching out above and below it.
+  const reach = await p.locator('[data-id="1023"]').evaluate((e) => {
+    const box = e.getBoundingClientRect();
+    const x = box.left + box.width / 2;
+    const hit = (y) => { const b = document.elementFromPoint(x, y).closest('button'); return b ? [...e.children].indexOf(b) : -1; };
+    const reached = (arrow) => [...Array(80).keys()].map((d) => box.top - 24 + d).filter((y) => hit(y) === arrow).length;
+    return [reached(0), reached(1)];
+  });
+  assert.ok(reach[0] >= 32 && reach[1] >= 32, `the arrows answer over ${reach} px`);
   // The columns stand one below the other: the status panes below the results.
   const top = (id) => p.locator(`[data-id="${id}"]`).evaluate((e) => e.getBoundingClientRect().top);
   assert.ok(await top(1034) > await top(1009) && await top(1009) > await top(1002));
