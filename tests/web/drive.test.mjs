@@ -32,7 +32,10 @@ async function act(page, line) {
   const kind = id ? await control(page, id).evaluate((e) => (e.classList.contains('combo') ? 'combo' : e.getAttribute('role') === 'listbox' ? 'list' : 'other')) : '';
   switch (action) {
     case 'select':
-      if (kind === 'combo') await control(page, id).locator('select').selectOption({ index: Number(rest[0]) });
+      if (kind === 'combo') {
+        await control(page, id).locator('.drop').click();
+        await control(page, id).locator('[role="option"]').nth(Number(rest[0])).click();
+      }
       else await control(page, id).locator('[role="option"]').nth(Number(rest[0])).click();
       return;
     case 'click':

@@ -12,6 +12,13 @@ before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
 
 const shots = path.join(root, 'build-web/screenshots');
+// A pick from a combo box's dropped list, by mouse or by tap.
+async function pickEntry(p, id, index, tap = false) {
+  const combo = p.locator(`[data-id="${id}"]`);
+  await (tap ? combo.locator('.drop').tap() : combo.locator('.drop').click());
+  const line = combo.locator('[role="option"]').nth(index);
+  await (tap ? line.tap() : line.click());
+}
 const dumpOf = (p, ...ids) => p.evaluate((wanted) => window.Zephalon.form.dump(wanted), ids);
 const cliDump = (script) => JSON.parse(runCli(['drive'], script + '\ndump\n').trim().split('\n').pop());
 
@@ -91,7 +98,7 @@ test('on a 390 x 844 touch screen the columns stack, nothing scrolls sideways, a
   const p = await openPage(context, fileUrl());
   const sideways = () => p.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
   const option = (id, n) => p.locator(`[data-id="${id}"] [role="option"]`).nth(n);
-  await p.locator('[data-id="1005"] select').selectOption({ index: 6 });
+  await pickEntry(p, 1005, 6, true);
   await option(1002, 2).tap();
   await option(1001, 0).tap();
   await option(1009, 0).tap();
@@ -128,7 +135,7 @@ test('on a wide screen the form stands whole, at the window\'s places', async ()
   mkdirSync(shots, { recursive: true });
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
   const p = await openPage(context, fileUrl());
-  await p.locator('[data-id="1005"] select').selectOption({ index: 6 });
+  await pickEntry(p, 1005, 6);
   await p.locator('[data-id="1002"] [role="option"]').nth(2).click();
   await p.locator('[data-id="1001"] [role="option"]').nth(0).click();
   await p.locator('[data-id="1009"] [role="option"]').nth(0).click();

@@ -120,43 +120,82 @@ Zephalon.Form = class {
     this.host.append(element);
   }
 
+  // An editable drop-down: a text field, an arrow, and the dropped list of the
+  // template's height, whose every pick is reported, the entry already chosen too.
   createCombo(control) {
     const c = control.c;
     const element = document.createElement('div');
     element.className = 'combo';
-    const list = document.createElement('select');
-    list.tabIndex = -1;
     const edit = document.createElement('input');
     edit.type = 'text';
-    edit.setAttribute('autocomplete', 'off');
     edit.spellcheck = false;
-    control.selected = -1;
-    list.addEventListener('change', () => {
-      control.selected = list.selectedIndex;
-      edit.value = list.selectedIndex >= 0 ? list.options[list.selectedIndex].textContent : '';
-      this.report(c.id, Zephalon.codes.CBN_SELCHANGE);
+    edit.setAttribute('autocomplete', 'off');
+    edit.setAttribute('role', 'combobox');
+    edit.setAttribute('aria-expanded', 'false');
+    const list = document.createElement('div');
+    list.className = 'drop-list';
+    list.id = 'combo-list-' + c.id;
+    list.setAttribute('role', 'listbox');
+    list.hidden = true;
+    edit.setAttribute('aria-controls', list.id);
+    const arrow = document.createElement('button');
+    arrow.type = 'button';
+    arrow.className = 'drop';
+    arrow.tabIndex = -1;
+    arrow.textContent = '▼';
+    arrow.addEventListener('click', () => {
+      this.drop(control, list.hidden);
+      edit.focus();
+    });
+    // The field keeps the focus while the arrow or a line is pressed.
+    for (const part of [arrow, list]) part.addEventListener('pointerdown', (event) => event.preventDefault());
+    list.addEventListener('click', (event) => {
+      const line = event.target.closest('.line');
+      if (!line || line.parentNode !== list) return;
+      this.pick(control, Array.prototype.indexOf.call(list.children, line));
+      this.drop(control, false);
     });
     edit.addEventListener('input', () => this.report(c.id, Zephalon.codes.CBN_EDITCHANGE));
     edit.addEventListener('keydown', (event) => {
-      if (event.altKey && (event.key === 'ArrowDown' || event.key === 'ArrowUp') || event.key === 'F4') {
+      if ((event.altKey && (event.key === 'ArrowDown' || event.key === 'ArrowUp')) || event.key === 'F4') {
         event.preventDefault();
-        if (list.showPicker) list.showPicker();
+        this.drop(control, list.hidden);
+      } else if (event.key === 'Escape' || (event.key === 'Enter' && !list.hidden)) {
+        event.preventDefault();
+        this.drop(control, false);
       } else if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
-        // The arrows step through the entries as the dropped list would.
+        // The arrows step through the entries, as in the window, dropped or not.
         event.preventDefault();
-        const next = Math.min(list.options.length - 1, Math.max(0, list.selectedIndex + (event.key === 'ArrowDown' ? 1 : -1)));
-        if (next !== list.selectedIndex && next >= 0) {
-          list.selectedIndex = next;
-          control.selected = next;
-          edit.value = list.options[next].textContent;
-          this.report(c.id, Zephalon.codes.CBN_SELCHANGE);
-        }
+        const next = Math.min(list.children.length - 1, Math.max(0, control.selected + (event.key === 'ArrowDown' ? 1 : -1)));
+        if (next !== control.selected && next >= 0) this.pick(control, next);
       }
     });
-    element.append(list, edit);
+    edit.addEventListener('blur', (event) => {
+      if (!element.contains(event.relatedTarget)) this.drop(control, false);
+    });
+    element.append(edit, arrow, list);
     control.edit = edit;
+    control.arrow = arrow;
     control.list = list;
+    control.lines = list;
+    control.selected = -1;
     return element;
+  }
+
+  // Shows or hides a combo box's dropped list.
+  drop(control, open) {
+    if (open && control.edit.disabled) return;
+    control.list.hidden = !open;
+    control.element.classList.toggle('dropped', open);
+    control.edit.setAttribute('aria-expanded', String(open));
+    if (open) this.scrollToSelection(control);
+  }
+
+  // The user's choice of a combo box's entry: its text in the field, reported.
+  pick(control, index) {
+    this.select(control, index);
+    control.edit.value = control.list.children[index].textContent;
+    this.report(control.c.id, Zephalon.codes.CBN_SELCHANGE);
   }
 
   createList(control) {
@@ -168,6 +207,7 @@ Zephalon.Form = class {
     if (c.style & Zephalon.styles.noScrollBar) element.classList.add('no-scroll-bar');
     control.selected = -1;
     control.enabled = true;
+    control.lines = element;
     // Every click on a line reports it, also on the line already selected.
     element.addEventListener('click', (event) => {
       const line = event.target.closest('.line');
@@ -234,14 +274,10 @@ Zephalon.Form = class {
 
   // Marks line `index` of a list as its selection (-1: none) and scrolls it into view.
   select(control, index) {
-    const element = control.element;
-    const lines = element.children;
+    const lines = control.lines.children;
     if (control.selected >= 0 && control.selected < lines.length) lines[control.selected].removeAttribute('aria-selected');
     control.selected = index >= 0 && index < lines.length ? index : -1;
-    if (control.selected < 0) {
-      element.removeAttribute('aria-activedescendant');
-      return;
-    }
+    if (control.selected < 0) return;
     lines[control.selected].setAttribute('aria-selected', 'true');
     // Scrolled before the next frame, once the handler has run: reading places
     // while the navigator fills the lists would lay the page out each time.
@@ -255,9 +291,9 @@ Zephalon.Form = class {
   }
 
   scrollToSelection(control) {
-    const element = control.element;
+    const element = control.lines;
     const line = control.selected >= 0 ? element.children[control.selected] : null;
-    if (!line) return;
+    if (!line || element.hidden) return;
     const top = line.offsetTop;
     const bottom = top + line.offsetHeight;
     if (top < element.scrollTop) element.scrollTop = top;
@@ -273,42 +309,24 @@ Zephalon.Form = class {
   // The control operations.
   resetContent(id) {
     const control = this.at(id);
-    if (control.kind === 'combo') {
-      control.list.length = 0;
-      control.selected = -1;
-      control.edit.value = '';
-    } else {
-      control.element.textContent = '';
-      control.selected = -1;
-    }
+    control.lines.textContent = '';
+    control.selected = -1;
+    if (control.kind === 'combo') control.edit.value = '';
   }
 
   addString(id, text) {
     const control = this.at(id);
-    if (control.kind === 'combo') {
-      control.list.add(new Option(text));
-      // A drop-down selects its first entry when one is added to it without a
-      // selection; the combo box keeps none.
-      if (control.selected < 0) control.list.selectedIndex = -1;
-    } else {
-      const line = document.createElement('div');
-      line.className = 'line';
-      line.setAttribute('role', 'option');
-      line.textContent = text;
-      control.element.append(line);
-    }
+    const line = document.createElement('div');
+    line.className = 'line';
+    line.setAttribute('role', 'option');
+    line.textContent = text;
+    control.lines.append(line);
   }
 
   setCurSel(id, index) {
     const control = this.at(id);
-    if (control.kind === 'combo') {
-      const list = control.list;
-      list.selectedIndex = index >= 0 && index < list.length ? index : -1;
-      control.selected = list.selectedIndex;
-      control.edit.value = list.selectedIndex >= 0 ? list.options[list.selectedIndex].textContent : '';
-    } else {
-      this.select(control, index);
-    }
+    this.select(control, index);
+    if (control.kind === 'combo') control.edit.value = control.selected >= 0 ? this.getLineText(id, control.selected) : '';
   }
 
   getCurSel(id) {
@@ -317,13 +335,11 @@ Zephalon.Form = class {
   }
 
   getCount(id) {
-    const control = this.at(id);
-    return control.kind === 'combo' ? control.list.length : control.element.children.length;
+    return this.at(id).lines.children.length;
   }
 
   getLineText(id, index) {
-    const control = this.at(id);
-    const lines = control.kind === 'combo' ? control.list.options : control.element.children;
+    const lines = this.at(id).lines.children;
     return index >= 0 && index < lines.length ? lines[index].textContent : '';
   }
 
@@ -368,7 +384,8 @@ Zephalon.Form = class {
       control.element.tabIndex = enabled && !(control.c.style & Zephalon.styles.noTabStop) ? 0 : -1;
     } else if (control.kind === 'combo') {
       control.edit.disabled = !enabled;
-      control.list.disabled = !enabled;
+      control.arrow.disabled = !enabled;
+      if (!enabled) this.drop(control, false);
     } else {
       control.element.disabled = !enabled;
     }
@@ -394,8 +411,8 @@ Zephalon.Form = class {
       switch (control.kind) {
         case 'combo':
           entry.text = control.edit.value;
-          entry.lines = [...control.list.options].map((o) => o.textContent);
-          entry.selected = control.list.selectedIndex;
+          entry.lines = [...control.list.children].map((line) => line.textContent);
+          entry.selected = control.selected;
           entry.enabled = !control.edit.disabled;
           break;
         case 'list':
@@ -469,6 +486,12 @@ Zephalon.Form = class {
     };
     for (const { c, element } of this.placed) {
       if (c.kind !== 'updown') place(element, c, { x: c.x, y: c.y, cx: c.cx, cy: height(c) });
+      if (c.kind === 'combo') {
+        // The dropped list takes the rest of the template's height, within the screen.
+        const piece = pieceOf(c);
+        const rest = piece.Y(c.y + c.cy) - piece.Y(c.y + height(c));
+        this.controls.get(c.id).list.style.maxHeight = 'min(' + rest + 'px, 60vh)';
+      }
     }
     // The up-down sits inside its buddy's right edge, and the buddy gives up that width.
     for (const { c, element } of this.placed) {
