@@ -369,6 +369,8 @@ TEST_F(CompendiumTest, EveryFilterAndTheTableAreReachedWithTheTabKey)
 // at 125, 150 and 200 % on a 1600 x 1000 screen), with every control inside it.
 TEST_F(CompendiumTest, ToolWindowsOpenInsideTheAvailableScreenArea)
 {
+    if (!PlatformHasFonts())
+        GTEST_SKIP() << kNoFonts; // the windows' sizes are those of their texts
     for (int item = 0; item < 3; ++item) {
         ChooseToolsItem(item);
         QWidget* const windows[] = {Frame().Compendium(), Frame().Forward(), Frame().Planner()};

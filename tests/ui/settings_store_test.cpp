@@ -346,7 +346,7 @@ TEST_F(SettingsFailureTest, ChangeNotKeptIsToldOnceInAMessageBox)
         ASSERT_EQ(Frame().OpenDocumentFile(path), CKorvoDoc::Status::Done);
     }
     EXPECT_EQ(boxes, 1);
-    EXPECT_EQ(message, strings::kSettingsNotStored.arg(QDir::toNativeSeparators(ProgramSettingsLocation()), strings::kReasonNoSpace));
+    EXPECT_EQ(message, strings::kSettingsNotStored.arg(ElidedPath(ProgramSettingsLocation()), strings::kReasonNoSpace));
     // Kept in the run, and stored once there is room.
     SimulateDiskSpace(-1);
     m_app.ExitInstance();

@@ -374,7 +374,7 @@ TEST_F(ShellTest, OpenMessagesNameTheCause)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         EXPECT_EQ(Frame().OpenDocumentFile(c.path), c.status);
-        EXPECT_EQ(CMainFrame::Describe(c.status, c.path), QDir::toNativeSeparators(c.path) + QLatin1Char('\n') + c.message);
+        EXPECT_EQ(CMainFrame::Describe(c.status, c.path), ElidedPath(c.path) + QLatin1Char('\n') + c.message);
     }
 }
 
@@ -567,7 +567,7 @@ TEST_F(CommandLineTest, FileThatCannotBeOpenedEndsWithoutAWindowSayingWhy)
         }
         const std::string error = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(app.MainFrame(), nullptr);
-        EXPECT_EQ(message, QDir::toNativeSeparators(c.path) + QLatin1Char('\n') + c.message);
+        EXPECT_EQ(message, ElidedPath(c.path) + QLatin1Char('\n') + c.message);
         EXPECT_EQ(boxIcon, AppIcon().pixmap(QSize(32, 32), 1.0).toImage());
         // The message box may add notes of Qt's platform after the line.
         const std::string line = "zephalon: cannot open " + QDir::toNativeSeparators(c.path).toStdString() + ": " + c.reason + "\n";

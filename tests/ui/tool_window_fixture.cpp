@@ -96,6 +96,8 @@ QStringList ToolWindowTest::NavigatorView() const
 
 void ToolWindowTest::ExpectNoTextCutOff(const QTableView* table)
 {
+    if (!PlatformHasFonts())
+        return; // no text has a width to measure
     const QHeaderView* header = table->horizontalHeader();
     for (int column = 0; column < table->model()->columnCount(); ++column) {
         if (table->isColumnHidden(column))
