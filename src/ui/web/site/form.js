@@ -143,9 +143,12 @@ Zephalon.Form = class {
     arrow.className = 'drop';
     arrow.tabIndex = -1;
     arrow.textContent = '▼';
+    // A touch on the arrow drops the list without calling up the on-screen keyboard.
+    let touched = false;
+    arrow.addEventListener('pointerdown', (event) => { touched = event.pointerType === 'touch'; });
     arrow.addEventListener('click', () => {
       this.drop(control, list.hidden);
-      edit.focus();
+      if (!touched) edit.focus();
     });
     // The field keeps the focus while the arrow or a line is pressed.
     for (const part of [arrow, list]) part.addEventListener('pointerdown', (event) => event.preventDefault());
@@ -182,9 +185,17 @@ Zephalon.Form = class {
     return element;
   }
 
-  // Shows or hides a combo box's dropped list.
+  // Shows or hides a combo box's dropped list; a press anywhere else closes it.
   drop(control, open) {
     if (open && control.edit.disabled) return;
+    if (open && this.dropped && this.dropped !== control) this.drop(this.dropped, false);
+    this.dropped = open ? control : this.dropped === control ? null : this.dropped;
+    if (open && !this.closeOnPress) {
+      this.closeOnPress = (event) => {
+        if (this.dropped && !this.dropped.element.contains(event.target)) this.drop(this.dropped, false);
+      };
+      document.addEventListener('pointerdown', this.closeOnPress);
+    }
     control.list.hidden = !open;
     control.element.classList.toggle('dropped', open);
     control.edit.setAttribute('aria-expanded', String(open));
