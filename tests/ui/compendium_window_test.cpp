@@ -2,6 +2,7 @@
 // sorting by a header click, and a demon double-clicked into the navigator.
 #include "tool_window_fixture.h"
 
+#include "ui/qt/shell/settings_store.h"
 #include "ui/qt/tools/compendium_window.h"
 #include "ui/qt/tools/demon_models.h"
 #include "ui/qt/tools/forward_window.h"
@@ -362,6 +363,93 @@ TEST_F(CompendiumTest, EveryFilterAndTheTableAreReachedWithTheTabKey)
     Open();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.TextFilter()->text(), QStringLiteral("じん"));
+}
+
+// The compendium of another run of the program, opened from its tools menu.
+CompendiumWindow* OpenCompendium(CKorvoApp& app)
+{
+    for (QAction* menu : app.MainFrame()->menuBar()->actions()) {
+        if (menu->text() == QStringLiteral("ﾂｰﾙ(&T)"))
+            menu->menu()->actions().at(0)->trigger();
+    }
+    return app.MainFrame()->Compendium();
+}
+
+// The window as the user left it in the last run: place, column widths, sort
+// and filters; a value in the store that is bad or of another kind is ignored.
+TEST_F(CompendiumTest, RemembersItsPlaceColumnsSortAndFiltersAcrossRuns)
+{
+    {
+        CompendiumWindow& window = Open();
+        Type(window.TextFilter(), QStringLiteral("じ"));
+        PickEntry(window.RaceFilter(), 7);
+        SetLevel(window.MinLevel(), 20);
+        ClickHeader(window.Table(), kHpColumn);
+        ClickHeader(window.Table(), kHpColumn);
+        window.Table()->setColumnWidth(kFireColumn, 77);
+        window.resize(740, 450);
+        window.move(40, 60);
+        QTest::keyClick(window.TextFilter(), Qt::Key_Escape);
+        ASSERT_FALSE(window.isVisible());
+    }
+    const auto expectAsLeft = [](CompendiumWindow& again) {
+        EXPECT_EQ(again.TextFilter()->text(), QStringLiteral("じ"));
+        EXPECT_EQ(again.RaceFilter()->currentIndex(), 7);
+        EXPECT_EQ(again.MinLevel()->value(), 20);
+        EXPECT_EQ(again.Table()->horizontalHeader()->sortIndicatorSection(), kHpColumn);
+        EXPECT_EQ(again.Table()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+        EXPECT_EQ(again.Table()->columnWidth(kFireColumn), 77);
+        EXPECT_EQ(again.size(), QSize(740, 450));
+        // What the filters and the sort show, too.
+        const QList<int> hp = Numbers(ColumnTexts(again.Table(), kHpColumn));
+        EXPECT_TRUE(std::is_sorted(hp.rbegin(), hp.rend()));
+        EXPECT_EQ(ColumnTexts(again.Table(), kRaceColumn), QStringList(hp.size(), QStringLiteral("妖魔")));
+    };
+    {
+        CKorvoApp next;
+        ASSERT_TRUE(next.InitInstance({QStringLiteral("zephalon")}));
+        CompendiumWindow* again = OpenCompendium(next);
+        ASSERT_NE(again, nullptr);
+        expectAsLeft(*again);
+        EXPECT_EQ(again->frameGeometry().topLeft(), QPoint(40, 60));
+    }
+    // A place no screen shows any more: the size alone, inside the screen.
+    StoreSetting(QStringLiteral("Tool Windows/Compendium/Place"), QStringLiteral("-15000,-12000,740,450"));
+    {
+        CKorvoApp next;
+        ASSERT_TRUE(next.InitInstance({QStringLiteral("zephalon")}));
+        CompendiumWindow* again = OpenCompendium(next);
+        ASSERT_NE(again, nullptr);
+        expectAsLeft(*again);
+        EXPECT_TRUE(again->screen()->availableGeometry().contains(again->frameGeometry()));
+    }
+    // Foreign values: each ignored, the window as it opens the first time.
+    const std::pair<const char*, QVariant> foreign[] = {
+        {"Text", QString(101, QLatin1Char('x'))},
+        {"Race", QStringLiteral("99")},
+        {"MinLevel", QStringLiteral("0")},
+        {"MaxLevel", QStringLiteral("abc")},
+        {"Affinity", QStringLiteral("1,2")},
+        {"Mark", QStringLiteral("-1")},
+        {"TableWidths", QStringLiteral("1,2,3")},
+        {"TableSort", QStringLiteral("30,0")},
+        {"Place", QStringLiteral("10,10,5,5")},
+    };
+    for (const auto& [key, value] : foreign)
+        StoreSetting(QStringLiteral("Tool Windows/Compendium/") + QLatin1String(key), value);
+    CKorvoApp next;
+    ASSERT_TRUE(next.InitInstance({QStringLiteral("zephalon")}));
+    CompendiumWindow* fresh = OpenCompendium(next);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->TextFilter()->text().isEmpty());
+    EXPECT_EQ(fresh->RaceFilter()->currentIndex(), 0);
+    EXPECT_EQ(fresh->MinLevel()->value(), 1);
+    EXPECT_EQ(fresh->MaxLevel()->value(), 99);
+    EXPECT_EQ(fresh->AffinityField()->currentIndex(), 0);
+    EXPECT_EQ(fresh->AffinityMark()->currentIndex(), 0);
+    EXPECT_EQ(fresh->Table()->horizontalHeader()->sortIndicatorSection(), -1);
+    EXPECT_EQ(fresh->Count()->text(), QStringLiteral("168 / 168 体"));
+    EXPECT_GT(fresh->width(), 100);
 }
 
 // Each tool window opens inside the available area of the navigator's screen,

@@ -256,14 +256,16 @@ TEST_F(PlannerTest, OwnedDemonsAreKeptInTheSettingsForTheNextRun)
         ToggleOwned(window, QStringLiteral("ぴくしー"), QStringLiteral("LV 2 妖精    ピクシー"));
         ToggleOwned(window, QStringLiteral("ｺﾀﾞﾏ"), QStringLiteral("LV 3 地霊    コダマ"));
         EXPECT_EQ(ProgramSettings().value(kOwnedKey).toStringList(), (QStringList {"コダマ", "ピクシー"}));
-        // The other windows, used, keep nothing.
+        // The other windows, used, keep only their own places and filters.
         ChooseToolsItem(0);
         Type(Frame().Compendium()->TextFilter(), QStringLiteral("じん"));
         ChooseToolsItem(1);
         QTest::mouseClick(Frame().Forward()->MadeOnly(), Qt::LeftButton);
         Frame().Compendium()->close();
         Frame().Forward()->close();
-        EXPECT_EQ(ProgramSettings().allKeys(), QStringList {kOwnedKey});
+        QStringList others = ProgramSettings().allKeys();
+        others.removeIf([](const QString& key) { return key.startsWith(QStringLiteral("Tool Windows/")); });
+        EXPECT_EQ(others, QStringList {kOwnedKey});
     }
     // A second run of the program shows the same checks.
     CKorvoApp next;

@@ -3,6 +3,7 @@
 #include "data/compendium.h"
 #include "plan/demon_filter.h"
 #include "ui/qt/tools/demon_models.h"
+#include "ui/qt/tools/window_memory.h"
 #include "ui/qt/tools/window_strings.h"
 
 #include <QBoxLayout>
@@ -20,6 +21,7 @@ namespace zephalon {
 
 namespace {
 
+const QString kMemoryName = QStringLiteral("Compendium");
 constexpr int kLowestLevel = 1;
 
 QSpinBox* LevelBox(int value, QWidget* parent)
@@ -128,7 +130,16 @@ CompendiumWindow::CompendiumWindow(PickDemon pick, QWidget* parent)
         connect(box, &QSpinBox::valueChanged, this, &CompendiumWindow::Refilter);
     Refilter();
     NameComboBoxesForScreenReaders(this);
-    PlaceInScreen(this, QSize(1100, 620));
+    const WindowMemory kept(kMemoryName);
+    kept.Restore(m_text, QStringLiteral("Text"));
+    kept.Restore(m_race, QStringLiteral("Race"));
+    kept.Restore(m_minLevel, QStringLiteral("MinLevel"));
+    kept.Restore(m_maxLevel, QStringLiteral("MaxLevel"));
+    kept.Restore(m_field, QStringLiteral("Affinity"));
+    kept.Restore(m_mark, QStringLiteral("Mark"));
+    kept.RestoreColumns(m_table, QStringLiteral("Table"));
+    if (!kept.RestorePlace(this))
+        PlaceInScreen(this, QSize(1100, 620));
 }
 
 void CompendiumWindow::Refilter()
@@ -146,6 +157,32 @@ void CompendiumWindow::Refilter()
     m_proxy->SetPredicate([filter](int row) { return filter.Accepts(g_LevelIndex[row]); });
     m_model->MarkSkills(filter);
     m_count->setText(strings::kShownCount.arg(m_proxy->rowCount()).arg(m_model->rowCount()));
+}
+
+CompendiumWindow::~CompendiumWindow()
+{
+    if (isVisible())
+        Keep();
+}
+
+void CompendiumWindow::hideEvent(QHideEvent* event)
+{
+    Keep();
+    QWidget::hideEvent(event);
+}
+
+void CompendiumWindow::Keep() const
+{
+    WindowMemory kept(kMemoryName);
+    kept.KeepPlace(this);
+    kept.Keep(m_text, QStringLiteral("Text"));
+    kept.Keep(m_race, QStringLiteral("Race"));
+    kept.Keep(m_minLevel, QStringLiteral("MinLevel"));
+    kept.Keep(m_maxLevel, QStringLiteral("MaxLevel"));
+    kept.Keep(m_field, QStringLiteral("Affinity"));
+    kept.Keep(m_mark, QStringLiteral("Mark"));
+    kept.KeepColumns(m_table, QStringLiteral("Table"));
+    kept.Store();
 }
 
 void CompendiumWindow::ShowDetail(const QModelIndex& current)

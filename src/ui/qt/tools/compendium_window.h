@@ -25,6 +25,8 @@ class CompendiumWindow final : public QWidget {
     Q_OBJECT
 public:
     CompendiumWindow(PickDemon pick, QWidget* parent);
+    // Keeps its place, columns and filters for the next run, as hiding it does.
+    ~CompendiumWindow() override;
 
     QLineEdit* TextFilter() const { return m_text; }
     QComboBox* RaceFilter() const { return m_race; }
@@ -39,7 +41,11 @@ public:
     QPlainTextEdit* Detail() const { return m_detail; }
     QLabel* Count() const { return m_count; }
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    void Keep() const;
     void Refilter();
     void ShowDetail(const QModelIndex& current);
 

@@ -3,6 +3,7 @@
 #include "data/level_index.h"
 #include "plan/demon_filter.h"
 #include "ui/qt/tools/demon_models.h"
+#include "ui/qt/tools/window_memory.h"
 #include "ui/qt/tools/window_strings.h"
 
 #include <QBoxLayout>
@@ -13,6 +14,12 @@
 #include <QTableView>
 
 namespace zephalon {
+
+namespace {
+
+const QString kMemoryName = QStringLiteral("Forward");
+
+} // namespace
 
 ForwardWindow::ForwardWindow(int entry, PickDemon pick, QWidget* parent)
     : QWidget(parent)
@@ -58,7 +65,36 @@ ForwardWindow::ForwardWindow(int entry, PickDemon pick, QWidget* parent)
     connect(m_madeOnly, &QCheckBox::toggled, this, &ForwardWindow::Refilter);
     ShowDemon();
     NameComboBoxesForScreenReaders(this);
-    PlaceInScreen(this, QSize(900, 620));
+    const WindowMemory kept(kMemoryName);
+    kept.Restore(m_text, QStringLiteral("Text"));
+    kept.Restore(m_race, QStringLiteral("Race"));
+    kept.Restore(m_madeOnly, QStringLiteral("MadeOnly"));
+    kept.RestoreColumns(m_table, QStringLiteral("Table"));
+    if (!kept.RestorePlace(this))
+        PlaceInScreen(this, QSize(900, 620));
+}
+
+ForwardWindow::~ForwardWindow()
+{
+    if (isVisible())
+        Keep();
+}
+
+void ForwardWindow::hideEvent(QHideEvent* event)
+{
+    Keep();
+    QWidget::hideEvent(event);
+}
+
+void ForwardWindow::Keep() const
+{
+    WindowMemory kept(kMemoryName);
+    kept.KeepPlace(this);
+    kept.Keep(m_text, QStringLiteral("Text"));
+    kept.Keep(m_race, QStringLiteral("Race"));
+    kept.Keep(m_madeOnly, QStringLiteral("MadeOnly"));
+    kept.KeepColumns(m_table, QStringLiteral("Table"));
+    kept.Store();
 }
 
 void ForwardWindow::ShowDemon()

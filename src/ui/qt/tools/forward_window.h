@@ -22,6 +22,8 @@ class ForwardWindow final : public QWidget {
 public:
     // Opens on the demon of a level-list entry.
     ForwardWindow(int entry, PickDemon pick, QWidget* parent);
+    // Keeps its place, columns and filters for the next run, as hiding it does.
+    ~ForwardWindow() override;
 
     QComboBox* DemonChoice() const { return m_demon; }
     QLineEdit* TextFilter() const { return m_text; }
@@ -30,7 +32,11 @@ public:
     QTableView* Table() const { return m_table; }
     QLabel* Count() const { return m_count; }
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    void Keep() const;
     void ShowDemon();
     void Refilter();
 

@@ -6,6 +6,7 @@
 #include "plan/fusion_planner.h"
 #include "ui/qt/tools/demon_models.h"
 #include "ui/qt/tools/planner_models.h"
+#include "ui/qt/tools/window_memory.h"
 #include "ui/qt/tools/window_strings.h"
 
 #include <QBoxLayout>
@@ -30,6 +31,8 @@
 namespace zephalon {
 
 namespace {
+
+const QString kMemoryName = QStringLiteral("Planner");
 
 // What the user is told of a plan: the number of steps, or why there are none.
 QString VerdictText(const Plan& plan, const PlanRequest& request)
@@ -202,7 +205,13 @@ PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
     m_ownedCount->setText(strings::kOwnedCount.arg(m_owned.Count()));
     Replan();
     NameComboBoxesForScreenReaders(this);
-    PlaceInScreen(this, QSize(900, 560));
+    const WindowMemory kept(kMemoryName);
+    kept.Restore(m_filter, QStringLiteral("Filter"));
+    kept.Restore(m_ownedOnly, QStringLiteral("OwnedOnly"));
+    kept.Restore(m_cap, QStringLiteral("CapLevel"));
+    kept.Restore(m_capOn, QStringLiteral("Cap"));
+    if (!kept.RestorePlace(this))
+        PlaceInScreen(this, QSize(900, 560));
 }
 
 void PlannerWindow::RefilterOwned()
@@ -228,12 +237,31 @@ void PlannerWindow::OwnedChanged()
 
 PlannerWindow::~PlannerWindow()
 {
+    if (isVisible())
+        Keep();
     if (m_running)
         m_running->cancelled = true;
     for (QThread* thread : m_threads) {
         thread->wait();
         delete thread;
     }
+}
+
+void PlannerWindow::hideEvent(QHideEvent* event)
+{
+    Keep();
+    QWidget::hideEvent(event);
+}
+
+void PlannerWindow::Keep() const
+{
+    WindowMemory kept(kMemoryName);
+    kept.KeepPlace(this);
+    kept.Keep(m_filter, QStringLiteral("Filter"));
+    kept.Keep(m_ownedOnly, QStringLiteral("OwnedOnly"));
+    kept.Keep(m_capOn, QStringLiteral("Cap"));
+    kept.Keep(m_cap, QStringLiteral("CapLevel"));
+    kept.Store();
 }
 
 void PlannerWindow::AskToClearOwned()

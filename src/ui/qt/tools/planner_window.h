@@ -35,7 +35,8 @@ class PlannerWindow final : public QWidget {
 public:
     // Opens on the demon of a level-list entry as the target, with the owned demons kept in the settings.
     PlannerWindow(int entry, PickDemon pick, QWidget* parent);
-    // Stops a search still running; its plan is not wanted any more.
+    // Stops a search still running, its plan not wanted any more, and keeps its
+    // place and filters for the next run, as hiding it does.
     ~PlannerWindow() override;
 
     QLineEdit* OwnedFilter() const { return m_filter; }
@@ -53,9 +54,13 @@ public:
     // A search is running; the lists show the last plan until it ends.
     bool Planning() const { return m_running != nullptr; }
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     struct Search;
 
+    void Keep() const;
     void Replan();
     void ShowPlan(const Search& search);
     void CopyPlan();
