@@ -152,8 +152,8 @@ test('the tab key walks the form in the template\'s order, and the arrow keys pi
   const p = await openPage(context, fileUrl());
   // The visible, enabled controls that are tab stops (neither hidden nor marked otherwise), in template order.
   const enabled = cliDump('');
-  const expected = await p.evaluate(() => window.Zephalon.form.template.controls
-    .filter((c) => c.id >= 0 && !(c.style & (1 | 8)) && ['combo', 'list', 'edit', 'button', 'checkbox'].includes(c.kind))
+  const expected = await p.evaluate(() => window.Zephalon.form.template).then((t) => t.controls
+    .filter((c) => c.id >= 0 && !(c.style & (t.styles.hidden | t.styles.noTabStop)) && ['combo', 'list', 'edit', 'button', 'checkbox'].includes(c.kind))
     .map((c) => c.id)).then((ids) => ids.filter((id) => enabled[id].enabled));
   await p.locator('[data-id="1024"] input').focus();
   const walked = [1024];

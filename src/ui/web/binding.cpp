@@ -92,6 +92,15 @@ EMSCRIPTEN_KEEPALIVE const char* zw_template()
     g_reply = "{\"width\":" + std::to_string(kFormWidthDlu) + ",\"height\":" + std::to_string(kFormHeightDlu) +
         ",\"version\":";
     AppendQuoted(g_reply, ZEPHALON_VERSION_TEXT);
+    // The notification codes the page reports and the style bits it reads.
+    g_reply += ",\"codes\":{\"BN_CLICKED\":" + std::to_string(BN_CLICKED) + ",\"STN_CLICKED\":" +
+        std::to_string(STN_CLICKED) + ",\"LBN_SELCHANGE\":" + std::to_string(LBN_SELCHANGE) +
+        ",\"CBN_SELCHANGE\":" + std::to_string(CBN_SELCHANGE) + ",\"CBN_EDITCHANGE\":" +
+        std::to_string(CBN_EDITCHANGE) + ",\"EN_CHANGE\":" + std::to_string(EN_CHANGE) + "}";
+    g_reply += ",\"styles\":{\"hidden\":" + std::to_string(kHidden) + ",\"alignCentre\":" +
+        std::to_string(kAlignCentre) + ",\"alignRight\":" + std::to_string(kAlignRight) + ",\"noTabStop\":" +
+        std::to_string(kNoTabStop) + ",\"notify\":" + std::to_string(kNotify) + ",\"multiLine\":" +
+        std::to_string(kMultiLine) + ",\"noScrollBar\":" + std::to_string(kNoScrollBar) + "}";
     g_reply += ",\"controls\":";
     AppendArray(g_reply, NavigatorTemplate(), [](const ControlDescriptor& c) {
         g_reply += "{\"id\":" + std::to_string(c.id) + ",\"kind\":";

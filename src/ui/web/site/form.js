@@ -7,13 +7,6 @@
 var Zephalon = window.Zephalon || {};
 window.Zephalon = Zephalon;
 
-Zephalon.codes = { BN_CLICKED: 0, STN_CLICKED: 0, LBN_SELCHANGE: 1, CBN_SELCHANGE: 1, CBN_EDITCHANGE: 5, EN_CHANGE: 768 };
-
-Zephalon.styles = {
-  hidden: 1 << 0, alignCentre: 1 << 1, alignRight: 1 << 2, noTabStop: 1 << 3, notify: 1 << 4,
-  multiLine: 1 << 5, noScrollBar: 1 << 6, noAutoScroll: 1 << 7, tabGroup: 1 << 8, defaultButton: 1 << 9,
-};
-
 // The three columns of the form, in dialog units: on a screen narrower than the
 // form they stand one below the other, each keeping its own layout.
 Zephalon.columns = [
@@ -48,6 +41,9 @@ Zephalon.Form = class {
   constructor(host, template, notify, spin) {
     this.host = host;
     this.template = template;
+    // The notification codes and style bits are the core's, as the template gives them.
+    Zephalon.codes = template.codes;
+    Zephalon.styles = template.styles;
     this.notify = notify;
     this.spin = spin;
     this.controls = new Map();
