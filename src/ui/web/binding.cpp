@@ -142,6 +142,31 @@ EMSCRIPTEN_KEEPALIVE void zw_new_document()
     g_navigator->view.OnInitialUpdate();
 }
 
+// The names the page's tools give the core's numbers: record fields, the verdicts
+// of forward fusion and of the planner, and the nine skill fields in order.
+EMSCRIPTEN_KEEPALIVE const char* zw_vocabulary()
+{
+    const auto number = [](int n) { return std::to_string(n); };
+    g_reply = "{\"fields\":{\"LEVEL\":" + number(DF_LEVEL) + ",\"RACE\":" + number(DF_RACE) + ",\"NAME\":" +
+        number(DF_NAME) + ",\"HP\":" + number(DF_HP) + ",\"LU\":" + number(DF_LU) + ",\"PHYSICAL\":" +
+        number(DF_PHYSICAL) + ",\"MIND\":" + number(DF_MIND) + "}";
+    g_reply += ",\"verdicts\":{\"Made\":" + number(static_cast<int>(FusionVerdict::Made)) + ",\"RaceOutsideChart\":" +
+        number(static_cast<int>(FusionVerdict::RaceOutsideChart)) + ",\"RacesDoNotFuse\":" +
+        number(static_cast<int>(FusionVerdict::RacesDoNotFuse)) + ",\"LevelsTooHigh\":" +
+        number(static_cast<int>(FusionVerdict::LevelsTooHigh)) + ",\"SpecialResult\":" +
+        number(static_cast<int>(FusionVerdict::SpecialResult)) + "}";
+    g_reply += ",\"planVerdicts\":{\"Found\":" + number(static_cast<int>(PlanVerdict::Found)) + ",\"TargetAboveCap\":" +
+        number(static_cast<int>(PlanVerdict::TargetAboveCap)) + ",\"SpecialTarget\":" +
+        number(static_cast<int>(PlanVerdict::SpecialTarget)) + ",\"Unreachable\":" +
+        number(static_cast<int>(PlanVerdict::Unreachable)) + ",\"UnreachableUnderCap\":" +
+        number(static_cast<int>(PlanVerdict::UnreachableUnderCap)) + "}";
+    const int skills[] = {DF_SKILL1, DF_SKILL2, DF_SKILL3, DF_SKILL4, DF_SKILL5, DF_SKILL6, DF_SKILL7, DF_SKILL8, DF_SKILL9};
+    g_reply += ",\"skillFields\":";
+    AppendArray(g_reply, skills, [&](int f) { g_reply += number(f); });
+    g_reply += '}';
+    return Reply();
+}
+
 // Every race: its padded name as the lists show it and its bare name.
 EMSCRIPTEN_KEEPALIVE const char* zw_races()
 {

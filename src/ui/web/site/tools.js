@@ -23,11 +23,8 @@
   };
   const format = (text, ...args) => args.reduce((out, arg, i) => out.replace('%' + (i + 1), String(arg)), text);
 
-  // FusionVerdict and PlanVerdict, in the core's order.
-  const Verdict = { Made: 0, RaceOutsideChart: 1, RacesDoNotFuse: 2, LevelsTooHigh: 3, SpecialResult: 4 };
-  const PlanVerdict = { Found: 0, TargetAboveCap: 1, SpecialTarget: 2, Unreachable: 3, UnreachableUnderCap: 4 };
-  const DF = { LEVEL: 0, RACE: 1, NAME: 2, HP: 3, LU: 9, PHYSICAL: 11, MIND: 20 };
-  const kSkillFields = [21, 22, 23, 25, 26, 27, 28, 29, 30];
+  // The core's record fields and verdicts, by name (zw_vocabulary).
+  let Verdict, PlanVerdict, DF, kSkillFields;
   const kMaxFilterLength = 64;
   const kStoreKey = 'zephalon.owned';
 
@@ -57,6 +54,7 @@
       this.module = module;
       this.call = (name, ...args) => JSON.parse(module.UTF8ToString(module.ccall(name, 'number',
         args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args)));
+      ({ verdicts: Verdict, planVerdicts: PlanVerdict, fields: DF, skillFields: kSkillFields } = this.call('zw_vocabulary'));
       this.races = this.call('zw_races');
       this.demons = this.call('zw_demons');
       this.marks = this.call('zw_marks');
