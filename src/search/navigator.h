@@ -4,11 +4,20 @@
 // It reaches the form only through ControlOps. A front end creates one form and
 // one CKorvoView over it, routes every notification through DispatchNotification
 // (event_map.h), and calls OnInitialUpdate whenever the form is (re)initialised.
+//
+// One class, defined in four files, one part of the controller each:
+//   controller.cpp            start-up; the handlers of the target, the level list, the race
+//                             pairs, the materials and the results; the controller operations;
+//                             the status panes and the flags
+//   switches.cpp              the switches and filters: NEUTRAL, reverse, both level caps and
+//                             the material race, and the search they refresh
+//   race_pair_search.cpp      the race-pair search
+//   material_pair_search.cpp  the material-pair search and the current pair
+// event_map.cpp maps each notification to its handler.
 #pragma once
 
 #include "form/control_ops.h"
 #include "search/search_state.h"
-
 
 namespace zephalon {
 
@@ -27,29 +36,31 @@ public:
     // switches, the caps, the panes) stays, and the first race is chosen afresh.
     void OnInitialUpdate();
 
-    // Notification handlers
-    void OnNeutral();
+    // Notification handlers (controller.cpp)
     void OnNeutralRaceSearch();
     void OnSelchangeRacePairs();
     void OnSelchangeRaceMembers();
     void OnSelchangeRace();
-    void OnReverse();
-    void OnAutoLevel();
-    void OnLevelCap();
-    void OnChangeLevelCap();
     void OnSelchangeLevelList();
     void OnEditchangeRace();
-    void OnAutoLevelLabel();
-    void OnLevelCapLabel();
-    void OnLevelCapLabel2();
-    void OnEditchangeMaterialRace();
-    void OnSelchangeMaterialRace();
     void OnSelchangeMaterialA();
     void OnSelchangeMaterialB();
     void OnEditchangeLevelList();
     void OnSelchangeResults();
 
-    // Race-pair search
+    // Notification handlers of the switches and filters (switches.cpp)
+    void OnNeutral();
+    void OnReverse();
+    void OnAutoLevel();
+    void OnLevelCap();
+    void OnChangeLevelCap();
+    void OnAutoLevelLabel();
+    void OnLevelCapLabel();
+    void OnLevelCapLabel2();
+    void OnEditchangeMaterialRace();
+    void OnSelchangeMaterialRace();
+
+    // Race-pair search (race_pair_search.cpp)
     virtual void ShowRacePair(int a, int b);
     virtual void SearchRacePairs(int t);
     void TestRacePair(int a, int b, int t);
@@ -58,19 +69,19 @@ public:
     bool PairCanReachTarget(int a, int b) const;
     void AddRacePair(int a, int b);
 
-    // Material-pair search
+    // Material-pair search (material_pair_search.cpp)
     void ShowPairMembers();
     void SearchCombos();
     void AddCombo(int slotA, int slotB);
     void SearchAllCombos();
 
-    // Controller operations
+    // Controller operations (controller.cpp; RefreshSearch in switches.cpp)
     void ResetSearch();
     void FillRaceMembers(int raceIndex);
     void ShowSpecialRecipe();
     void RefreshSearch();
 
-    // Status panes
+    // Status panes (controller.cpp)
     void ShowTargetStatus(int raceIndex, int slot);
     void ShowMaterialA(int raceIndex, int slot);
     void ShowMaterialB(int raceIndex, int slot);
@@ -80,11 +91,14 @@ public:
     void ShowNoNormalFusion();
 
 private:
+    // controller.cpp
     void FillCombos();
     void SetFlag(bool SearchState::*flag, bool value);
     void EchoFlag(bool SearchState::*flag);
+    // material_pair_search.cpp
     void SetCurrentPair(int raceA, int raceB);
     void ResetResults();
+    // controller.cpp
     bool SpecialInfoIsEmpty() const;
     int TargetLevel() const;
 

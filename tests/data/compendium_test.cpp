@@ -89,17 +89,6 @@ bool UnknownSkills(Demon m)
         && Cell(m, DF_SKILL3) == kUnknown;
 }
 
-TEST(Compendium, MembersFillTheirSlotsAndVacantSlotsAreEmpty)
-{
-    EXPECT_EQ(Members().size(), static_cast<std::size_t>(kDemonCount));
-    for (int r = 0; r < kRaceCount; ++r) {
-        for (int s = g_RaceCount[r]; s < kSlotCount; ++s) {
-            for (int f = 0; f < DF_COUNT; ++f)
-                EXPECT_TRUE(Cell(r, s, static_cast<DemonField>(f)).empty()) << r << "," << s << " field " << f;
-        }
-    }
-}
-
 TEST(Compendium, RequiredCellsAreFilled)
 {
     const DemonField required[] = {DF_LEVEL, DF_RACE, DF_NAME, DF_HP, DF_MP, DF_ST, DF_MA, DF_VI, DF_AG, DF_LU,

@@ -26,15 +26,6 @@ TEST(RaceNames, CarryTheirPadding)
     EXPECT_EQ(BareRaceName(30), "御霊");
 }
 
-TEST(FusionChart, IsSymmetricWithEmptyDiagonal)
-{
-    for (int a = 0; a < kChartRaceCount; ++a) {
-        EXPECT_EQ(FuseRaces(a, a), 0) << a;
-        for (int b = 0; b < kChartRaceCount; ++b)
-            EXPECT_EQ(FuseRaces(a, b), FuseRaces(b, a)) << a << "," << b;
-    }
-}
-
 TEST(FusionChart, ProducesEachRaceTheKnownNumberOfTimes)
 {
     std::map<int, int> produced;

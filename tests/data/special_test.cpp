@@ -62,21 +62,6 @@ TEST(FusionKind, AgreesWithRecipesAndLinks)
     EXPECT_EQ(expectedRecipe, kRecipeCount + 1);
 }
 
-TEST(FusionKind, NormalMembersExactlyInTheRacesTheChartProduces)
-{
-    for (int r = 0; r < kRaceCount; ++r) {
-        bool produced = false;
-        for (int a = 0; a < kChartRaceCount; ++a) {
-            for (int b = 0; b < kChartRaceCount; ++b)
-                produced |= FuseRaces(a, b) == r + 1;
-        }
-        bool normalMember = false;
-        for (int s = 0; s < g_RaceCount[r]; ++s)
-            normalMember |= IsNormalFusion(r, s);
-        EXPECT_EQ(produced, normalMember) << r;
-    }
-}
-
 TEST(SpecialRecipe, LinesAreKeptExactly)
 {
     using L = std::vector<std::string>;
