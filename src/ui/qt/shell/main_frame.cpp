@@ -310,7 +310,11 @@ QString CMainFrame::Describe(CKorvoDoc::Status status, const QString& path, cons
 QString ElidedPath(const QString& path)
 {
     // A message box is as wide as its longest line: the middle of a long path goes.
+    // One of a usual length is shown whole, whatever the fonts measure.
+    constexpr int kShownWhole = 160;
     const QString file = QDir::toNativeSeparators(path);
+    if (file.size() <= kShownWhole)
+        return file;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int room = screen ? screen->availableGeometry().width() * 3 / 4 : 600;
     return QFontMetrics(QApplication::font("QMessageBox")).elidedText(file, Qt::ElideMiddle, room);
