@@ -7,6 +7,15 @@
 
 namespace zephalon {
 
+namespace {
+
+[[gnu::noinline]] void Assign(std::string& to, std::string_view text)
+{
+    to.assign(text);
+}
+
+} // namespace
+
 std::string_view Describe(ActionStatus status)
 {
     switch (status) {
@@ -234,9 +243,10 @@ void HeadlessForm::SetPos(int id, int pos)
 void HeadlessForm::SetText(int id, std::string_view text)
 {
     ControlState& c = At(id, ControlOperation::SetText);
-    // A pick writes every pane field, most of them as they stand.
+    // A pick writes every pane field, most of them as they stand: those are only
+    // compared, and the copy of a changed text stays off their path.
     if (c.text != text)
-        c.text = text;
+        Assign(c.text, text);
     if (c.kind() == ControlKind::Edit)
         Notify(id, EN_CHANGE);
 }
