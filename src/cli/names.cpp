@@ -47,10 +47,13 @@ NumericRef ParseRef(std::string_view arg)
     return {ParseNumber(race), ParseNumber(slot), true};
 }
 
-void RequireUtf8(std::string_view arg)
+// The name an argument gives, composed as the tables are: a decomposed ジン (シ,
+// U+3099, ン) is ジン.
+std::string NameOf(std::string_view arg)
 {
     if (!IsValidUtf8(arg))
         throw BadInput("not valid UTF-8: " + Quoted(arg));
+    return NormalizeNfc(arg);
 }
 
 // The record's race text differs from the display name for one race ("御魂" for
@@ -144,9 +147,7 @@ int ParseNumber(std::string_view text)
 
 Demon ResolveDemon(std::string_view arg)
 {
-    RequireUtf8(arg);
-    // Composed as the tables are: a decomposed ジン (シ, U+3099, ン) is ジン.
-    const std::string name = NormalizeNfc(arg);
+    const std::string name = NameOf(arg);
     if (StartsWithDigit(arg)) {
         const NumericRef ref = ParseRef(arg);
         if (!ref.hasSlot)
@@ -162,9 +163,7 @@ Demon ResolveDemon(std::string_view arg)
 
 int ResolveRace(std::string_view arg)
 {
-    RequireUtf8(arg);
-    // Composed as the tables are: a decomposed ジン (シ, U+3099, ン) is ジン.
-    const std::string name = NormalizeNfc(arg);
+    const std::string name = NameOf(arg);
     if (StartsWithDigit(arg)) {
         const NumericRef ref = ParseRef(arg);
         if (ref.hasSlot)
@@ -180,9 +179,7 @@ int ResolveRace(std::string_view arg)
 
 Target ResolveTarget(std::string_view arg)
 {
-    RequireUtf8(arg);
-    // Composed as the tables are: a decomposed ジン (シ, U+3099, ン) is ジン.
-    const std::string name = NormalizeNfc(arg);
+    const std::string name = NameOf(arg);
     if (StartsWithDigit(arg)) {
         const NumericRef ref = ParseRef(arg);
         if (!ref.hasSlot)
