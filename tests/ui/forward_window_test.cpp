@@ -168,6 +168,8 @@ TEST_F(ForwardTest, DoubleClickAnywhereOnARowMakesItsResultTheNavigatorsTarget)
     }
     // The navigator comes to the front, its new lists in view.
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Frame(); }));
+    window.move(Frame().frameGeometry().right() - 200, Frame().y() + 120);
+    SaveScreenShot(&window, QStringLiteral("pick"));
 
     // From the context menu, the partner.
     const auto menuOf = [&](int at, int column) {

@@ -224,6 +224,7 @@ TEST_F(PlannerTest, CheckedOwnedDemonsGiveTheStepsThatThePlanCommandPrints)
     ExpectLabelsFit(&window);
     ExpectItemsFit(window.Tree());
     ExpectItemsFit(window.Steps());
+    SaveWindowShot(&window, QStringLiteral("planner-steps"));
 
     // The steps copied as text, with the button and with Ctrl+C on the steps.
     QGuiApplication::clipboard()->clear();

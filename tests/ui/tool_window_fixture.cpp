@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -166,6 +167,16 @@ void ToolWindowTest::SaveWindowShot(QWidget* window, const QString& name)
     ASSERT_TRUE(QDir().mkpath(dir));
     // 256 colours keep a picture of text small.
     const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    ASSERT_TRUE(shot.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
+void ToolWindowTest::SaveScreenShot(const QWidget* on, const QString& name)
+{
+    const QString dir = QStringLiteral(ZEPHALON_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(dir));
+    QApplication::processEvents();
+    const QImage shot = on->screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_Indexed8,
+        Qt::ThresholdDither | Qt::AvoidDither);
     ASSERT_TRUE(shot.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 

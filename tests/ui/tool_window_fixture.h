@@ -38,6 +38,8 @@ protected:
     static void ExpectLabelsFit(const QWidget* window);
 
     static void SaveWindowShot(QWidget* window, const QString& name);
+    // The whole screen, every window on it as the user sees them.
+    static void SaveScreenShot(const QWidget* on, const QString& name);
     // The dialog font, as the navigator form has it.
     void ExpectDialogFont(const QWidget* window) const;
 };
