@@ -3,12 +3,14 @@
 #include "window_fixture.h"
 
 #include "form/form_template.h"
+#include "ui/qt/form/dialog_units.h"
 #include "ui/qt/form/form_widgets.h"
 #include "headless/headless_navigator.h"
 #include "data/level_index.h"
 #include "data/races.h"
 #include "form/status_panes.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -409,6 +411,32 @@ TEST_F(WindowTest, NeutralAndReverseButtonsToggleTheirCaptionsAndMarkers)
         EXPECT_EQ(Text(c.button), c.caption);
         EXPECT_EQ(Text(c.marker), QString());
         EXPECT_EQ(Lines(IDC_RESULTS).size(), 267);
+    }
+}
+
+// A dropped list shows as many rows as the platform's list of the template's
+// height: the rows of the font's height below the closed box; the level list's
+// 296 units hold about 35.
+TEST_F(WindowTest, DropDownsHoldTheRowsOfTheirTemplateHeight)
+{
+    for (const int id : {IDC_LEVEL_LIST, IDC_RACE, IDC_MATERIAL_RACE}) {
+        QComboBox* combo = Combo(id);
+        const auto descriptor = std::find_if(NavigatorTemplate().begin(), NavigatorTemplate().end(),
+            [id](const ControlDescriptor& c) { return c.id == id; });
+        ASSERT_NE(descriptor, NavigatorTemplate().end());
+        const int height = DialogUnits::Of(Form().font()).Map(descriptor->place).height();
+        const int rows = std::min<int>(combo->count(), (height - combo->height()) / QFontMetrics(Form().font()).height());
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }));
+        int shown = 0;
+        for (int row = 0; row < combo->count(); ++row)
+            shown += view->viewport()->rect().contains(view->visualRect(view->model()->index(row, 0))) ? 1 : 0;
+        combo->hidePopup();
+        EXPECT_EQ(shown, rows) << id;
+        if (id == IDC_LEVEL_LIST && PlatformHasFonts()) {
+            EXPECT_GE(shown, 34);
+        }
     }
 }
 

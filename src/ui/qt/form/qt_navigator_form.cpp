@@ -158,9 +158,10 @@ QWidget* QtNavigatorForm::CreateCombo(const ControlDescriptor& c)
     connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, id] { Notify(id, CBN_EDITCHANGE); });
 
     // The template's height is that of the dropped list; the closed box is one line.
+    // The platform's list gives each row the font's height: as many rows here.
     const QRect place = m_units.Map(c.place);
     const int closed = std::min(combo->sizeHint().height(), m_units.Y(14));
-    const int line = QFontMetrics(DialogFont()).height() + 2;
+    const int line = QFontMetrics(DialogFont()).height();
     combo->setMaxVisibleItems(std::max(1, (place.height() - closed) / line));
     combo->setGeometry(place.x(), place.y(), place.width(), closed);
     return combo;
