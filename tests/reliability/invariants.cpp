@@ -48,7 +48,12 @@ bool IsOnly(const Lines& lines, std::string_view text)
 
 std::string Quote(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    // Appended rather than "\"" + text: MinGW's GCC 12 warns -Wrestrict on that
+    // insertion at the front.
+    std::string quoted(1, '"');
+    quoted.append(text);
+    quoted += '"';
+    return quoted;
 }
 
 class Checker {
