@@ -5,9 +5,11 @@
 #   scripts/package.sh [BUILD_DIR]     (default build; the build must be done)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 build=$(realpath "${1:-build}")
 work=$build/package
 mkdir -p "$work"
+private_temp "$work/temp"
 
 fail() { echo "package: $*" >&2; exit 1; }
 seconds() { echo "$(( $(date +%s) - start ))s"; }
@@ -43,14 +45,15 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 0
 fi
 
-# A minimal Debian 12, made once and kept in the build folder, with the packages
-# apt fetched for it.
+# A minimal Debian 12 from the machine's own mirror, made once and kept in the
+# build folder as an archive, with the packages apt fetched for it: that saves
+# the downloads. The root made from them is removed after the check.
 start=$(date +%s)
 image=$work/bookworm-minbase.tar
 archives=$work/apt-archives
 if [ ! -f "$image" ]; then
     rm -rf --one-file-system "$work/bootstrap"
-    debootstrap --variant=minbase bookworm "$work/bootstrap" http://deb.debian.org/debian >"$work/debootstrap.log" ||
+    debootstrap --variant=minbase bookworm "$work/bootstrap" "$(debian_mirror)" >"$work/debootstrap.log" 2>&1 ||
         { tail -20 "$work/debootstrap.log" >&2; fail "debootstrap failed"; }
     tar -C "$work/bootstrap" -cf "$image.part" . && mv "$image.part" "$image"
     rm -rf --one-file-system "$work/bootstrap"
@@ -59,15 +62,14 @@ fi
 root=$work/clean-root
 # debootstrap made the root's device files; only its own /proc and the package
 # cache are mounted, and nothing is removed across a mount.
-cleanup() {
+unmount() {
     for m in var/cache/apt/archives proc; do
-        mountpoint -q "$root/$m" && umount "$root/$m"
+        if mountpoint -q "$root/$m"; then umount "$root/$m" || return 1; fi
     done
-    return 0
 }
-trap cleanup EXIT
-cleanup
+unmount
 rm -rf --one-file-system "$root" && mkdir -p "$root" "$archives/partial"
+at_exit "unmount && rm -rf --one-file-system '$root'"
 tar -C "$root" -xf "$image"
 mount -t proc proc "$root/proc"
 mount --bind "$archives" "$root/var/cache/apt/archives"

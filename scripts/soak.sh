@@ -6,12 +6,13 @@
 # ZEPHALON_SANITIZE=ON builds it with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 scripts/setup.sh
-sanitize=${ZEPHALON_SANITIZE:-OFF}
-suffix=""
-[ "$sanitize" = ON ] && suffix=-asan
-build=${BUILD_DIR:-build-soak$suffix}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEPHALON_SANITIZE="$sanitize" \
-    -DZEPHALON_BUILD_WINDOW=OFF -DZEPHALON_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" --target soak
+# The default preset's build, or the asan preset's: those of the test command.
+preset=default build=${BUILD_DIR:-build}
+[ "${ZEPHALON_SANITIZE:-OFF}" = ON ] && preset=asan build=${BUILD_DIR:-build-asan}
+log=$build/soak.log
+mkdir -p "$build" && : >"$log"
+quietly "$log" 40 cmake --preset "$preset" -B "$build"
+quietly "$log" 40 cmake --build "$build" --target soak
 exec "$build/tests/reliability/soak" "$@"

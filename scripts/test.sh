@@ -1,36 +1,88 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs the whole test suite.
-# The three builds are the configure presets of CMakePresets.json, warnings as errors.
+# Installs what is missing, builds everything and runs every test:
+#   scripts/test.sh           the plain suite and the Debian package, the suite again
+#                             with AddressSanitizer and UndefinedBehaviorSanitizer,
+#                             the fuzz targets, the browser edition, and the Windows
+#                             build with its suite under Wine; non-zero if any fails
+#   scripts/test.sh --quick   the plain build and its suite alone
+# The builds are the configure presets of CMakePresets.json, warnings as errors.
+# Phases that share no build tree run side by side, each line of their output
+# marked with the phase's name ([linux], [web], [windows]); the first that
+# fails stops the others, and the run names it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
+quick=false
+case ${1:-} in
+    --quick) quick=true ;;
+    "") ;;
+    *) echo "usage: scripts/test.sh [--quick]" >&2; exit 2 ;;
+esac
 scripts/setup.sh
 build=${BUILD_DIR:-build}
-cmake --preset default -B "$build"
-cmake --build "$build"
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
-
-# The Debian package of that build: its files and checks, and as root its
-# installation on a clean Debian 12 root.
-scripts/package.sh "$build"
-
-# The same suite with AddressSanitizer and UndefinedBehaviorSanitizer, halting on
-# the first report.
 asan=${ASAN_BUILD_DIR:-build-asan}
-export UBSAN_OPTIONS=print_stacktrace=1
-cmake --preset asan -B "$asan"
-cmake --build "$asan"
-ctest --test-dir "$asan" --output-on-failure -j "$(nproc)"
-
-# The fuzz targets (clang, libFuzzer and both sanitizers): a short run of each
-# and a replay of every kept input.
 fuzz=${FUZZ_BUILD_DIR:-build-fuzz}
-cmake --preset fuzz -B "$fuzz"
-cmake --build "$fuzz" --target fuzzers
-ctest --test-dir "$fuzz" -L fuzz --output-on-failure -j "$(nproc)"
+mkdir -p "$build"
+private_temp "$build/temp"
 
+plain_suite() {
+    cmake --preset default -B "$build"
+    cmake --build "$build"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+}
+if $quick; then
+    plain_suite
+    exit 0
+fi
+
+# The plain suite, the Debian package of that build (its files and checks, and as
+# root its installation on a clean Debian 12 root), then the same suite with both
+# sanitizers, halting on the first report, and the fuzz targets (clang, libFuzzer
+# and both sanitizers): a short run of each and a replay of every kept input.
+linux() {
+    step "The plain build and its suite"
+    plain_suite
+    step "The Debian package"
+    scripts/package.sh "$build"
+    step "The sanitizers' build and its suite"
+    cmake --preset asan -B "$asan"
+    cmake --build "$asan"
+    UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen ctest --test-dir "$asan" --output-on-failure -j "$(nproc)"
+    step "The fuzz targets"
+    cmake --preset fuzz -B "$fuzz"
+    cmake --build "$fuzz" --target fuzzers
+    UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$fuzz" -L fuzz --output-on-failure -j "$(nproc)"
+}
 # The browser edition: the site built with emscripten, tested in headless Chromium.
-scripts/web.sh --test
-
+web() { scripts/web.sh --test; }
 # The Windows build (MinGW-w64) and the whole suite again under Wine.
-scripts/windows.sh
+windows() { scripts/windows.sh; }
+
+# Each phase in a process group of its own, so that a failure stops it whole.
+set -m
+declare -A phases
+for phase in windows linux web; do
+    { "$phase" 2>&1 </dev/null | sed -u "s/^/[$phase] /"; } &
+    phases[$!]=$phase
+done
+set +m
+stop_phases() {
+    local pid
+    for pid in "${!phases[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
+    for pid in "${!phases[@]}"; do wait "$pid" 2>/dev/null || true; done
+}
+at_exit stop_phases
+while [ ${#phases[@]} -gt 0 ]; do
+    status=0
+    wait -n -p done "${!phases[@]}" || status=$?
+    phase=${phases[$done]}
+    unset "phases[$done]"
+    if [ "$status" -ne 0 ]; then
+        stop_phases
+        printf '\ntest.sh: the %s phase FAILED (status %d) after %d:%02d; the others were stopped\n' \
+            "$phase" "$status" $((SECONDS / 60)) $((SECONDS % 60)) >&2
+        exit 1
+    fi
+    printf '\ntest.sh: the %s phase passed after %d:%02d\n' "$phase" $((SECONDS / 60)) $((SECONDS % 60))
+done
+printf '\ntest.sh: every phase passed in %d:%02d\n' $((SECONDS / 60)) $((SECONDS % 60))

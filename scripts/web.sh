@@ -8,6 +8,7 @@
 # The build is quiet: its output goes to build-web/build.log, whose tail is shown on failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 root=$PWD
 mode=${1:-serve}
 case $mode in serve | --build | --test | --bench) ;; *) echo "usage: scripts/web.sh [--build | --test | --bench]" >&2; exit 2 ;; esac
@@ -19,17 +20,7 @@ scripts/setup.sh
 packages=(emscripten node-acorn chromium)
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+install_packages "${packages[@]}"
 
 mkdir -p build-web
 log=$root/build-web/build.log

@@ -3,35 +3,22 @@
 # suite under Wine and leaves a ready-to-run folder, a .zip of it and a setup
 # program made from it (scripts/windows_setup.sh).
 #   scripts/windows.sh            # everything; non-zero on any failure
-# Qt and GoogleTest for Windows are built once into the build tree and kept.
+# Qt and GoogleTest for Windows are built once into the build tree and kept; the
+# logs of their builds are in build-windows/logs, shown only on failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 source=$PWD
 build=$(mkdir -p "${WINDOWS_BUILD_DIR:-build-windows}" && cd "${WINDOWS_BUILD_DIR:-build-windows}" && pwd)
+logs=$build/logs
 jobs=$(nproc)
 toolchain=$source/cmake/mingw-w64-x86_64.cmake
 triple=x86_64-w64-mingw32
 
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"
-    elif command -v sudo >/dev/null 2>&1; then sudo "$@"
-    else echo "windows.sh: need root or sudo for: $*" >&2; exit 1
-    fi
-}
-
-step() { printf '\n== %s\n' "$*"; }
-
 # --- Debian packages --------------------------------------------------------
 packages=(mingw-w64 g++-mingw-w64-x86-64-posix wine64 wine googletest zip unzip xvfb xauth qt6-base-dev qt6-translations-l10n nsis)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    step "Installing ${missing[*]}"
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get update
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+install_packages "${packages[@]}"
+private_temp "$build/temp"
 
 # --- Qt for MinGW, from Debian's own source package --------------------------
 # Debian ships no Qt for Windows; its qt6-base source builds as a cross build that
@@ -39,24 +26,23 @@ fi
 qt=$build/qt
 qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 if [ "$(cat "$qt/.debian-version" 2>/dev/null)" != "$qt_version" ]; then
-    step "Qt $qt_version for Windows (once; kept in $qt)"
-    if ! apt-get source --download-only --print-uris qt6-base 2>/dev/null | grep -q orig; then
-        as_root tee /etc/apt/sources.list.d/zephalon-qt6-source.sources >/dev/null <<'SOURCES'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get update
-    fi
-    rm -rf "$build/qt-source" "$build/qt-build" "$qt"
-    mkdir -p "$build/qt-source"
-    (cd "$build/qt-source" && apt-get source --download-only "qt6-base=$qt_version" &&
+    step "Qt $qt_version for Windows (once; kept in $qt; its build log in $logs)"
+    # The source package from the machine's own Debian mirror, through an apt
+    # configuration of the build tree's own: the machine's sources stay as they are.
+    apt=$build/apt
+    rm -rf "$apt" "$build/qt-source" "$build/qt-build" "$qt"
+    mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/sources.list.d" "$build/qt-source"
+    echo "deb-src $(debian_mirror) bookworm main" >"$apt/sources.list"
+    private_apt=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts="$apt/sources.list.d"
+        -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" -o APT::Sandbox::User=root)
+    quietly "$logs/qt-source.log" 20 apt-get "${private_apt[@]}" update
+    (cd "$build/qt-source" && quietly "$logs/qt-source.log" 20 apt-get "${private_apt[@]}" source --download-only "qt6-base=$qt_version" &&
         tar -xf qt6-base_*.orig.tar.* --strip-components=1 && rm -f qt6-base_*)
-    # What the program does not use is left out. The +dfsg tarball has no wintab
-    # headers, hence no tablet events.
-    cmake -S "$build/qt-source" -B "$build/qt-build" -G Ninja \
+    rm -rf "$apt"
+    # What the zip does not carry is left out: the Direct2D platform, the widgets,
+    # formats and services the program never uses. The +dfsg tarball has no
+    # wintab headers, hence no tablet events.
+    quietly "$logs/qt-configure.log" 40 cmake -S "$build/qt-source" -B "$build/qt-build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$qt" -DBUILD_SHARED_LIBS=ON \
@@ -72,9 +58,9 @@ SOURCES
         -DFEATURE_wizard=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_textodfwriter=OFF \
         -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_systemtrayicon=OFF \
         -DFEATURE_sessionmanager=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_undoview=OFF \
-        -DFEATURE_splashscreen=OFF
-    cmake --build "$build/qt-build" -j "$jobs"
-    cmake --install "$build/qt-build"
+        -DFEATURE_splashscreen=OFF -DFEATURE_direct2d=OFF
+    quietly "$logs/qt-build.log" 40 cmake --build "$build/qt-build" -j "$jobs"
+    quietly "$logs/qt-install.log" 20 cmake --install "$build/qt-build"
     # Qt's Japanese texts, which the program loads from Qt's own folder or from
     # the one beside it: platform-independent, from Debian's package.
     mkdir -p "$qt/translations"
@@ -89,23 +75,26 @@ gtest_version=$(dpkg-query -W -f='${Version}' googletest)
 if [ "$(cat "$gtest/.debian-version" 2>/dev/null)" != "$gtest_version" ]; then
     step "GoogleTest $gtest_version for Windows"
     rm -rf "$build/googletest-build" "$gtest"
-    cmake -S /usr/src/googletest -B "$build/googletest-build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest"
-    cmake --build "$build/googletest-build" -j "$jobs"
-    cmake --install "$build/googletest-build"
+    quietly "$logs/googletest.log" 40 cmake -S /usr/src/googletest -B "$build/googletest-build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest"
+    quietly "$logs/googletest.log" 40 cmake --build "$build/googletest-build" -j "$jobs"
+    quietly "$logs/googletest.log" 40 cmake --install "$build/googletest-build"
     echo "$gtest_version" >"$gtest/.debian-version"
     rm -rf "$build/googletest-build"
 fi
 
 # --- Header-only libraries: the host's copies, in a prefix of their own -------
-# (the whole of /usr/include would bring the host's C library into the build)
+# (the whole of /usr/include would bring the host's C library into the build),
+# copied again only when they differ, so that nothing rebuilds for them.
 headers=$build/headers
-rm -rf "$headers"
-mkdir -p "$headers/include" "$headers/share/cmake"
 for package in CLI:CLI11 nlohmann:nlohmann_json; do
     include=${package%%:*} config=${package#*:}
-    [ -d "/usr/include/$include" ] && cp -r "/usr/include/$include" "$headers/include/"
-    [ -d "/usr/share/cmake/$config" ] && cp -r "/usr/share/cmake/$config" "$headers/share/cmake/"
+    for pair in "/usr/include/$include:$headers/include/$include" "/usr/share/cmake/$config:$headers/share/cmake/$config"; do
+        from=${pair%%:*} to=${pair#*:}
+        [ -d "$from" ] || continue
+        diff -qr "$from" "$to" >/dev/null 2>&1 && continue
+        rm -rf "$to" && mkdir -p "$(dirname "$to")" && cp -a "$from" "$to"
+    done
 done
 
 # --- Wine: a private prefix in the build tree -------------------------------
@@ -117,27 +106,98 @@ for dir in "${runtime_dirs[@]}"; do WINEPATH+=";$(windows_path "$dir")"; done
 export WINEPATH
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     step "Wine prefix $WINEPREFIX"
-    wineboot -i
+    quietly "$logs/wine-prefix.log" 20 wineboot -i
     # MS PGothic, the dialog font of every Windows, is not free: here IPAPGothic
     # answers to its name.
-    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS PGothic' /d IPAPGothic /f >/dev/null
+    quietly "$logs/wine-prefix.log" 20 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS PGothic' /d IPAPGothic /f
     wineserver -w
 fi
-trap 'wineserver -w || true' EXIT
+
+# The window tests on the windows platform each need the active window of a
+# display: they run in parallel on several displays, each with a Wine prefix
+# and so a Wine session of its own. The other prefixes are copies, removed at
+# exit: hard links but for the users' folders (Wine replaces its registry files
+# whole, never writing into them).
+displays=$((jobs + 1))
+[ "$displays" -le 4 ] || displays=4
+seats=$build/seats
+rm -rf "$seats"
+at_exit "rm -rf '$seats'"
+for ((seat = 1; seat < displays; seat++)); do
+    mkdir -p "$seats/$seat"
+    cp -al "$WINEPREFIX" "$seats/$seat/wine"
+    rm -rf "$seats/$seat/wine/drive_c/users"
+    cp -a "$WINEPREFIX/drive_c/users" "$seats/$seat/wine/drive_c/"
+done
+
+# A Wine session on a display of its own. Its server, Wine's services and the
+# desktop start before anything else runs in it, with none of the caller's
+# output, and one idle process keeps the desktop open until the session ends
+# (end_wine_session, or at exit). Otherwise the first test to start the server,
+# a service or the desktop hands it its standard output and error, and CTest
+# waits for that pipe until the whole session ends.
+#   wine_session PREFIX VARIABLE     the display's name goes into VARIABLE
+declare -A desktop_holders
+wine_session() {
+    local prefix=$1 display fifo holder
+    virtual_display display
+    printf -v "$2" '%s' "$display"
+    DISPLAY=$display WINEPREFIX=$prefix wineserver -p >/dev/null 2>&1 </dev/null
+    DISPLAY=$display WINEPREFIX=$prefix wineboot >/dev/null 2>&1 </dev/null
+    fifo=$TMPDIR/desktop.${display#:}
+    mkfifo "$fifo"
+    DISPLAY=$display WINEPREFIX=$prefix wine cmd.exe /k <"$fifo" >/dev/null 2>&1 &
+    exec {holder}>"$fifo"
+    desktop_holders[$prefix]=$holder
+    at_exit "end_wine_session '$prefix'"
+}
+end_wine_session() {
+    local prefix=$1 holder=${desktop_holders[$1]:-}
+    [ -n "$holder" ] || return 0
+    unset "desktop_holders[$prefix]"
+    exec {holder}>&-
+    WINEPREFIX=$prefix wineserver -k || true
+    WINEPREFIX=$prefix wineserver -w
+}
+wine_session "$WINEPREFIX" DISPLAY
+export DISPLAY
 
 # --- The program and its tests ----------------------------------------------
 project=$build/project
 step "The program for Windows"
-cmake -S "$source" -B "$project" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S "$source" -B "$project" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DZEPHALON_WINDOWS_PREFIXES="$gtest;$headers" -DCMAKE_PREFIX_PATH="$gtest;$headers" \
     -DZEPHALON_BUILD_BENCHMARKS=OFF -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
 cmake --build "$project" -j "$jobs"
 
-# A test that fails runs once more: under load, Wine now and then fails to start
-# a program at all; a real fault fails twice.
-step "The Windows suite under Wine"
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$project" --output-on-failure --timeout 300 --repeat until-pass:2 -j "$jobs"
+# The tests on Qt's offscreen platform in this session, the window tests on the
+# windows platform shared out among the sessions, each one at a time; a test
+# found (by number) in no share runs in the first.
+step "The Windows suite under Wine (the window tests on $displays displays)"
+quietly "$logs/discovery.log" 20 ctest --test-dir "$project" -N
+suite=$logs/suite
+rm -rf "$suite" && mkdir -p "$suite"
+ctest_wine() { ctest --test-dir "$project" --output-on-failure --timeout 120 "$@"; }
+pids=()
+ctest_wine -E '\.windows$' -j "$jobs" >"$suite/offscreen.log" 2>&1 & pids+=($!)
+ctest_wine -R '\.windows$' -I "1,,$displays" >"$suite/windows-1.log" 2>&1 & pids+=($!)
+for ((seat = 1; seat < displays; seat++)); do
+    wine_session "$seats/$seat/wine" seat_display
+    DISPLAY=$seat_display WINEPREFIX=$seats/$seat/wine ctest_wine -R '\.windows$' -I "$((seat + 1)),,$displays" \
+        >"$suite/windows-$((seat + 1)).log" 2>&1 & pids+=($!)
+done
+failed=0
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+for ((seat = 1; seat < displays; seat++)); do end_wine_session "$seats/$seat/wine"; done
+for log in "$suite"/*.log; do
+    printf -- '-- %s\n' "$(basename "$log" .log)"
+    cat "$log"
+done
+if [ "$failed" -ne 0 ]; then
+    echo "windows.sh: the Windows suite failed (above)" >&2
+    exit 1
+fi
 
 # --- The ready-to-run folder and its zip ------------------------------------
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$project/CMakeCache.txt")
@@ -165,13 +225,13 @@ rm -rf "$build/zip-check"
 mkdir -p "$check"
 (cd "$check" && unzip -q "$build/$name.zip")
 expected=$(printf '%s\n' '魔神    x 凶鳥   ' '女神    x 凶鳥   ' '破壊神 x 邪神   ' '破壊神 x 凶鳥   ' '鬼神    x 凶鳥   ' | od -An -tx1)
-actual=$(cd "$check/$name" && env -u WINEPATH LC_ALL=C.UTF-8 wine ./zephalon-cli.exe pairs 魔王 | od -An -tx1)
+actual=$(cd "$check/$name" && env -u WINEPATH wine ./zephalon-cli.exe pairs 魔王 | od -An -tx1)
 if [ "$actual" != "$expected" ]; then
     echo "windows.sh: zephalon-cli.exe from the zip printed other bytes than the Linux build" >&2
     exit 1
 fi
 status=0
-(cd "$check/$name" && env -u WINEPATH timeout 20 xvfb-run -a wine ./zephalon.exe) || status=$?
+(cd "$check/$name" && env -u WINEPATH timeout 20 wine ./zephalon.exe) || status=$?
 if [ "$status" -ne 124 ]; then
     echo "windows.sh: zephalon.exe from the zip ended with status $status instead of showing its window" >&2
     exit 1
@@ -179,7 +239,7 @@ fi
 # A file named on the command line reaches the window in UTF-16: its name comes
 # back intact in the reason (the message box that also says it stays open).
 unopened='Z:\tmp\合体表 ĳ.korvo'
-(cd "$check/$name" && env -u WINEPATH LC_ALL=C.UTF-8 timeout 20 xvfb-run -a wine ./zephalon.exe "$unopened" \
+(cd "$check/$name" && env -u WINEPATH timeout 20 wine ./zephalon.exe "$unopened" \
     2>"$build/zip-check/stderr" >/dev/null) || true
 if ! grep -qF "zephalon: cannot open $unopened: no such file" "$build/zip-check/stderr"; then
     echo "windows.sh: zephalon.exe did not name the file it was given:" >&2
@@ -188,7 +248,9 @@ if ! grep -qF "zephalon: cannot open $unopened: no such file" "$build/zip-check/
 fi
 
 # --- The setup program -------------------------------------------------------
-# Made from the same folder and checked in this prefix: install, upgrade, uninstall.
+# Made from the same folder and checked in this prefix: install, upgrade, uninstall,
+# in a Wine session of its own that ends whenever its last program ends.
+end_wine_session "$WINEPREFIX"
 step "The setup program zephalon-$version-setup.exe"
 scripts/windows_setup.sh "$build" "$dist" "$version" "$project/src/ui/qt/icons/zephalon.ico" \
     "$project/src/cli/zephalon-cli.exe"
