@@ -25,8 +25,14 @@ fuzz=${FUZZ_BUILD_DIR:-build-fuzz}
 mkdir -p "$build"
 private_temp "$build/temp"
 
+# A preset's configuration, its output in the build tree's configure.log, shown
+# only when it fails.
+configure() {
+    mkdir -p "$2" && : >"$2/configure.log"
+    quietly "$2/configure.log" 40 cmake --preset "$1" -B "$2"
+}
 plain_suite() {
-    cmake --preset default -B "$build"
+    configure default "$build"
     cmake --build "$build"
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 }
@@ -45,11 +51,11 @@ linux() {
     step "The Debian package"
     scripts/package.sh "$build"
     step "The sanitizers' build and its suite"
-    cmake --preset asan -B "$asan"
+    configure asan "$asan"
     cmake --build "$asan"
     UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen ctest --test-dir "$asan" --output-on-failure -j "$(nproc)"
     step "The fuzz targets"
-    cmake --preset fuzz -B "$fuzz"
+    configure fuzz "$fuzz"
     cmake --build "$fuzz" --target fuzzers
     UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$fuzz" -L fuzz --output-on-failure -j "$(nproc)"
 }

@@ -11,6 +11,7 @@ cd "$(dirname "$0")/.."
 source=$PWD
 build=$(mkdir -p "${WINDOWS_BUILD_DIR:-build-windows}" && cd "${WINDOWS_BUILD_DIR:-build-windows}" && pwd)
 logs=$build/logs
+mkdir -p "$logs"
 jobs=$(nproc)
 toolchain=$source/cmake/mingw-w64-x86_64.cmake
 triple=x86_64-w64-mingw32
@@ -30,7 +31,7 @@ if [ "$(cat "$qt/.debian-version" 2>/dev/null)" != "$qt_version" ]; then
     # The source package from the machine's own Debian mirror, through an apt
     # configuration of the build tree's own: the machine's sources stay as they are.
     apt=$build/apt
-    rm -rf "$apt" "$build/qt-source" "$build/qt-build" "$qt"
+    rm -rf "$apt" "$build/qt-source" "$build/qt-build" "$qt" "$logs"/qt-*.log
     mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/sources.list.d" "$build/qt-source"
     echo "deb-src $(debian_mirror) bookworm main" >"$apt/sources.list"
     private_apt=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts="$apt/sources.list.d"
@@ -74,7 +75,7 @@ gtest=$build/googletest
 gtest_version=$(dpkg-query -W -f='${Version}' googletest)
 if [ "$(cat "$gtest/.debian-version" 2>/dev/null)" != "$gtest_version" ]; then
     step "GoogleTest $gtest_version for Windows"
-    rm -rf "$build/googletest-build" "$gtest"
+    rm -rf "$build/googletest-build" "$gtest" "$logs/googletest.log"
     quietly "$logs/googletest.log" 40 cmake -S /usr/src/googletest -B "$build/googletest-build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest"
     quietly "$logs/googletest.log" 40 cmake --build "$build/googletest-build" -j "$jobs"
@@ -106,6 +107,7 @@ for dir in "${runtime_dirs[@]}"; do WINEPATH+=";$(windows_path "$dir")"; done
 export WINEPATH
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     step "Wine prefix $WINEPREFIX"
+    rm -f "$logs/wine-prefix.log"
     quietly "$logs/wine-prefix.log" 20 wineboot -i
     # MS PGothic, the dialog font of every Windows, is not free: here IPAPGothic
     # answers to its name.
@@ -165,7 +167,8 @@ export DISPLAY
 # --- The program and its tests ----------------------------------------------
 project=$build/project
 step "The program for Windows"
-cmake -S "$source" -B "$project" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+: >"$logs/project-configure.log"
+quietly "$logs/project-configure.log" 40 cmake -S "$source" -B "$project" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DZEPHALON_WINDOWS_PREFIXES="$gtest;$headers" -DCMAKE_PREFIX_PATH="$gtest;$headers" \
     -DZEPHALON_BUILD_BENCHMARKS=OFF -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
@@ -175,6 +178,7 @@ cmake --build "$project" -j "$jobs"
 # windows platform shared out among the sessions, each one at a time; a test
 # found (by number) in no share runs in the first.
 step "The Windows suite under Wine (the window tests on $displays displays)"
+rm -f "$logs/discovery.log"
 quietly "$logs/discovery.log" 20 ctest --test-dir "$project" -N
 suite=$logs/suite
 rm -rf "$suite" && mkdir -p "$suite"
