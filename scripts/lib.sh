@@ -45,11 +45,12 @@ debian_mirror() {
     echo "${mirror:-http://deb.debian.org/debian/}"
 }
 
-# Steps run when the script ends, however it ends, the last added first.
+# Steps run when the script ends, however it ends, the last added first; silent,
+# since a stopped script's output may be gone.
 exit_steps=()
 run_exit_steps() {
     local step
-    for step in "${exit_steps[@]}"; do eval "$step" || true; done
+    for step in "${exit_steps[@]}"; do eval "$step" >/dev/null 2>&1 || true; done
 }
 at_exit() {
     exit_steps=("$*" "${exit_steps[@]}")
@@ -94,6 +95,8 @@ quietly() {
 # variable named; stopped at exit.
 virtual_display() {
     local fifo=$TMPDIR/display.$BASHPID number pid
+    # The X servers' socket folder, where none was: removed once it is empty again.
+    [ -d /tmp/.X11-unix ] || at_exit "rmdir /tmp/.X11-unix 2>/dev/null"
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 </dev/null &
     pid=$!

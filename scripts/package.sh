@@ -29,7 +29,9 @@ grep -q 'libqt6widgets6' "$work/depends.txt" || fail "no dependency on Qt found 
 echo "package: its $(wc -l <"$work/files.txt") files as listed; depends on $(cat "$work/depends.txt")"
 
 start=$(date +%s)
-lintian --fail-on error --tag-display-limit 0 "$deb" | tee "$work/lintian.txt"
+# (lintian, run as root, warns that it should not be)
+lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1 |
+    { grep -vx 'running with root privileges is not recommended!' || true; } | tee "$work/lintian.txt"
 echo "package: lintian without errors in $(seconds)"
 
 rm -rf "$work/root" && mkdir "$work/root"

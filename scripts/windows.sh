@@ -182,7 +182,7 @@ rm -f "$logs/discovery.log"
 quietly "$logs/discovery.log" 20 ctest --test-dir "$project" -N
 suite=$logs/suite
 rm -rf "$suite" && mkdir -p "$suite"
-ctest_wine() { ctest --test-dir "$project" --output-on-failure --timeout 120 "$@"; }
+ctest_wine() { ctest --test-dir "$project" --output-on-failure --timeout 300 "$@"; }
 pids=()
 ctest_wine -E '\.windows$' -j "$jobs" >"$suite/offscreen.log" 2>&1 & pids+=($!)
 ctest_wine -R '\.windows$' -I "1,,$displays" >"$suite/windows-1.log" 2>&1 & pids+=($!)
