@@ -487,23 +487,7 @@ TEST_F(CompendiumTest, EveryListTableTreeEditAndComboBoxIsNamedForScreenReaders)
         ChooseToolsItem(item);
         QWidget* const windows[] = {Frame().Compendium(), Frame().Forward(), Frame().Planner()};
         ASSERT_TRUE(WaitUntilActive(windows[item]));
-        for (QWidget* widget : windows[item]->findChildren<QWidget*>()) {
-            const bool named = (qobject_cast<QAbstractItemView*>(widget) && !qobject_cast<QHeaderView*>(widget)) ||
-                qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
-                qobject_cast<QPlainTextEdit*>(widget) ||
-                (qobject_cast<QLineEdit*>(widget) && !qobject_cast<QComboBox*>(widget->parentWidget()) &&
-                    !qobject_cast<QAbstractSpinBox*>(widget->parentWidget()));
-            if (!named || widget->window() != windows[item])
-                continue;
-            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);
-            ASSERT_NE(spoken, nullptr);
-            const QString name = spoken->text(QAccessible::Name);
-            EXPECT_FALSE(name.isEmpty()) << widget->metaObject()->className();
-            if (const auto* combo = qobject_cast<QComboBox*>(widget)) {
-                EXPECT_NE(name, combo->currentText());
-            }
-            names << name;
-        }
+        names << SpokenNames(windows[item]);
     }
     names.sort();
     EXPECT_EQ(names, (QStringList {"LV", "LV 上限", "レベル制限", "合体の手順", "合体の手順のツリー", "合体結果一覧", "名前・特技",

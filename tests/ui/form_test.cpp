@@ -11,6 +11,7 @@
 #include "form/status_panes.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -438,6 +440,21 @@ TEST_F(WindowTest, DropDownsHoldTheRowsOfTheirTemplateHeight)
             EXPECT_GE(shown, 34);
         }
     }
+}
+
+// What a screen reader, once it is on, says of each list, edit and combo box of
+// the form: the caption beside it, a pane's edit by pane and caption; a combo
+// box's name apart from its value.
+TEST_F(WindowTest, EveryListEditAndComboBoxIsNamedForScreenReaders)
+{
+    QAccessible::setActive(true);
+    QStringList names = SpokenNames(&Form());
+    QAccessible::setActive(false);
+    EXPECT_EQ(names.removeDuplicates(), 0) << names.join(QLatin1Char(',')).toStdString();
+    for (const char* expected : {"レベル順検索", "種族別検索", "種族別検索の悪魔", "素材種族指定", "合体可能種族", "合体結果",
+             "特殊合体情報", "素材悪魔 A", "悪魔ステータス HP", "悪魔ステータス 魔力", "悪魔ステータス 相性 魔力",
+             "素材悪魔 B 特技 9", "LV 以下に制限"})
+        EXPECT_TRUE(names.contains(QString::fromUtf8(expected))) << expected;
 }
 
 TEST_F(WindowTest, TypingIntoAComboBoxIsUndone)

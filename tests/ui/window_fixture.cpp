@@ -1,6 +1,11 @@
 #include "window_fixture.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
+#include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -211,6 +216,34 @@ void WindowTest::SaveScreenshot(const QString& name) const
     const QString dir = QStringLiteral(ZEPHALON_SCREENSHOT_DIR);
     ASSERT_TRUE(QDir().mkpath(dir));
     ASSERT_TRUE(Frame().grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
+QStringList WindowTest::SpokenNames(const QWidget* window)
+{
+    QStringList names;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        const QWidget* holder = widget->parentWidget();
+        const bool named = (qobject_cast<QAbstractItemView*>(widget) && !qobject_cast<QHeaderView*>(widget)) ||
+            qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
+            qobject_cast<QPlainTextEdit*>(widget) ||
+            (qobject_cast<QLineEdit*>(widget) && !qobject_cast<const QComboBox*>(holder) &&
+                !qobject_cast<const QAbstractSpinBox*>(holder));
+        if (!named || widget->window() != window->window() || !widget->isVisibleTo(window))
+            continue;
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);
+        if (!spoken) {
+            ADD_FAILURE() << widget->metaObject()->className();
+            continue;
+        }
+        const QString name = spoken->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << widget->metaObject()->className();
+        if (const auto* combo = qobject_cast<QComboBox*>(widget)) {
+            EXPECT_NE(name, combo->currentText());
+            EXPECT_EQ(spoken->text(QAccessible::Value), combo->currentText());
+        }
+        names << name;
+    }
+    return names;
 }
 
 } // namespace zephalon

@@ -72,6 +72,10 @@ protected:
 
     void SaveScreenshot(const QString& name) const;
 
+    // What a screen reader calls each list, table, tree, edit and combo box shown
+    // in the window, each checked to be a name, a combo box's apart from its value.
+    static QStringList SpokenNames(const QWidget* window);
+
     CKorvoApp m_app;
 
 private:

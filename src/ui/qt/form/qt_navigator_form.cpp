@@ -8,6 +8,7 @@
 #include "ui/qt/form/form_widgets.h"
 #include "ui/qt/form/fusion_shortcuts.h"
 #include "ui/qt/form/qt_text.h"
+#include "ui/qt/form/spoken_names.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,6 +101,7 @@ QtNavigatorForm::QtNavigatorForm(QWidget* parent)
             p.widget->lower();
     }
     SetTabOrder();
+    NameFormControls(*this);
 }
 
 QWidget* QtNavigatorForm::CreateWidget(const ControlDescriptor& c)

@@ -3,13 +3,12 @@
 #include "ui/qt/shell/app_icon.h"
 #include "ui/qt/tools/demon_models.h"
 #include "ui/qt/form/dialog_units.h"
+#include "ui/qt/form/spoken_names.h"
 
 #include "data/compendium.h"
 #include "text/kana_fold.h"
 #include "ui/qt/tools/window_strings.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QPainter>
@@ -228,54 +227,6 @@ private:
 };
 
 } // namespace
-
-namespace {
-
-// A combo box as screen readers meet it: its name, given by its label, and its
-// value apart. Qt's own tells only the value as the name on Linux.
-class NamedComboBox final : public QAccessibleWidget {
-public:
-    explicit NamedComboBox(QComboBox* combo)
-        : QAccessibleWidget(combo, QAccessible::ComboBox)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        const auto* combo = static_cast<const QComboBox*>(widget());
-        if (t == QAccessible::Value)
-            return combo->currentText();
-        return QAccessibleWidget::text(t);
-    }
-
-    QStringList actionNames() const override { return {showMenuAction()}; }
-
-    void doAction(const QString& action) override
-    {
-        if (action == showMenuAction())
-            static_cast<QComboBox*>(widget())->showPopup();
-    }
-};
-
-QAccessibleInterface* NamedComboBoxes(const QString&, QObject* object)
-{
-    auto* combo = qobject_cast<QComboBox*>(object);
-    return combo && !combo->accessibleName().isEmpty() ? new NamedComboBox(combo) : nullptr;
-}
-
-} // namespace
-
-void NameComboBoxesForScreenReaders(QWidget* window)
-{
-    static const bool installed = (QAccessible::installFactory(NamedComboBoxes), true);
-    (void)installed;
-    // Qt made and kept the boxes' interfaces while they were built, before their labels named them.
-    for (QComboBox* combo : window->findChildren<QComboBox*>()) {
-        QAccessibleInterface* made = QAccessible::queryAccessibleInterface(combo);
-        if (made && !dynamic_cast<NamedComboBox*>(made) && !combo->accessibleName().isEmpty())
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    }
-}
 
 void SetUpToolWindow(QWidget* window, const QString& caption)
 {

@@ -69,10 +69,6 @@ void PlaceInScreen(QWidget* window, QSize preferred);
 // A caption as a screen reader says it: without its mnemonic, "(&X)" or "&", and its colon.
 QString SpokenCaption(const QString& caption);
 
-// Once the window's combo boxes are labelled: screen readers hear each one's
-// name apart from its value.
-void NameComboBoxesForScreenReaders(QWidget* window);
-
 // A label whose mnemonic moves the focus to `buddy`, which it names for screen readers.
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent);
 

@@ -3,6 +3,7 @@
 #include "data/level_index.h"
 #include "plan/demon_filter.h"
 #include "ui/qt/tools/demon_models.h"
+#include "ui/qt/form/spoken_names.h"
 #include "ui/qt/tools/window_memory.h"
 #include "ui/qt/tools/window_strings.h"
 

@@ -6,6 +6,7 @@
 #include "plan/fusion_planner.h"
 #include "ui/qt/tools/demon_models.h"
 #include "ui/qt/tools/planner_models.h"
+#include "ui/qt/form/spoken_names.h"
 #include "ui/qt/tools/window_memory.h"
 #include "ui/qt/tools/window_strings.h"
 
