@@ -38,6 +38,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -62,13 +63,26 @@
 namespace zephalon {
 namespace {
 
+// On the platform's own windows (Windows, here under Wine) an action takes ten
+// times as long and the shards run one at a time, each the active window.
+bool OnPlatformWindows()
+{
+    return QGuiApplication::platformName() == QStringLiteral("windows");
+}
+
 // Sessions in the suite: a few thousand actions in all; the soak sets more.
 int SessionLength()
 {
     const int length = qEnvironmentVariableIntValue("ZEPHALON_APP_SESSION_ACTIONS");
-    return length > 0 ? length : 300;
+    if (length > 0)
+        return length;
+    return OnPlatformWindows() ? 100 : 300;
 }
-constexpr int kSessionsPerShard = 2;
+
+int SessionsPerShard()
+{
+    return OnPlatformWindows() ? 1 : 2;
+}
 
 const char* const kFilterTexts[] = {"", "じん", "ﾋﾟｸｼ", "ま", "ア", "x", "ﾃﾞｨｱ"};
 
@@ -731,7 +745,7 @@ void AppSession::Check()
 TEST_P(AppSessionShard, ReachEveryWindowAndLoseNothingStored)
 {
     std::set<std::size_t> reached;
-    for (int n = 0; n < kSessionsPerShard; ++n) {
+    for (int n = 0; n < SessionsPerShard(); ++n) {
         const std::uint64_t seed = SessionSeed(9100 + static_cast<std::uint64_t>(GetParam()), static_cast<std::uint64_t>(n));
         SessionFailure failure {seed, -1, {}, {}};
         {
