@@ -169,8 +169,13 @@ ActionStatus HeadlessForm::Spin(int id, bool up)
 void HeadlessForm::ResetContent(int id)
 {
     ControlState& c = At(id, ControlOperation::Lines);
+    std::vector<std::string>& spare = SpareLines(id);
+    // The fewer strings move: the list's into the spare ones, or the spare ones
+    // left over into the list's, which then become the spare ones.
+    if (c.lines.size() > spare.size())
+        c.lines.swap(spare);
     for (std::string& line : c.lines)
-        m_spareLines.push_back(std::move(line));
+        spare.push_back(std::move(line));
     c.lines.clear();
     c.selected = -1;
     if (c.kind() == ControlKind::Combo)
@@ -180,12 +185,13 @@ void HeadlessForm::ResetContent(int id)
 void HeadlessForm::AddString(int id, std::string_view text)
 {
     ControlState& c = At(id, ControlOperation::Lines);
-    if (m_spareLines.empty()) {
+    std::vector<std::string>& spare = SpareLines(id);
+    if (spare.empty()) {
         c.lines.emplace_back(text);
         return;
     }
-    c.lines.push_back(std::move(m_spareLines.back()));
-    m_spareLines.pop_back();
+    c.lines.push_back(std::move(spare.back()));
+    spare.pop_back();
     c.lines.back().assign(text);
 }
 

@@ -74,10 +74,13 @@ private:
     const ControlState& At(int id, ControlOperation operation) const;
     ActionStatus Usable(int id) const;
 
+    std::vector<std::string>& SpareLines(int id) { return m_spareLines[static_cast<std::size_t>(id - kFirstControlId)]; }
+
     std::array<ControlState, kControlIdCount> m_controls; // by id, from kFirstControlId
-    // Lines of emptied lists, kept with their room for the lines added next: a
-    // list refilled on every pick allocates nothing once it has been as long.
-    std::vector<std::string> m_spareLines;
+    // Each list's emptied lines, kept with their room for the lines added next:
+    // a list refilled on every pick allocates nothing once it has been as long,
+    // and emptying one mostly hands its lines over whole.
+    std::array<std::vector<std::string>, kControlIdCount> m_spareLines;
 };
 
 } // namespace zephalon
