@@ -335,7 +335,13 @@ void AppSession::MenuCommand(int menu, int item)
     if (!QTest::qWaitFor([popup] { return popup->isVisible(); }, 1000))
         return Fail("the menu did not open");
     QAction* command = popup->actions().value(item);
+    const bool plannerNew = !m_frame->Planner();
     QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, popup->actionGeometry(command).center());
+    // The planner reads the owned demons stored when it first opens.
+    if (plannerNew && m_frame->Planner()) {
+        const std::optional<Stored> stored = ReadStore();
+        m_model.windowOwned = m_model.windowKept = stored ? stored->owned : std::set<QString>();
+    }
 }
 
 void AppSession::PickRow(QTableView* table, int row, Demon meant)
@@ -711,6 +717,18 @@ void AppSession::Check()
                 found.push_back("the forward window shows " + std::to_string(window->Table()->model()->rowCount())
                     + " rows, the core " + std::to_string(expected));
         }
+    }
+    // The planner's ticks: the demons its user owns, as read when it opened and ticked since.
+    if (const PlannerWindow* window = m_frame->Planner()) {
+        std::set<QString> ticked;
+        const QAbstractItemModel* model = window->OwnedList()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                ticked.insert(model->index(row, 0).data().toString().section(QLatin1Char(' '), -1));
+        }
+        if (ticked != m_model.windowOwned)
+            found.push_back("the planner shows " + std::to_string(ticked.size()) + " demons ticked, its user ticked "
+                + std::to_string(m_model.windowOwned.size()));
     }
     // The store: nothing the user or the other run stored is lost, nothing taken off comes back.
     const bool diskWasFull = std::exchange(m_diskFull, false);
