@@ -62,9 +62,9 @@ struct Graph {
         }
         for (int p = 0; p < kLevelEntryCount; ++p) {
             const Demon d = g_LevelIndex[p];
-            levels[p] = LevelOf(d.race, d.slot);
-            if (FusionKind(d.race, d.slot) == "x") {
-                const int link = LevelPosition(SpecialLink(d.race, d.slot));
+            levels[p] = LevelOf(d);
+            if (FusionKind(d) == "x") {
+                const int link = LevelPosition(SpecialLink(d));
                 recipes[p].push_back({link, kNoMaterial});
                 changes[link].push_back(p);
                 continue;
@@ -319,7 +319,7 @@ private:
 
 std::string NameOf(Demon demon)
 {
-    return std::string(Cell(demon.race, demon.slot, DF_NAME));
+    return std::string(Cell(demon, DF_NAME));
 }
 
 } // namespace
@@ -339,7 +339,7 @@ Plan PlanFusions(const PlanRequest& request)
         if (d == target)
             return {PlanVerdict::Found, {}};
     }
-    if (FusionKind(target.race, target.slot) == "1")
+    if (FusionKind(target) == "1")
         return {PlanVerdict::SpecialTarget, {}};
     planner.LeastTrees();
     if (!planner.Reachable(position)) {

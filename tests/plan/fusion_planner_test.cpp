@@ -23,7 +23,7 @@ using DemonSet = std::bitset<kLevelEntryCount>;
 
 bool WithinCap(Demon d, std::optional<int> maxLevel)
 {
-    return !maxLevel || LevelOf(d.race, d.slot) <= *maxLevel;
+    return !maxLevel || LevelOf(d) <= *maxLevel;
 }
 
 // What one step makes of two demons at hand (b == a for a "変化" of a), by
@@ -187,8 +187,8 @@ void ExpectValidPlan(const Plan& plan, const PlanRequest& request)
         EXPECT_TRUE(held.test(LevelPosition(step.materialA))) << line;
         EXPECT_FALSE(held.test(LevelPosition(step.result))) << line;
         if (step.IsChange()) {
-            EXPECT_EQ(FusionKind(step.result.race, step.result.slot), "x") << line;
-            EXPECT_EQ(SpecialLink(step.result.race, step.result.slot), step.materialA) << line;
+            EXPECT_EQ(FusionKind(step.result), "x") << line;
+            EXPECT_EQ(SpecialLink(step.result), step.materialA) << line;
         } else {
             EXPECT_TRUE(held.test(LevelPosition(*step.materialB))) << line;
             const ComboKey asListed {step.materialA.race, step.materialA.slot, step.materialB->race, step.materialB->slot};
@@ -287,9 +287,9 @@ TEST(FusionPlanner, AmongEqualPlansTakesTheWindowsFirstPair)
             return Demon {c.raceA, c.slotA} != target && Demon {c.raceB, c.slotB} != target;
         });
         const Plan plan = PlanFusions({target, owned, std::nullopt});
-        if (FusionKind(target.race, target.slot) == "x") {
+        if (FusionKind(target) == "x") {
             ASSERT_EQ(plan.steps.size(), 1u) << NameOf(target);
-            EXPECT_EQ(plan.steps[0], (PlanStep {SpecialLink(target.race, target.slot), std::nullopt, target}));
+            EXPECT_EQ(plan.steps[0], (PlanStep {SpecialLink(target), std::nullopt, target}));
             continue;
         }
         if (first == listing.combos.end()) {

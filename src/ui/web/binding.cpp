@@ -206,30 +206,30 @@ EMSCRIPTEN_KEEPALIVE const char* zw_demons()
     g_reply.clear();
     AppendArray(g_reply, g_LevelIndex, [](Demon d) {
         g_reply += "{\"race\":" + std::to_string(d.race) + ",\"label\":";
-        AppendQuoted(g_reply, LevelLabel(d.race, d.slot));
+        AppendQuoted(g_reply, LevelLabel(d));
         g_reply += ",\"cells\":[";
         for (int f = 0; f < DF_COUNT; ++f) {
             if (f > 0)
                 g_reply += ',';
-            AppendQuoted(g_reply, f == DF_SUMMARY || f == DF_NOTE ? std::string_view() : Cell(d.race, d.slot, DemonField(f)));
+            AppendQuoted(g_reply, f == DF_SUMMARY || f == DF_NOTE ? std::string_view() : Cell(d, DemonField(f)));
         }
         g_reply += "],\"numbers\":[";
         for (int f = 0; f < DF_COUNT; ++f) {
             if (f > 0)
                 g_reply += ',';
-            AppendNumber(g_reply, ReadNumber(Cell(d.race, d.slot, DemonField(f))));
+            AppendNumber(g_reply, ReadNumber(Cell(d, DemonField(f))));
         }
         g_reply += "],\"ranks\":[";
         for (int f = DF_PHYSICAL; f < DF_PHYSICAL + kAffinityFieldCount; ++f) {
             if (f > DF_PHYSICAL)
                 g_reply += ',';
-            AppendNumber(g_reply, AffinityRank(Cell(d.race, d.slot, DemonField(f))));
+            AppendNumber(g_reply, AffinityRank(Cell(d, DemonField(f))));
         }
         g_reply += "],\"recipe\":";
-        if (IsNormalFusion(d.race, d.slot))
+        if (IsNormalFusion(d))
             g_reply += "[]";
         else
-            AppendArray(g_reply, SpecialRecipe(d.race, d.slot), [](std::string_view line) { AppendQuoted(g_reply, line); });
+            AppendArray(g_reply, SpecialRecipe(d), [](std::string_view line) { AppendQuoted(g_reply, line); });
         g_reply += '}';
     });
     return Reply();

@@ -14,7 +14,7 @@ namespace {
 
 QString EntryText(Demon demon)
 {
-    return ToQString(LevelLabel(demon.race, demon.slot));
+    return ToQString(LevelLabel(demon));
 }
 
 } // namespace

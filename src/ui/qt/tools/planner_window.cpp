@@ -53,7 +53,7 @@ QString VerdictText(const Plan& plan, const PlanRequest& request)
         return strings::kPlanAboveCap.arg(target, cap);
     case PlanVerdict::SpecialTarget: {
         QStringList lines {strings::kPlanSpecial.arg(target)};
-        for (const std::string_view line : SpecialRecipe(request.target.race, request.target.slot))
+        for (const std::string_view line : SpecialRecipe(request.target))
             lines << QStringLiteral("　") + ToQString(line);
         while (lines.last().trimmed().isEmpty())
             lines.removeLast();
@@ -111,7 +111,7 @@ PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
     ForwardPicks(m_ownedList, pick, strings::kHintDemons);
 
     for (const Demon d : g_LevelIndex)
-        m_target->addItem(ToQString(LevelLabel(d.race, d.slot)));
+        m_target->addItem(ToQString(LevelLabel(d)));
     m_target->setCurrentIndex(entry);
     TakeTypedNames(m_target);
     m_cap->setRange(1, kMaxLevel);
