@@ -368,6 +368,8 @@ TEST_F(CompendiumTest, EveryFilterAndTheTableAreReachedWithTheTabKey)
 // The compendium of another run of the program, opened from its tools menu.
 CompendiumWindow* OpenCompendium(CKorvoApp& app)
 {
+    if (!app.InitInstance({QStringLiteral("zephalon")}))
+        return nullptr;
     for (QAction* menu : app.MainFrame()->menuBar()->actions()) {
         if (menu->text() == QStringLiteral("ﾂｰﾙ(&T)"))
             menu->menu()->actions().at(0)->trigger();
@@ -375,9 +377,9 @@ CompendiumWindow* OpenCompendium(CKorvoApp& app)
     return app.MainFrame()->Compendium();
 }
 
-// The window as the user left it in the last run: place, column widths, sort
-// and filters; a value in the store that is bad or of another kind is ignored.
-TEST_F(CompendiumTest, RemembersItsPlaceColumnsSortAndFiltersAcrossRuns)
+// The window as the user left it in the last run: column widths, sort and
+// filters; a value in the store that is bad or of another kind is ignored.
+TEST_F(CompendiumTest, RemembersItsColumnsSortAndFiltersAcrossRuns)
 {
     {
         CompendiumWindow& window = Open();
@@ -387,41 +389,23 @@ TEST_F(CompendiumTest, RemembersItsPlaceColumnsSortAndFiltersAcrossRuns)
         ClickHeader(window.Table(), kHpColumn);
         ClickHeader(window.Table(), kHpColumn);
         window.Table()->setColumnWidth(kFireColumn, 77);
-        window.resize(740, 450);
-        window.move(40, 60);
         QTest::keyClick(window.TextFilter(), Qt::Key_Escape);
         ASSERT_FALSE(window.isVisible());
     }
-    const auto expectAsLeft = [](CompendiumWindow& again) {
-        EXPECT_EQ(again.TextFilter()->text(), QStringLiteral("じ"));
-        EXPECT_EQ(again.RaceFilter()->currentIndex(), 7);
-        EXPECT_EQ(again.MinLevel()->value(), 20);
-        EXPECT_EQ(again.Table()->horizontalHeader()->sortIndicatorSection(), kHpColumn);
-        EXPECT_EQ(again.Table()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
-        EXPECT_EQ(again.Table()->columnWidth(kFireColumn), 77);
-        EXPECT_EQ(again.size(), QSize(740, 450));
+    {
+        CKorvoApp next;
+        CompendiumWindow* again = OpenCompendium(next);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->TextFilter()->text(), QStringLiteral("じ"));
+        EXPECT_EQ(again->RaceFilter()->currentIndex(), 7);
+        EXPECT_EQ(again->MinLevel()->value(), 20);
+        EXPECT_EQ(again->Table()->horizontalHeader()->sortIndicatorSection(), kHpColumn);
+        EXPECT_EQ(again->Table()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+        EXPECT_EQ(again->Table()->columnWidth(kFireColumn), 77);
         // What the filters and the sort show, too.
-        const QList<int> hp = Numbers(ColumnTexts(again.Table(), kHpColumn));
+        const QList<int> hp = Numbers(ColumnTexts(again->Table(), kHpColumn));
         EXPECT_TRUE(std::is_sorted(hp.rbegin(), hp.rend()));
-        EXPECT_EQ(ColumnTexts(again.Table(), kRaceColumn), QStringList(hp.size(), QStringLiteral("妖魔")));
-    };
-    {
-        CKorvoApp next;
-        ASSERT_TRUE(next.InitInstance({QStringLiteral("zephalon")}));
-        CompendiumWindow* again = OpenCompendium(next);
-        ASSERT_NE(again, nullptr);
-        expectAsLeft(*again);
-        EXPECT_EQ(again->frameGeometry().topLeft(), QPoint(40, 60));
-    }
-    // A place no screen shows any more: the size alone, inside the screen.
-    StoreSetting(QStringLiteral("Tool Windows/Compendium/Place"), QStringLiteral("-15000,-12000,740,450"));
-    {
-        CKorvoApp next;
-        ASSERT_TRUE(next.InitInstance({QStringLiteral("zephalon")}));
-        CompendiumWindow* again = OpenCompendium(next);
-        ASSERT_NE(again, nullptr);
-        expectAsLeft(*again);
-        EXPECT_TRUE(again->screen()->availableGeometry().contains(again->frameGeometry()));
+        EXPECT_EQ(ColumnTexts(again->Table(), kRaceColumn), QStringList(hp.size(), QStringLiteral("妖魔")));
     }
     // Foreign values: each ignored, the window as it opens the first time.
     const std::pair<const char*, QVariant> foreign[] = {
@@ -438,7 +422,6 @@ TEST_F(CompendiumTest, RemembersItsPlaceColumnsSortAndFiltersAcrossRuns)
     for (const auto& [key, value] : foreign)
         StoreSetting(QStringLiteral("Tool Windows/Compendium/") + QLatin1String(key), value);
     CKorvoApp next;
-    ASSERT_TRUE(next.InitInstance({QStringLiteral("zephalon")}));
     CompendiumWindow* fresh = OpenCompendium(next);
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->TextFilter()->text().isEmpty());
@@ -450,6 +433,34 @@ TEST_F(CompendiumTest, RemembersItsPlaceColumnsSortAndFiltersAcrossRuns)
     EXPECT_EQ(fresh->Table()->horizontalHeader()->sortIndicatorSection(), -1);
     EXPECT_EQ(fresh->Count()->text(), QStringLiteral("168 / 168 体"));
     EXPECT_GT(fresh->width(), 100);
+}
+
+// The window's place and size as the user left them in the last run; a place
+// no screen shows any more gives the size alone, inside the screen.
+TEST_F(CompendiumTest, RemembersItsPlaceAcrossRuns)
+{
+    if (!PlatformHasFonts())
+        GTEST_SKIP() << kNoFonts; // the window's least size is that of its texts, wider than the screen
+    {
+        CompendiumWindow& window = Open();
+        window.resize(740, 450);
+        window.move(40, 60);
+        QTest::keyClick(window.TextFilter(), Qt::Key_Escape);
+        ASSERT_FALSE(window.isVisible());
+    }
+    {
+        CKorvoApp next;
+        CompendiumWindow* again = OpenCompendium(next);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->size(), QSize(740, 450));
+        EXPECT_EQ(again->frameGeometry().topLeft(), QPoint(40, 60));
+    }
+    StoreSetting(QStringLiteral("Tool Windows/Compendium/Place"), QStringLiteral("-15000,-12000,740,450"));
+    CKorvoApp next;
+    CompendiumWindow* again = OpenCompendium(next);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->size(), QSize(740, 450));
+    EXPECT_TRUE(again->screen()->availableGeometry().contains(again->frameGeometry()));
 }
 
 // Each tool window opens inside the available area of the navigator's screen,
