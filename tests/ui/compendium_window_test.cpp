@@ -381,6 +381,9 @@ CompendiumWindow* OpenCompendium(CKorvoApp& app)
 // filters; a value in the store that is bad or of another kind is ignored.
 TEST_F(CompendiumTest, RemembersItsColumnsSortAndFiltersAcrossRuns)
 {
+    // Without fonts the window's texts are measured wider than the offscreen screen.
+    if (!PlatformHasFonts())
+        GTEST_SKIP() << kNoFonts;
     {
         CompendiumWindow& window = Open();
         Type(window.TextFilter(), QStringLiteral("じ"));
