@@ -31,15 +31,21 @@ configure() {
     mkdir -p "$2" && : >"$2/configure.log"
     quietly "$2/configure.log" 40 cmake --preset "$1" -B "$2"
 }
+# The Linux builds yield to the Windows phase's, whose suite is the longest one
+# and needs little of the processors: started early, it runs beside the Linux
+# builds instead of after them.
+linux_build() { "${yield[@]}" cmake --build "$@"; }
+yield=()
 plain_suite() {
     configure default "$build"
-    cmake --build "$build"
+    linux_build "$build"
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 }
 if $quick; then
     plain_suite
     exit 0
 fi
+yield=(nice -n 10)
 
 # The plain suite, the Debian package of that build (its files and checks, and as
 # root its installation on a clean Debian 12 root), then the same suite with both
@@ -52,11 +58,11 @@ linux() {
     scripts/package.sh "$build"
     step "The sanitizers' build and its suite"
     configure asan "$asan"
-    cmake --build "$asan"
+    linux_build "$asan"
     UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen ctest --test-dir "$asan" --output-on-failure -j "$(nproc)"
     step "The fuzz targets"
     configure fuzz "$fuzz"
-    cmake --build "$fuzz" --target fuzzers
+    linux_build "$fuzz" --target fuzzers
     UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$fuzz" -L fuzz --output-on-failure -j "$(nproc)"
 }
 # The browser edition: the site built with emscripten, tested in headless Chromium.
