@@ -381,9 +381,6 @@ CompendiumWindow* OpenCompendium(CKorvoApp& app)
 // filters; a value in the store that is bad or of another kind is ignored.
 TEST_F(CompendiumTest, RemembersItsColumnsSortAndFiltersAcrossRuns)
 {
-    // Without fonts the window's texts are measured wider than the offscreen screen.
-    if (!PlatformHasFonts())
-        GTEST_SKIP() << kNoFonts;
     {
         CompendiumWindow& window = Open();
         Type(window.TextFilter(), QStringLiteral("じ"));
@@ -468,7 +465,7 @@ TEST_F(CompendiumTest, RemembersItsPlaceAcrossRuns)
 
 // Each tool window opens inside the available area of the navigator's screen,
 // its frame included, whatever the scale (QT_SCALE_FACTOR: this test runs again
-// at 125, 150 and 200 % on a 1600 x 1000 screen), with every control inside it.
+// at 100, 125, 150 and 200 % on a 1600 x 1000 screen), with every control inside it.
 TEST_F(CompendiumTest, ToolWindowsOpenInsideTheAvailableScreenArea)
 {
     if (!PlatformHasFonts())
