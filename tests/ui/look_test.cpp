@@ -17,11 +17,15 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyleOptionFrame>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QWindow>
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace zephalon {
@@ -78,6 +82,74 @@ TEST_F(WindowTest, GroupBoxTitlesSitInTheFramesTopLine)
         EXPECT_EQ(shot.pixel(titleLeft - 1, line.top), background) << title.toStdString();
     }
     EXPECT_EQ(boxes, 5);
+}
+
+// The device pixels that the widget's logical pixels `first` to `last` (one axis)
+// cover, wholly or in part, in an image at `ratio`.
+std::pair<int, int> DevicePixels(int first, int last, qreal ratio)
+{
+    return {int(std::floor(first * ratio)), int(std::ceil((last + 1) * ratio)) - 1};
+}
+
+bool ShowsColour(const QImage& image, std::pair<int, int> xs, std::pair<int, int> ys, QRgb colour)
+{
+    for (int y = ys.first; y <= ys.second; ++y)
+        for (int x = xs.first; x <= xs.second; ++x)
+            if (image.pixel(x, y) == colour)
+                return true;
+    return false;
+}
+
+// At fractional scales a list's edges fall between the screen's pixels; each of
+// its four frame lines still shows where the list's outermost pixels are.
+TEST_F(WindowTest, ListFramesShowOnAllFourSides)
+{
+    const QImage shot = Form().grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    int lists = 0;
+    for (const QtNavigatorForm::Placed& p : Form().Controls()) {
+        if (p.descriptor->kind != ControlKind::List || (p.descriptor->style & kHidden))
+            continue;
+        ++lists;
+        auto* list = qobject_cast<QListWidget*>(p.widget);
+        ASSERT_NE(list, nullptr);
+        // The frame's colour on each side, as the style draws it at 100 %.
+        QImage own(list->size(), QImage::Format_ARGB32_Premultiplied);
+        own.fill(Qt::transparent);
+        {
+            QPainter painter(&own);
+            QStyleOptionFrame option;
+            option.initFrom(list);
+            option.rect = own.rect();
+            option.frameShape = list->frameShape();
+            option.state |= list->frameShadow() == QFrame::Sunken ? QStyle::State_Sunken : QStyle::State_Raised;
+            option.lineWidth = list->lineWidth();
+            option.midLineWidth = list->midLineWidth();
+            list->style()->drawControl(QStyle::CE_ShapedFrame, &option, &painter, list);
+        }
+        const QRect g = list->geometry();
+        const int midX = g.left() + g.width() / 2;
+        const int midY = g.top() + g.height() / 2;
+        const struct {
+            const char* side;
+            QPoint inOwn;
+            QPoint first;
+            QPoint last;
+        } sides[] = {
+            {"left", {0, g.height() / 2}, {g.left(), midY}, {g.left(), midY}},
+            {"right", {g.width() - 1, g.height() / 2}, {g.right(), midY}, {g.right(), midY}},
+            {"top", {g.width() / 2, 0}, {midX, g.top()}, {midX, g.top()}},
+            {"bottom", {g.width() / 2, g.height() - 1}, {midX, g.bottom()}, {midX, g.bottom()}},
+        };
+        for (const auto& side : sides) {
+            const QRgb colour = own.pixel(side.inOwn);
+            ASSERT_EQ(qAlpha(colour), 255) << p.descriptor->id << " " << side.side;
+            EXPECT_TRUE(ShowsColour(shot, DevicePixels(side.first.x(), side.last.x(), ratio),
+                DevicePixels(side.first.y(), side.last.y(), ratio), colour))
+                << p.descriptor->id << " " << side.side;
+        }
+    }
+    EXPECT_EQ(lists, 6);
 }
 
 // A text shown in a control, and the room the control gives it.

@@ -132,6 +132,34 @@ void ListBox::changeEvent(QEvent* event)
     QListWidget::changeEvent(event);
 }
 
+bool ListBox::event(QEvent* event)
+{
+    // The list's own paint event draws only its frame (the lines are the viewport's).
+    if (event->type() != QEvent::Paint)
+        return QListWidget::event(event);
+    PaintFrame();
+    return true;
+}
+
+// The style draws the frame as one-pixel lines along the widget's edges. At a
+// fractional scale those edges fall between device pixels, and a line there may
+// land on no pixel the widget owns. The frame is drawn as the style draws it at
+// 100 % and scaled up, so that each of its pixels covers at least one device pixel.
+void ListBox::PaintFrame()
+{
+    QImage frame(size(), QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    {
+        QPainter framePainter(&frame);
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        option.rect = frame.rect();
+        style()->drawControl(QStyle::CE_ShapedFrame, &option, &framePainter, this);
+    }
+    QPainter painter(this);
+    painter.drawImage(rect(), frame);
+}
+
 void NotifyLabel::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)

@@ -40,8 +40,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void PaintFrame();
+
     // A left press on a line, not yet released.
     bool m_captured = false;
 };
