@@ -66,6 +66,23 @@ protected:
         EXPECT_TRUE(seen);
     }
 
+    // Makes an empty file and opens it with Ctrl+O as a user does: in the dialog,
+    // once it has read the folder and offers to open the file.
+    void OpenThroughDialog(const QString& path)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        WhenModal<QFileDialog>([path](QFileDialog* dialog) {
+            dialog->setDirectory(QFileInfo(path).path());
+            dialog->selectFile(path);
+            QAbstractButton* open = dialog->findChild<QDialogButtonBox*>()->buttons().front();
+            ASSERT_TRUE(QTest::qWaitFor([open] { return open->isEnabled(); }));
+            QTest::mouseClick(open, Qt::LeftButton);
+        });
+        Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    }
+
     QTemporaryDir m_dir;
 };
 
@@ -113,18 +130,7 @@ TEST_F(QtDialogsTest, FileDialogKeepsNoFoldersBetweenRuns)
     OpenAndCancel(m_dir.path());
     // Chosen files are kept only in the program's own recent-file list.
     const QString path = m_dir.filePath(QStringLiteral("party.korvo"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    WhenModal<QFileDialog>([path](QFileDialog* dialog) {
-        dialog->setDirectory(QFileInfo(path).path());
-        dialog->selectFile(path);
-        // As a user does, once the dialog has read the folder and offers to open the file.
-        QAbstractButton* open = dialog->findChild<QDialogButtonBox*>()->buttons().front();
-        ASSERT_TRUE(QTest::qWaitFor([open] { return open->isEnabled(); }));
-        QTest::mouseClick(open, Qt::LeftButton);
-    });
-    Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    OpenThroughDialog(path);
     ASSERT_EQ(Frame().Document().PathName(), QFileInfo(path).absoluteFilePath());
     EXPECT_TRUE(QtOwnSettings().allKeys().isEmpty()) << QtOwnSettings().allKeys().join(' ').toStdString();
     EXPECT_FALSE(QFile::exists(QtOwnSettings().fileName()));
@@ -224,17 +230,7 @@ TEST_F(QtDialogsTest, DialogsStartInTheFolderOfTheLastFileChosen)
     const QString folder = m_dir.filePath(QStringLiteral("parties"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = QDir(folder).filePath(QStringLiteral("party.korvo"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    WhenModal<QFileDialog>([path](QFileDialog* dialog) {
-        dialog->setDirectory(QFileInfo(path).path());
-        dialog->selectFile(path);
-        QAbstractButton* open = dialog->findChild<QDialogButtonBox*>()->buttons().front();
-        ASSERT_TRUE(QTest::qWaitFor([open] { return open->isEnabled(); }));
-        QTest::mouseClick(open, Qt::LeftButton);
-    });
-    Shortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    OpenThroughDialog(path);
     ASSERT_EQ(Frame().Document().PathName(), QFileInfo(path).absoluteFilePath());
 
     const auto startFolder = [this](QKeySequence keys) {

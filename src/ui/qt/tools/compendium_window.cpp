@@ -35,6 +35,18 @@ QSpinBox* LevelBox(int value, QWidget* parent)
 
 } // namespace
 
+// The filters this window keeps across runs, in the order they are put back.
+template <typename Visit>
+void CompendiumWindow::ForEachRemembered(Visit visit) const
+{
+    visit(m_text, QStringLiteral("Text"));
+    visit(m_race, QStringLiteral("Race"));
+    visit(m_minLevel, QStringLiteral("MinLevel"));
+    visit(m_maxLevel, QStringLiteral("MaxLevel"));
+    visit(m_field, QStringLiteral("Affinity"));
+    visit(m_mark, QStringLiteral("Mark"));
+}
+
 CompendiumWindow::CompendiumWindow(PickDemon pick, QWidget* parent)
     : QWidget(parent)
     , m_model(new CompendiumModel(this))
@@ -132,12 +144,7 @@ CompendiumWindow::CompendiumWindow(PickDemon pick, QWidget* parent)
     Refilter();
     NameComboBoxesForScreenReaders(this);
     const WindowMemory kept(kMemoryName);
-    kept.Restore(m_text, QStringLiteral("Text"));
-    kept.Restore(m_race, QStringLiteral("Race"));
-    kept.Restore(m_minLevel, QStringLiteral("MinLevel"));
-    kept.Restore(m_maxLevel, QStringLiteral("MaxLevel"));
-    kept.Restore(m_field, QStringLiteral("Affinity"));
-    kept.Restore(m_mark, QStringLiteral("Mark"));
+    ForEachRemembered([&kept](auto* widget, const QString& key) { kept.Restore(widget, key); });
     kept.RestoreColumns(m_table, QStringLiteral("Table"));
     if (!kept.RestorePlace(this))
         PlaceInScreen(this, QSize(1100, 620));
@@ -176,12 +183,7 @@ void CompendiumWindow::Keep() const
 {
     WindowMemory kept(kMemoryName);
     kept.KeepPlace(this);
-    kept.Keep(m_text, QStringLiteral("Text"));
-    kept.Keep(m_race, QStringLiteral("Race"));
-    kept.Keep(m_minLevel, QStringLiteral("MinLevel"));
-    kept.Keep(m_maxLevel, QStringLiteral("MaxLevel"));
-    kept.Keep(m_field, QStringLiteral("Affinity"));
-    kept.Keep(m_mark, QStringLiteral("Mark"));
+    ForEachRemembered([&kept](auto* widget, const QString& key) { kept.Keep(widget, key); });
     kept.KeepColumns(m_table, QStringLiteral("Table"));
     kept.Store();
 }

@@ -46,6 +46,8 @@ protected:
 
 private:
     void Keep() const;
+    template <typename Visit>
+    void ForEachRemembered(Visit visit) const;
     void Refilter();
     void ShowDetail(const QModelIndex& current);
 

@@ -22,6 +22,15 @@ const QString kMemoryName = QStringLiteral("Forward");
 
 } // namespace
 
+// The filters this window keeps across runs, in the order they are put back.
+template <typename Visit>
+void ForwardWindow::ForEachRemembered(Visit visit) const
+{
+    visit(m_text, QStringLiteral("Text"));
+    visit(m_race, QStringLiteral("Race"));
+    visit(m_madeOnly, QStringLiteral("MadeOnly"));
+}
+
 ForwardWindow::ForwardWindow(int entry, PickDemon pick, QWidget* parent)
     : QWidget(parent)
     , m_model(new ForwardModel(this))
@@ -67,9 +76,7 @@ ForwardWindow::ForwardWindow(int entry, PickDemon pick, QWidget* parent)
     ShowDemon();
     NameComboBoxesForScreenReaders(this);
     const WindowMemory kept(kMemoryName);
-    kept.Restore(m_text, QStringLiteral("Text"));
-    kept.Restore(m_race, QStringLiteral("Race"));
-    kept.Restore(m_madeOnly, QStringLiteral("MadeOnly"));
+    ForEachRemembered([&kept](auto* widget, const QString& key) { kept.Restore(widget, key); });
     kept.RestoreColumns(m_table, QStringLiteral("Table"));
     if (!kept.RestorePlace(this))
         PlaceInScreen(this, QSize(900, 620));
@@ -91,9 +98,7 @@ void ForwardWindow::Keep() const
 {
     WindowMemory kept(kMemoryName);
     kept.KeepPlace(this);
-    kept.Keep(m_text, QStringLiteral("Text"));
-    kept.Keep(m_race, QStringLiteral("Race"));
-    kept.Keep(m_madeOnly, QStringLiteral("MadeOnly"));
+    ForEachRemembered([&kept](auto* widget, const QString& key) { kept.Keep(widget, key); });
     kept.KeepColumns(m_table, QStringLiteral("Table"));
     kept.Store();
 }

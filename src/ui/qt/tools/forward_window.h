@@ -37,6 +37,8 @@ protected:
 
 private:
     void Keep() const;
+    template <typename Visit>
+    void ForEachRemembered(Visit visit) const;
     void ShowDemon();
     void Refilter();
 

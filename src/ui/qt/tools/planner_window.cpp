@@ -81,6 +81,16 @@ struct PlannerWindow::Search {
     Plan plan;
 };
 
+// The filters this window keeps across runs, in the order they are put back.
+template <typename Visit>
+void PlannerWindow::ForEachRemembered(Visit visit) const
+{
+    visit(m_filter, QStringLiteral("Filter"));
+    visit(m_ownedOnly, QStringLiteral("OwnedOnly"));
+    visit(m_cap, QStringLiteral("CapLevel"));
+    visit(m_capOn, QStringLiteral("Cap"));
+}
+
 PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
     : QWidget(parent)
     , m_ownedModel(new OwnedListModel(m_owned, this))
@@ -207,10 +217,7 @@ PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
     Replan();
     NameComboBoxesForScreenReaders(this);
     const WindowMemory kept(kMemoryName);
-    kept.Restore(m_filter, QStringLiteral("Filter"));
-    kept.Restore(m_ownedOnly, QStringLiteral("OwnedOnly"));
-    kept.Restore(m_cap, QStringLiteral("CapLevel"));
-    kept.Restore(m_capOn, QStringLiteral("Cap"));
+    ForEachRemembered([&kept](auto* widget, const QString& key) { kept.Restore(widget, key); });
     if (!kept.RestorePlace(this))
         PlaceInScreen(this, QSize(900, 560));
 }
@@ -258,10 +265,7 @@ void PlannerWindow::Keep() const
 {
     WindowMemory kept(kMemoryName);
     kept.KeepPlace(this);
-    kept.Keep(m_filter, QStringLiteral("Filter"));
-    kept.Keep(m_ownedOnly, QStringLiteral("OwnedOnly"));
-    kept.Keep(m_capOn, QStringLiteral("Cap"));
-    kept.Keep(m_cap, QStringLiteral("CapLevel"));
+    ForEachRemembered([&kept](auto* widget, const QString& key) { kept.Keep(widget, key); });
     kept.Store();
 }
 

@@ -61,6 +61,8 @@ private:
     struct Search;
 
     void Keep() const;
+    template <typename Visit>
+    void ForEachRemembered(Visit visit) const;
     void Replan();
     void ShowPlan(const Search& search);
     void CopyPlan();
