@@ -45,6 +45,11 @@ site=$root/build-web/site
 echo "web: the site is in $site"
 
 if [ "$mode" = --test ] || [ "$mode" = --bench ]; then
+    # npm trusts the machine's certificate authorities too, as curl and apt do,
+    # so that a registry reached through a proxy with its own authority works
+    # from an empty environment.
+    ca_bundle=/etc/ssl/certs/ca-certificates.crt
+    [ -n "${NODE_EXTRA_CA_CERTS:-}" ] || [ ! -r "$ca_bundle" ] || export NODE_EXTRA_CA_CERTS=$ca_bundle
     quietly npm ci --prefix tests/web --no-audit --no-fund
     [ "$mode" = --test ] && exec node --test tests/web/
     exec node tests/web/bench.mjs
