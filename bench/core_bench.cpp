@@ -138,7 +138,7 @@ public:
         const int next = t.slot + 1 < g_RaceCount[t.race] ? m_level[t.race][t.slot + 1] : 0;
         const int lower = 2 * next - 2;
         const int upper = 2 * target - 2;
-        const int cap = setting.cap == 0 ? 1000 : setting.cap == 1 ? target : kManualCap;
+        const int cap = setting.cap == 0 ? 1000 : (setting.cap == 1 ? target : kManualCap);
         out.pairLines.count = 0;
         out.resultLines.count = 0;
         const Producer* last = nullptr;

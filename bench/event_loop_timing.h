@@ -33,8 +33,8 @@ inline void Measure(const std::function<void()>& action, Clock::duration& update
 
 inline void ReportUpdate(benchmark::State& state, Clock::duration update)
 {
-    state.counters["update"] =
-        benchmark::Counter(std::chrono::duration<double>(update).count(), benchmark::Counter::kAvgIterations);
+    state.counters["update"]
+        = benchmark::Counter(std::chrono::duration<double>(update).count(), benchmark::Counter::kAvgIterations);
 }
 
 } // namespace zephalon::bench

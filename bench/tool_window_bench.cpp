@@ -375,9 +375,11 @@ int main(int argc, char** argv)
         bench::PrintGoal("filter keystroke / one 16.7 ms frame", keystroke / bench::kFrameSeconds, keystrokeFrames);
         bench::PrintGoal("forward table / one 16.7 ms frame", forward / bench::kFrameSeconds, forwardFrames);
     };
-    report("Tool windows against a bare proxy of the same rows, to the key handled",
+    report(
+        "Tool windows against a bare proxy of the same rows, to the key handled",
         [&](const std::string& name) { return results.Counter(name, "update"); }, 0.1, 0.25);
-    report("The same, until laid out and repainted", [&](const std::string& name) { return results.Seconds(name); },
+    report(
+        "The same, until laid out and repainted", [&](const std::string& name) { return results.Seconds(name); },
         1.0, 1.0);
     return 0;
 }

@@ -530,7 +530,10 @@ public:
 // form's list boxes with their own line drawing.
 class OneList {
 public:
-    enum class Lines { Qt, Form };
+    enum class Lines {
+        Qt,
+        Form
+    };
 
     OneList(const BareForm& form, Lines lines)
     {
@@ -760,9 +763,11 @@ int main(int argc, char** argv)
         }
         print("worst, " + worst->what + " / one 16.7 ms frame", seconds(worst->window) / bench::kFrameSeconds, 0.1);
     };
-    report("Window actions against their floors, to the lists and panes updated",
+    report(
+        "Window actions against their floors, to the lists and panes updated",
         [&](const std::string& name) { return results.Counter(name, "update"); }, false);
-    report("The same, until laid out and repainted", [&](const std::string& name) { return results.Seconds(name); },
+    report(
+        "The same, until laid out and repainted", [&](const std::string& name) { return results.Seconds(name); },
         true);
     return 0;
 }

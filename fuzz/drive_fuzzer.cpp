@@ -112,7 +112,12 @@ SnapshotProbe CopyOf(const HeadlessForm& form)
 // A line of the script as drive reads it: no action (blank, a comment), a dump,
 // a user action, or a line the model cannot follow.
 struct ScriptLine {
-    enum class Kind { None, Dump, Action, Unread } kind = Kind::Unread;
+    enum class Kind {
+        None,
+        Dump,
+        Action,
+        Unread
+    } kind = Kind::Unread;
     UserAction action;
 };
 

@@ -61,8 +61,8 @@ int Shortcut(const wchar_t* path)
         return Fail(L"COM");
     IShellLinkW* link = nullptr;
     IPersistFile* file = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, reinterpret_cast<void**>(&link))) ||
-        FAILED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) || FAILED(file->Load(path, STGM_READ)))
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, reinterpret_cast<void**>(&link)))
+        || FAILED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) || FAILED(file->Load(path, STGM_READ)))
         return Fail(L"cannot read the shortcut");
     wchar_t text[MAX_PATH * 4] = {};
     int icon = 0;
@@ -146,11 +146,10 @@ int Version(const wchar_t* path)
     VS_FIXEDFILEINFO* fixed = nullptr;
     WORD* translation = nullptr;
     UINT size = 0;
-    if (!VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&fixed), &size) ||
-        !VerQueryValueW(record.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &size) || size < 4)
+    if (!VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&fixed), &size)
+        || !VerQueryValueW(record.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &size) || size < 4)
         return Fail(L"incomplete version record");
-    Print(L"fixed", std::to_wstring(HIWORD(fixed->dwFileVersionMS)) + L"." + std::to_wstring(LOWORD(fixed->dwFileVersionMS)) + L"." +
-                        std::to_wstring(HIWORD(fixed->dwFileVersionLS)) + L"." + std::to_wstring(LOWORD(fixed->dwFileVersionLS)));
+    Print(L"fixed", std::to_wstring(HIWORD(fixed->dwFileVersionMS)) + L"." + std::to_wstring(LOWORD(fixed->dwFileVersionMS)) + L"." + std::to_wstring(HIWORD(fixed->dwFileVersionLS)) + L"." + std::to_wstring(LOWORD(fixed->dwFileVersionLS)));
     wchar_t block[32];
     swprintf(block, std::size(block), L"%04x%04x", translation[0], translation[1]);
     Print(L"language", block);

@@ -41,7 +41,7 @@ inline void ReportBadInput(std::ostream& err, std::string_view message)
 
 inline void ReportFailure(std::ostream& err, std::string_view message)
 {
-    err << "zephalon-cli: " << message << '\n' << std::flush;
+    err << "zephalon-cli: " << message << std::endl;
 }
 
 } // namespace zephalon::cli

@@ -52,8 +52,8 @@ public:
     {
         if (mode == CLI::AppFormatMode::Sub)
             return make_expanded(app);
-        return make_usage(app, name) + '\n' + make_description(app) + make_positionals(app) + make_groups(app, mode) +
-            make_subcommands(app, mode) + '\n' + make_footer(app);
+        return make_usage(app, name) + '\n' + make_description(app) + make_positionals(app) + make_groups(app, mode)
+            + make_subcommands(app, mode) + '\n' + make_footer(app);
     }
 
     std::string make_subcommand(const CLI::App* command) const override
@@ -113,8 +113,7 @@ CLI::Option* AddArgument(CLI::App& command, const std::string& id, const std::st
 // belongs, is read as an option without a value; CheckOptions refuses it.
 CLI::Option* AddValued(CLI::App& command, const std::string& name, const std::string& value, const std::string& help)
 {
-    return command.add_option(name, help)->type_name(value)->expected(0, 1)->multi_option_policy(
-        CLI::MultiOptionPolicy::TakeAll);
+    return command.add_option(name, help)->type_name(value)->expected(0, 1)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 }
 
 CLI::Option* AddFlag(CLI::App& command, const std::string& name, const std::string& help)
@@ -396,8 +395,8 @@ used any number of times, so each demon is made once. One numbered step a line,
 in an order in which they can be done ("1. ピクシー × シキガミ → リリム",
 "2. ジン を 変化 → イフリート"), then "fusions:" and their number; a DEMON you
 have is one line marked (owned). Of equal plans, each demon takes the pair that
-its result list shows first. The search tries at most )" +
-            std::to_string(kPlanSearchBound) + R"( recipes; when it
+its result list shows first. The search tries at most )"
+            + std::to_string(kPlanSearchBound) + R"( recipes; when it
 stops there, a last line starting with "not proven the fewest:" says so. With
 no plan, one line starting with "no plan:" says why; a special demon's six
 recipe lines follow, each after "recipe" and a tab.
@@ -474,7 +473,6 @@ number on standard error.)");
 
 // As the about box shows it.
 constexpr std::string_view kVersionText = "Version " ZEPHALON_VERSION_TEXT;
-
 
 int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {

@@ -128,7 +128,7 @@ void ApplyLine(HeadlessNavigator& nav, std::string_view line, std::ostream& out)
                 throw BadInput("no control has id " + std::string(arg));
             ids.push_back(id);
         }
-        out << DumpControls(form, ids) << '\n' << std::flush;
+        out << DumpControls(form, ids) << std::endl;
     } else {
         throw BadInput("unknown action " + Quoted(action) + " (select, click, type, spin, new or dump)");
     }

@@ -43,11 +43,11 @@ std::string OutcomeLine(Demon a, Demon b, const FusionOutcome& outcome)
     case FusionVerdict::RacesDoNotFuse:
         return "nothing: " + Bare(a.race) + " and " + Bare(b.race) + " do not fuse";
     case FusionVerdict::LevelsTooHigh:
-        return "nothing: levels " + LevelText(a) + " + " + LevelText(b) + " are above every " +
-            Bare(outcome.chartRace) + " that " + Bare(a.race) + " x " + Bare(b.race) + " makes";
+        return "nothing: levels " + LevelText(a) + " + " + LevelText(b) + " are above every "
+            + Bare(outcome.chartRace) + " that " + Bare(a.race) + " x " + Bare(b.race) + " makes";
     case FusionVerdict::SpecialResult:
-        return "nothing: levels " + LevelText(a) + " + " + LevelText(b) + " fall to " + Label(*outcome.demon) +
-            ", which normal fusion cannot make";
+        return "nothing: levels " + LevelText(a) + " + " + LevelText(b) + " fall to " + Label(*outcome.demon)
+            + ", which normal fusion cannot make";
     }
     return {};
 }
@@ -179,9 +179,9 @@ void PrintPlan(const std::string& target, const std::string& have, const std::op
     for (std::size_t i = 0; i < plan.steps.size(); ++i)
         steps.push_back(StepJson(plan.steps[i], static_cast<int>(i) + 1));
     out << Json {{"target", DemonJson(request.target)}, {"maxLevel", request.maxLevel ? Json(*request.maxLevel) : none},
-                   {"found", found}, {"fusions", found ? Json(plan.Fusions()) : none}, {"steps", steps},
-                   {"proven", found ? Json(plan.proven) : none}, {"why", found ? none : Json(WhyNoPlan(plan, request))},
-                   {"recipe", recipe}}
+        {"found", found}, {"fusions", found ? Json(plan.Fusions()) : none}, {"steps", steps},
+        {"proven", found ? Json(plan.proven) : none}, {"why", found ? none : Json(WhyNoPlan(plan, request))},
+        {"recipe", recipe}}
                .dump()
         << '\n';
 }

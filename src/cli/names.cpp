@@ -122,8 +122,8 @@ Demon CheckedDemon(const NumericRef& ref, std::string_view arg)
 {
     const int race = CheckedRace(ref.race, arg);
     if (ref.slot < 1 || ref.slot > g_RaceCount[race]) {
-        throw BadInput("no demon " + Quoted(arg) + ": race " + std::to_string(ref.race) + " (" +
-            std::string(BareRaceName(race)) + ") has " + std::to_string(g_RaceCount[race]) + " members");
+        throw BadInput("no demon " + Quoted(arg) + ": race " + std::to_string(ref.race) + " ("
+            + std::string(BareRaceName(race)) + ") has " + std::to_string(g_RaceCount[race]) + " members");
     }
     return Demon::FromNumbers(ref.race, ref.slot);
 }

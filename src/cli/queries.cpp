@@ -59,9 +59,9 @@ public:
             // Entry n of the material-race selector stands for race number n.
             const int race = *options.materialRace;
             if (Form().Pick(IDC_MATERIAL_RACE, race + 1) != ActionStatus::Done) {
-                throw BadInput("no material race " + Quoted(BareRaceName(race)) +
-                    ": the material-race selector lists races 1 to " +
-                    std::to_string(LinesOf(IDC_MATERIAL_RACE).size() - 1));
+                throw BadInput("no material race " + Quoted(BareRaceName(race))
+                    + ": the material-race selector lists races 1 to "
+                    + std::to_string(LinesOf(IDC_MATERIAL_RACE).size() - 1));
             }
         }
     }
@@ -163,11 +163,11 @@ Lines ComboLines(Demon demon, const ComboOptions& options)
         case ActionStatus::Done:
             break;
         case ActionStatus::Disabled:
-            throw BadInput("no race pair " + std::to_string(entry) + ": the race-pair list of " +
-                std::string(Cell(demon, DF_NAME)) + " reads " + Quoted(user.LinesOf(IDC_RACE_PAIRS).front()));
+            throw BadInput("no race pair " + std::to_string(entry) + ": the race-pair list of "
+                + std::string(Cell(demon, DF_NAME)) + " reads " + Quoted(user.LinesOf(IDC_RACE_PAIRS).front()));
         default:
-            throw BadInput("no race pair " + std::to_string(entry) + ": the race-pair list has " + std::to_string(count) +
-                " entries, numbered from 0");
+            throw BadInput("no race pair " + std::to_string(entry) + ": the race-pair list has " + std::to_string(count)
+                + " entries, numbered from 0");
         }
     }
     return user.LinesOf(IDC_RESULTS);

@@ -172,8 +172,8 @@ constexpr std::array<std::optional<Demon>, kRaceCount * kSlotCount> Links(std::i
 
 } // namespace
 
-constexpr std::array<std::optional<Demon>, kRaceCount * kSlotCount> g_SpecialLink =
-    Links(std::make_index_sequence<kRaceCount * kSlotCount>());
+constexpr std::array<std::optional<Demon>, (kRaceCount * kSlotCount)> g_SpecialLink
+    = Links(std::make_index_sequence<kRaceCount * kSlotCount>());
 
 namespace {
 

@@ -8,7 +8,17 @@
 
 namespace zephalon {
 
-enum class ControlKind { Combo, List, Edit, PushButton, CheckBox, Label, UpDown, GroupBox, Icon };
+enum class ControlKind {
+    Combo,
+    List,
+    Edit,
+    PushButton,
+    CheckBox,
+    Label,
+    UpDown,
+    GroupBox,
+    Icon
+};
 
 // The kind's short name in the front ends' dumps of the form: "combo", "list", "button" ...
 [[nodiscard]] std::string_view KindName(ControlKind kind);

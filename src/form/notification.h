@@ -44,7 +44,6 @@ private:
 
     NotificationSink m_sink;
     std::vector<bool> m_answered; // by control id; empty: every control
-
 };
 
 } // namespace zephalon

@@ -10,7 +10,11 @@
 
 namespace zephalon {
 
-enum class Pane { Target, MaterialA, MaterialB };
+enum class Pane {
+    Target,
+    MaterialA,
+    MaterialB
+};
 
 // One shown record field, the caption the panes show beside it (empty for none;
 // the skills stand under one "特技") and the edit of each pane that shows it.

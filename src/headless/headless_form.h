@@ -32,7 +32,14 @@ struct ControlState {
 };
 
 // Why a user action was refused.
-enum class ActionStatus { Done, NoSuchControl, Hidden, Disabled, WrongKind, NoSuchEntry };
+enum class ActionStatus {
+    Done,
+    NoSuchControl,
+    Hidden,
+    Disabled,
+    WrongKind,
+    NoSuchEntry
+};
 std::string_view Describe(ActionStatus status);
 
 class HeadlessForm final : public ControlOps, public NotificationSource {

@@ -13,8 +13,7 @@ constexpr char16_t kHalfWidthKana[] = {
     u'サ', u'シ', u'ス', u'セ', u'ソ', u'タ', u'チ', u'ツ', u'テ', u'ト',
     u'ナ', u'ニ', u'ヌ', u'ネ', u'ノ', u'ハ', u'ヒ', u'フ', u'ヘ', u'ホ',
     u'マ', u'ミ', u'ム', u'メ', u'モ', u'ヤ', u'ユ', u'ヨ',
-    u'ラ', u'リ', u'ル', u'レ', u'ロ', u'ワ', u'ン',
-};
+    u'ラ', u'リ', u'ル', u'レ', u'ロ', u'ワ', u'ン'};
 
 bool TakesVoicedMark(char32_t kana)
 {

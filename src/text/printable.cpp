@@ -44,8 +44,8 @@ bool AppendPrintable(std::string& out, std::string_view text, std::size_t maxCha
             AppendHex(out, static_cast<std::uint8_t>(text[0]), 2);
             length = 1;
         } else if (IsInvisibleControl(cp)) {
-            out += cp < 0x80 ? "\\x" : cp > 0xFFFF ? "\\U" : "\\u";
-            AppendHex(out, cp, cp < 0x80 ? 2 : cp > 0xFFFF ? 8 : 4);
+            out += cp < 0x80 ? "\\x" : (cp > 0xFFFF ? "\\U" : "\\u");
+            AppendHex(out, cp, cp < 0x80 ? 2 : (cp > 0xFFFF ? 8 : 4));
         } else {
             out.append(text.substr(0, length));
         }

@@ -74,7 +74,7 @@ std::wstring Wide(const std::string& text)
     std::wstring wide;
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-        const std::size_t length = byte(0) < 0x80 ? 1 : byte(0) < 0xE0 ? 2 : byte(0) < 0xF0 ? 3 : 4;
+        const std::size_t length = byte(0) < 0x80 ? 1 : (byte(0) < 0xE0 ? 2 : (byte(0) < 0xF0 ? 3 : 4));
         char32_t c = length == 1 ? byte(0) : byte(0) & (0x7F >> length);
         for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
             c = (c << 6) | (byte(k) & 0x3F);

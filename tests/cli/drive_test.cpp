@@ -123,9 +123,9 @@ TEST(DriveCommand, TypedTextComesBackExactly)
 TEST(DriveCommand, ControlZIsInputLikeAnyOtherByte)
 {
     // A text-mode standard input on Windows would end at the Ctrl-Z.
-    const std::vector<Json> dumps = Drive("select 1005 17\ntype 1019 a\x1a" "b\ndump 1019 1005\n");
+    const std::vector<Json> dumps = Drive("select 1005 17\ntype 1019 a\032b\ndump 1019 1005\n");
     ASSERT_EQ(dumps.size(), 1u);
-    EXPECT_EQ(dumps[0].at("1019").at("text").get<std::string>(), "a\x1a" "b");
+    EXPECT_EQ(dumps[0].at("1019").at("text").get<std::string>(), "a\032b");
     EXPECT_EQ(dumps[0].at("1005").at("text").get<std::string>(), "魔王   ");
 }
 
@@ -185,8 +185,7 @@ TEST(DriveCommand, DumpWithoutIdsDescribesEveryControl)
     const Json& all = dumps[0];
     const std::pair<const char*, const char*> kinds[] = {
         {"1000", "combo"}, {"1001", "list"}, {"1006", "button"}, {"1017", "checkbox"}, {"1019", "edit"},
-        {"1023", "updown"}, {"1025", "label"}, {"1130", "edit"},
-    };
+        {"1023", "updown"}, {"1025", "label"}, {"1130", "edit"}};
     for (const auto& [id, kind] : kinds)
         EXPECT_EQ(all.at(id).at("kind").get<std::string>(), kind) << id;
     EXPECT_FALSE(all.contains("1026")) << "no control has this id";

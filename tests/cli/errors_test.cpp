@@ -77,7 +77,7 @@ TEST(BadInput, OneLineNamingTheBadValue)
         {{"drive"}, "spin 1023 sideways\n", {"line 1", "\"sideways\""}},
         {{"drive"}, "dump 1001 4242\n", {"line 1", "4242"}},
         {{"drive"}, "# fine\ntype 1019 \xff\n", {"line 2", "\\xFF", "UTF-8"}},
-        {{"drive"}, "# first\n\xef\xbb\xbf" "dump\n", {"line 2", "\"\\uFEFFdump\""}},
+        {{"drive"}, std::string("# first\n\xef\xbb\xbf") + "dump\n", {"line 2", "\"\\uFEFFdump\""}},
         {{"drive"}, "# " + std::string(4095, 'x') + "\n", {"line 1", "longer than 4096 bytes"}},
         {{"drive"}, "# " + std::string(4094, 'x') + "\r\r\n", {"line 1", "longer than 4096 bytes"}},
         {{"drive"}, std::string(100000, '\n') + "jump\n", {"line 100001", "at most 100000 lines"}},

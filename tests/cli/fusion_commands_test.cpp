@@ -114,8 +114,8 @@ TEST(FuseCommand, OneDemonWithEveryOtherAgreesWithTheResultList)
             const Lines combos = Query({"combos", RefOf(byLabel.at(result))});
             bool listed = false;
             for (std::size_t line = 0; line + 1 < combos.size(); line += 3) {
-                listed = listed || (combos[line] == label && combos[line + 1] == partner) ||
-                    (combos[line] == partner && combos[line + 1] == label);
+                listed = listed || (combos[line] == label && combos[line + 1] == partner)
+                    || (combos[line] == partner && combos[line + 1] == label);
             }
             EXPECT_TRUE(listed) << label << " x " << partner << " -> " << result;
         }
@@ -246,8 +246,7 @@ TEST(FuseAndPlanCommands, HelpNamesTheirArgumentsAndOptions)
     const Case cases[] = {
         {{"--help"}, {"fuse DEMON [DEMON]", "plan DEMON --have DEMON,..."}},
         {{"fuse", "--help"}, {"nothing:", "level-list order"}},
-        {{"plan", "ジン", "--help"}, {"--have DEMON,...", "--max-level N", "no plan:", "(owned)", "--json", "\"steps\"",
-                                          "not proven the fewest:"}},
+        {{"plan", "ジン", "--help"}, {"--have DEMON,...", "--max-level N", "no plan:", "(owned)", "--json", "\"steps\"", "not proven the fewest:"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));

@@ -271,8 +271,7 @@ TEST(Compendium, NumericRangesAndTheirEnds)
     };
     const Case cases[] = {
         {DF_HP, 30, 786}, {DF_MP, 18, 384}, {DF_ST, 3, 32}, {DF_MA, 4, 35},
-        {DF_VI, 3, 36}, {DF_AG, 1, 28}, {DF_LU, 2, 26},
-    };
+        {DF_VI, 3, 36}, {DF_AG, 1, 28}, {DF_LU, 2, 26}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
         int low = 1 << 30;

@@ -251,8 +251,8 @@ TEST(FusionPlanner, FewestDistinctStepsAgreeWithExhaustiveSearchForEveryTarget)
         const TreesBySize trees(inventory.owned, inventory.maxLevel, 2 * kLargestChecked);
         for (const Demon target : all) {
             const PlanRequest request {target, inventory.owned, inventory.maxLevel};
-            const std::string question = NameOf(target) + " from " + NameOf(inventory.owned[0]) + "... cap " +
-                std::to_string(inventory.maxLevel.value_or(0));
+            const std::string question = NameOf(target) + " from " + NameOf(inventory.owned[0]) + "... cap "
+                + std::to_string(inventory.maxLevel.value_or(0));
             const Plan plan = PlanFusions(request);
             if (plan.verdict == PlanVerdict::Found)
                 ExpectValidPlan(plan, request);

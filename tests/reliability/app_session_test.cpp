@@ -523,7 +523,7 @@ void AppSession::OpenFile()
 {
     const QString path = m_files.filePath(QStringLiteral("f%1.korvo").arg(m_fileCount++));
     const unsigned kind = m_choices.Below(3);
-    m_failure.actions.push_back("open " + std::string(kind == 0 ? "a file" : kind == 1 ? "a vanishing file" : "a FIFO"));
+    m_failure.actions.push_back("open " + std::string(kind == 0 ? "a file" : (kind == 1 ? "a vanishing file" : "a FIFO")));
     bool isFile = true;
 #if !defined(Q_OS_WIN)
     if (kind == 2)

@@ -12,7 +12,11 @@ namespace zephalon {
 
 namespace {
 
-enum PaneIndex { kTargetPane, kPaneA, kPaneB };
+enum PaneIndex {
+    kTargetPane,
+    kPaneA,
+    kPaneB
+};
 const char* const kPaneNames[] = {"target pane", "material pane A", "material pane B"};
 
 // Which edit of each pane shows which record field, written out here.

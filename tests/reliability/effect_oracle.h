@@ -51,7 +51,11 @@ private:
     };
     // A material list: empty, the no-normal-fusion marker, or a race's members.
     struct MemberList {
-        enum class Shows { Nothing, Marker, Members } shows = Shows::Nothing;
+        enum class Shows {
+            Nothing,
+            Marker,
+            Members
+        } shows = Shows::Nothing;
         int race = 0;
         int selected = -1;
     };

@@ -62,8 +62,7 @@ void ExpectEveryChangeNoticed(const EffectOracle& effects, const HeadlessForm& f
         {IDC_NEUTRAL, true}, {IDC_NEUTRAL_MARK, true}, {IDC_REVERSE, true}, {IDC_REVERSE_MARK, true},
         {IDC_LEVEL_CAP_VALUE, true},
         {IDC_RACE, false}, {IDC_MATERIAL_RACE, false}, {IDC_RACE_MEMBERS, false}, {IDC_LEVEL_LIST, false},
-        {IDC_MATERIAL_A, false}, {IDC_MATERIAL_B, false},
-    };
+        {IDC_MATERIAL_A, false}, {IDC_MATERIAL_B, false}};
     for (const Change& change : changes) {
         SnapshotProbe shown = Copy(form);
         ControlState& c = shown[change.id];

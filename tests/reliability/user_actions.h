@@ -13,7 +13,13 @@
 namespace zephalon {
 
 struct UserAction {
-    enum class Kind { Pick, Click, Type, Spin, NewDocument };
+    enum class Kind {
+        Pick,
+        Click,
+        Type,
+        Spin,
+        NewDocument
+    };
     Kind kind = Kind::Click;
     int id = 0;
     int index = 0; // Pick

@@ -30,8 +30,7 @@ public:
             const char* dir;
         } places[] = {
             {"HOME", ""}, {"XDG_CONFIG_HOME", "config"}, {"XDG_CACHE_HOME", "cache"},
-            {"XDG_DATA_HOME", "data"}, {"XDG_RUNTIME_DIR", "runtime"},
-        };
+            {"XDG_DATA_HOME", "data"}, {"XDG_RUNTIME_DIR", "runtime"}};
         for (const auto& place : places) {
             const QString path = m_home.filePath(QString::fromLatin1(place.dir));
             if (!QDir().mkpath(path) || !qputenv(place.variable, QFile::encodeName(path)))

@@ -46,7 +46,7 @@ TEST(Utf8Test, MalformedSequencesAreRefused)
 
 TEST(Utf8Test, AMalformedSequenceReadsAsOneReplacementForEachByte)
 {
-    const std::string text = "a\xE3\x81" "b";
+    const std::string text = std::string("a\xE3\x81") + "b";
     std::u32string read;
     for (std::size_t i = 0; i < text.size();)
         read += NextCodePoint(text, i);
@@ -61,7 +61,7 @@ TEST(Utf8Test, Utf16PairsJoinAndAnUnpairedSurrogateStaysInvalid)
         std::u16string utf16;
         std::size_t bytes;
     };
-    const Case unpaired[] = {{u"a\xD800", 4}, {u"\xDC00" u"a", 4}, {u"\xD800\xD800", 6}};
+    const Case unpaired[] = {{u"a\xD800", 4}, {std::u16string(u"\xDC00") + u"a", 4}, {u"\xD800\xD800", 6}};
     for (const Case& c : unpaired) {
         const std::string utf8 = Utf16ToUtf8(c.utf16);
         EXPECT_EQ(utf8.size(), c.bytes);

@@ -501,9 +501,7 @@ TEST_F(CompendiumTest, EveryListTableTreeEditAndComboBoxIsNamedForScreenReaders)
         names << SpokenNames(windows[item]);
     }
     names.sort();
-    EXPECT_EQ(names, (QStringList {"LV", "LV 上限", "レベル制限", "合体の手順", "合体の手順のツリー", "合体結果一覧", "名前・特技",
-                         "名前・特技", "悪魔", "悪魔一覧", "悪魔一覧 LV・種族・名前", "手持ちの悪魔", "目的の悪魔", "相性",
-                         "相性の効き方", "種族", "種族", "絞り込み", "選んだ悪魔"}));
+    EXPECT_EQ(names, (QStringList {"LV", "LV 上限", "レベル制限", "合体の手順", "合体の手順のツリー", "合体結果一覧", "名前・特技", "名前・特技", "悪魔", "悪魔一覧", "悪魔一覧 LV・種族・名前", "手持ちの悪魔", "目的の悪魔", "相性", "相性の効き方", "種族", "種族", "絞り込み", "選んだ悪魔"}));
 }
 
 // Escape in an open drop-down list closes the list alone; the next one closes

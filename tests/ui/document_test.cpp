@@ -129,8 +129,7 @@ TEST_F(DocumentTest, OpenRefusesAFileTheUserMayNotRead)
 {
     if (!OrdinaryFileRights::Available())
         GTEST_SKIP() << "permission bits do not bind here";
-    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-            | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther);
     QFile::setPermissions(File(), QFileDevice::Permissions());
     {
         const OrdinaryFileRights rights;
@@ -195,8 +194,7 @@ TEST_F(DocumentTest, SaveAsSaysWhyItCannotCreate)
         const QString locked = m_dir.filePath(QStringLiteral("locked"));
         ASSERT_TRUE(QDir().mkdir(locked));
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther);
-        QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther);
         const OrdinaryFileRights rights;
         EXPECT_EQ(m_doc.SaveAs(QDir(locked).filePath(QStringLiteral("new.korvo")), &reason), Status::CannotCreate);
         EXPECT_EQ(reason, strings::kReasonNoPermission);

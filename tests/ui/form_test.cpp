@@ -241,9 +241,12 @@ TEST_F(WindowTest, TabKeyFollowsTheTemplateOrder)
     EXPECT_EQ(owner(QApplication::focusWidget()), QString::number(IDC_LEVEL_LIST));
 }
 
-enum class Way { Mouse, Keyboard };
+enum class Way {
+    Mouse,
+    Keyboard
+};
 
-class ChoosingJin : public WindowTest, public ::testing::WithParamInterface<Way> {};
+class ChoosingJin : public WindowTest, public ::testing::WithParamInterface<Way> { };
 
 TEST_P(ChoosingJin, ListsElevenPairsAndAllTheirCombos)
 {

@@ -133,8 +133,8 @@ protected:
             for (int row = 0; row < model->rowCount(parent); ++row) {
                 const QModelIndex demon = model->index(row, 0, parent);
                 EXPECT_TRUE(tree->isExpanded(demon) || model->rowCount(demon) == 0);
-                lines << QString(2 * depth, QLatin1Char(' ')) + demon.data().toString() + QStringLiteral(" / ") +
-                        model->index(row, 1, parent).data().toString();
+                lines << QString(2 * depth, QLatin1Char(' ')) + demon.data().toString() + QStringLiteral(" / ")
+                        + model->index(row, 1, parent).data().toString();
                 walk(demon, depth + 1);
             }
         };

@@ -65,8 +65,7 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 // Lets other users into a directory, to read what its permissions allow.
 void MakeTraversable(const QString& dir)
 {
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-            | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther);
 }
 
 // The program's settings in the store the tests give it.
@@ -447,8 +446,7 @@ TEST_F(ShellTest, SaveRefusesANameHoldingALineBreak)
     QString message;
     AnswerMessageBox(&message);
     Shortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    EXPECT_EQ(message, QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("new\\x0aline.txt")))
-            + QStringLiteral("\nﾌｧｲﾙ名に改行などの制御文字は使えません。"));
+    EXPECT_EQ(message, QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("new\\x0aline.txt"))) + QStringLiteral("\nﾌｧｲﾙ名に改行などの制御文字は使えません。"));
     EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_EQ(Frame().windowTitle(), kStartCaption);
 }
@@ -729,7 +727,8 @@ TEST_F(CommandLineTest, SettingsFileThatIsNoOrdinaryFileOrHugeIsLeftAlone)
     } cases[] = {
         {"a FIFO", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0); },
             [&] { EXPECT_EQ(QFileInfo(file).isFile(), false) << "still the FIFO"; }, strings::kReasonNotAFile},
-        {"100 MB", [&] {
+        {"100 MB",
+            [&] {
                 QFile big(file);
                 ASSERT_TRUE(big.open(QIODevice::WriteOnly));
                 ASSERT_TRUE(big.write("[Recent File List]\nFile1=/somewhere/kept.korvo\n") > 0);
@@ -740,7 +739,8 @@ TEST_F(CommandLineTest, SettingsFileThatIsNoOrdinaryFileOrHugeIsLeftAlone)
                 QFile big(file);
                 ASSERT_TRUE(big.open(QIODevice::ReadOnly));
                 EXPECT_EQ(big.read(18), QByteArray("[Recent File List]"));
-            }, strings::kReasonTooLarge},
+            },
+            strings::kReasonTooLarge},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

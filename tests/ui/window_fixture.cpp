@@ -223,11 +223,11 @@ QStringList WindowTest::SpokenNames(const QWidget* window)
     QStringList names;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         const QWidget* holder = widget->parentWidget();
-        const bool named = (qobject_cast<QAbstractItemView*>(widget) && !qobject_cast<QHeaderView*>(widget)) ||
-            qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
-            qobject_cast<QPlainTextEdit*>(widget) ||
-            (qobject_cast<QLineEdit*>(widget) && !qobject_cast<const QComboBox*>(holder) &&
-                !qobject_cast<const QAbstractSpinBox*>(holder));
+        const bool named = (qobject_cast<QAbstractItemView*>(widget) && !qobject_cast<QHeaderView*>(widget))
+            || qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)
+            || qobject_cast<QPlainTextEdit*>(widget)
+            || (qobject_cast<QLineEdit*>(widget) && !qobject_cast<const QComboBox*>(holder)
+                && !qobject_cast<const QAbstractSpinBox*>(holder));
         if (!named || widget->window() != window->window() || !widget->isVisibleTo(window))
             continue;
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);

@@ -89,27 +89,27 @@ extern "C" {
 // The navigator form's template: its size in dialog units and every control in tab order.
 EMSCRIPTEN_KEEPALIVE const char* zw_template()
 {
-    g_reply = "{\"width\":" + std::to_string(kFormWidthDlu) + ",\"height\":" + std::to_string(kFormHeightDlu) +
-        ",\"version\":";
+    g_reply = "{\"width\":" + std::to_string(kFormWidthDlu) + ",\"height\":" + std::to_string(kFormHeightDlu)
+        + ",\"version\":";
     AppendQuoted(g_reply, ZEPHALON_VERSION_TEXT);
     // The notification codes the page reports and the style bits it reads.
-    g_reply += ",\"codes\":{\"BN_CLICKED\":" + std::to_string(BN_CLICKED) + ",\"STN_CLICKED\":" +
-        std::to_string(STN_CLICKED) + ",\"LBN_SELCHANGE\":" + std::to_string(LBN_SELCHANGE) +
-        ",\"CBN_SELCHANGE\":" + std::to_string(CBN_SELCHANGE) + ",\"CBN_EDITCHANGE\":" +
-        std::to_string(CBN_EDITCHANGE) + ",\"EN_CHANGE\":" + std::to_string(EN_CHANGE) + "}";
-    g_reply += ",\"styles\":{\"hidden\":" + std::to_string(kHidden) + ",\"alignCentre\":" +
-        std::to_string(kAlignCentre) + ",\"alignRight\":" + std::to_string(kAlignRight) + ",\"noTabStop\":" +
-        std::to_string(kNoTabStop) + ",\"notify\":" + std::to_string(kNotify) + ",\"multiLine\":" +
-        std::to_string(kMultiLine) + ",\"noScrollBar\":" + std::to_string(kNoScrollBar) + "}";
+    g_reply += ",\"codes\":{\"BN_CLICKED\":" + std::to_string(BN_CLICKED) + ",\"STN_CLICKED\":"
+        + std::to_string(STN_CLICKED) + ",\"LBN_SELCHANGE\":" + std::to_string(LBN_SELCHANGE)
+        + ",\"CBN_SELCHANGE\":" + std::to_string(CBN_SELCHANGE) + ",\"CBN_EDITCHANGE\":"
+        + std::to_string(CBN_EDITCHANGE) + ",\"EN_CHANGE\":" + std::to_string(EN_CHANGE) + "}";
+    g_reply += ",\"styles\":{\"hidden\":" + std::to_string(kHidden) + ",\"alignCentre\":"
+        + std::to_string(kAlignCentre) + ",\"alignRight\":" + std::to_string(kAlignRight) + ",\"noTabStop\":"
+        + std::to_string(kNoTabStop) + ",\"notify\":" + std::to_string(kNotify) + ",\"multiLine\":"
+        + std::to_string(kMultiLine) + ",\"noScrollBar\":" + std::to_string(kNoScrollBar) + "}";
     g_reply += ",\"controls\":";
     AppendArray(g_reply, NavigatorTemplate(), [](const ControlDescriptor& c) {
         g_reply += "{\"id\":" + std::to_string(c.id) + ",\"kind\":";
         AppendQuoted(g_reply, KindName(c.kind));
         g_reply += ",\"caption\":";
         AppendQuoted(g_reply, c.kind == ControlKind::CheckBox ? CheckBoxCaption(c.id) : std::string(c.caption));
-        g_reply += ",\"x\":" + std::to_string(c.place.x) + ",\"y\":" + std::to_string(c.place.y) +
-            ",\"cx\":" + std::to_string(c.place.cx) + ",\"cy\":" + std::to_string(c.place.cy) +
-            ",\"style\":" + std::to_string(c.style);
+        g_reply += ",\"x\":" + std::to_string(c.place.x) + ",\"y\":" + std::to_string(c.place.y)
+            + ",\"cx\":" + std::to_string(c.place.cx) + ",\"cy\":" + std::to_string(c.place.cy)
+            + ",\"style\":" + std::to_string(c.style);
         if (c.kind == ControlKind::UpDown)
             g_reply += ",\"buddy\":" + std::to_string(UpDownBuddy(c.id));
         g_reply += '}';
@@ -147,19 +147,19 @@ EMSCRIPTEN_KEEPALIVE void zw_new_document()
 EMSCRIPTEN_KEEPALIVE const char* zw_vocabulary()
 {
     const auto number = [](int n) { return std::to_string(n); };
-    g_reply = "{\"fields\":{\"LEVEL\":" + number(DF_LEVEL) + ",\"RACE\":" + number(DF_RACE) + ",\"NAME\":" +
-        number(DF_NAME) + ",\"HP\":" + number(DF_HP) + ",\"LU\":" + number(DF_LU) + ",\"PHYSICAL\":" +
-        number(DF_PHYSICAL) + ",\"MIND\":" + number(DF_MIND) + "}";
-    g_reply += ",\"verdicts\":{\"Made\":" + number(static_cast<int>(FusionVerdict::Made)) + ",\"RaceOutsideChart\":" +
-        number(static_cast<int>(FusionVerdict::RaceOutsideChart)) + ",\"RacesDoNotFuse\":" +
-        number(static_cast<int>(FusionVerdict::RacesDoNotFuse)) + ",\"LevelsTooHigh\":" +
-        number(static_cast<int>(FusionVerdict::LevelsTooHigh)) + ",\"SpecialResult\":" +
-        number(static_cast<int>(FusionVerdict::SpecialResult)) + "}";
-    g_reply += ",\"planVerdicts\":{\"Found\":" + number(static_cast<int>(PlanVerdict::Found)) + ",\"TargetAboveCap\":" +
-        number(static_cast<int>(PlanVerdict::TargetAboveCap)) + ",\"SpecialTarget\":" +
-        number(static_cast<int>(PlanVerdict::SpecialTarget)) + ",\"Unreachable\":" +
-        number(static_cast<int>(PlanVerdict::Unreachable)) + ",\"UnreachableUnderCap\":" +
-        number(static_cast<int>(PlanVerdict::UnreachableUnderCap)) + "}";
+    g_reply = "{\"fields\":{\"LEVEL\":" + number(DF_LEVEL) + ",\"RACE\":" + number(DF_RACE) + ",\"NAME\":"
+        + number(DF_NAME) + ",\"HP\":" + number(DF_HP) + ",\"LU\":" + number(DF_LU) + ",\"PHYSICAL\":"
+        + number(DF_PHYSICAL) + ",\"MIND\":" + number(DF_MIND) + "}";
+    g_reply += ",\"verdicts\":{\"Made\":" + number(static_cast<int>(FusionVerdict::Made)) + ",\"RaceOutsideChart\":"
+        + number(static_cast<int>(FusionVerdict::RaceOutsideChart)) + ",\"RacesDoNotFuse\":"
+        + number(static_cast<int>(FusionVerdict::RacesDoNotFuse)) + ",\"LevelsTooHigh\":"
+        + number(static_cast<int>(FusionVerdict::LevelsTooHigh)) + ",\"SpecialResult\":"
+        + number(static_cast<int>(FusionVerdict::SpecialResult)) + "}";
+    g_reply += ",\"planVerdicts\":{\"Found\":" + number(static_cast<int>(PlanVerdict::Found)) + ",\"TargetAboveCap\":"
+        + number(static_cast<int>(PlanVerdict::TargetAboveCap)) + ",\"SpecialTarget\":"
+        + number(static_cast<int>(PlanVerdict::SpecialTarget)) + ",\"Unreachable\":"
+        + number(static_cast<int>(PlanVerdict::Unreachable)) + ",\"UnreachableUnderCap\":"
+        + number(static_cast<int>(PlanVerdict::UnreachableUnderCap)) + "}";
     const int skills[] = {DF_SKILL1, DF_SKILL2, DF_SKILL3, DF_SKILL4, DF_SKILL5, DF_SKILL6, DF_SKILL7, DF_SKILL8, DF_SKILL9};
     g_reply += ",\"skillFields\":";
     AppendArray(g_reply, skills, [&](int f) { g_reply += number(f); });
@@ -192,8 +192,8 @@ EMSCRIPTEN_KEEPALIVE const char* zw_pane_fields()
     AppendArray(g_reply, PaneFields(), [](const PaneField& row) {
         g_reply += "{\"field\":" + std::to_string(row.field) + ",\"caption\":";
         AppendQuoted(g_reply, row.caption);
-        g_reply += ",\"controls\":[" + std::to_string(row.target) + "," + std::to_string(row.materialA) + "," +
-            std::to_string(row.materialB) + "]}";
+        g_reply += ",\"controls\":[" + std::to_string(row.target) + "," + std::to_string(row.materialA) + ","
+            + std::to_string(row.materialB) + "]}";
     });
     return Reply();
 }
@@ -285,9 +285,9 @@ EMSCRIPTEN_KEEPALIVE const char* zw_forward(int position, const char* text, int 
     g_reply.clear();
     AppendArray(g_reply, rows, [](const FusionRow& row) {
         const int result = row.outcome.demon ? LevelPosition(*row.outcome.demon) : -1;
-        g_reply += "[" + std::to_string(LevelPosition(row.partner)) + "," +
-            std::to_string(static_cast<int>(row.outcome.verdict)) + "," + std::to_string(result) + "," +
-            std::to_string(row.outcome.chartRace) + "," + std::to_string(row.outcome.outsideRace) + "]";
+        g_reply += "[" + std::to_string(LevelPosition(row.partner)) + ","
+            + std::to_string(static_cast<int>(row.outcome.verdict)) + "," + std::to_string(result) + ","
+            + std::to_string(row.outcome.chartRace) + "," + std::to_string(row.outcome.outsideRace) + "]";
     });
     return Reply();
 }
@@ -316,14 +316,14 @@ EMSCRIPTEN_KEEPALIVE const char* zw_plan(int target, const char* owned, int maxL
         request.maxLevel = maxLevel;
     const Plan plan = PlanFusions(request);
     const bool found = plan.verdict == PlanVerdict::Found;
-    g_reply = "{\"verdict\":" + std::to_string(static_cast<int>(plan.verdict)) + ",\"fusions\":" +
-        std::to_string(found ? plan.Fusions() : 0) + ",\"proven\":" + (plan.proven ? "true" : "false") +
-        ",\"bound\":" + std::to_string(kPlanSearchBound) + ",\"steps\":";
+    g_reply = "{\"verdict\":" + std::to_string(static_cast<int>(plan.verdict)) + ",\"fusions\":"
+        + std::to_string(found ? plan.Fusions() : 0) + ",\"proven\":" + (plan.proven ? "true" : "false")
+        + ",\"bound\":" + std::to_string(kPlanSearchBound) + ",\"steps\":";
     int number = 0;
     AppendArray(g_reply, plan.steps, [&number](const PlanStep& step) {
-        g_reply += "[" + std::to_string(LevelPosition(step.materialA)) + "," +
-            std::to_string(step.materialB ? LevelPosition(*step.materialB) : -1) + "," +
-            std::to_string(LevelPosition(step.result)) + ",";
+        g_reply += "[" + std::to_string(LevelPosition(step.materialA)) + ","
+            + std::to_string(step.materialB ? LevelPosition(*step.materialB) : -1) + ","
+            + std::to_string(LevelPosition(step.result)) + ",";
         AppendQuoted(g_reply, StepLine(step, ++number));
         g_reply += "]";
     });

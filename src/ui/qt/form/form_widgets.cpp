@@ -47,7 +47,6 @@ public:
         if (!DrawPlainLine(*style, item, painter))
             style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
     }
-
 };
 
 } // namespace

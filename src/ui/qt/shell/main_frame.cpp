@@ -228,14 +228,16 @@ void CMainFrame::OnCompendium()
 void CMainFrame::OnForward()
 {
     if (!m_forward)
-        m_forward = new ForwardWindow(TargetEntry(), [this](Demon d) { PickLevelEntry(LevelPosition(d)); }, this);
+        m_forward = new ForwardWindow(
+            TargetEntry(), [this](Demon d) { PickLevelEntry(LevelPosition(d)); }, this);
     ShowToolWindow(m_forward);
 }
 
 void CMainFrame::OnPlanner()
 {
     if (!m_planner)
-        m_planner = new PlannerWindow(TargetEntry(), [this](Demon d) { PickLevelEntry(LevelPosition(d)); }, this);
+        m_planner = new PlannerWindow(
+            TargetEntry(), [this](Demon d) { PickLevelEntry(LevelPosition(d)); }, this);
     ShowToolWindow(m_planner);
 }
 

@@ -14,7 +14,13 @@
 
 namespace zephalon {
 
-enum class FileKind { Missing, Ordinary, Folder, Other, Unreadable };
+enum class FileKind {
+    Missing,
+    Ordinary,
+    Folder,
+    Other,
+    Unreadable
+};
 
 // What path is once opened for reading; `reason` says why it could not be opened.
 FileKind ProbeFile(const QString& path, QString* reason = nullptr);

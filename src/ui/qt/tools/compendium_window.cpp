@@ -112,8 +112,8 @@ CompendiumWindow::CompendiumWindow(PickDemon pick, QWidget* parent)
     m_detail->setReadOnly(true);
     m_detail->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Room for a record's six lines.
-    m_detail->setFixedHeight(6 * m_detail->fontMetrics().lineSpacing() + 2 * (m_detail->frameWidth() + 4) +
-        static_cast<int>(2 * m_detail->document()->documentMargin()));
+    m_detail->setFixedHeight(6 * m_detail->fontMetrics().lineSpacing() + 2 * (m_detail->frameWidth() + 4)
+        + static_cast<int>(2 * m_detail->document()->documentMargin()));
 
     QHBoxLayout* filters = TextAndRaceFilters(m_text, m_race, this);
     filters->addWidget(BuddyLabel(strings::kFilterLevel, m_minLevel, this));

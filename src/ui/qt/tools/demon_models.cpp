@@ -14,7 +14,12 @@ namespace zephalon {
 
 namespace {
 
-enum class CellKind { Number, Text, Mark, FusionKind };
+enum class CellKind {
+    Number,
+    Text,
+    Mark,
+    FusionKind
+};
 
 struct CompendiumColumn {
     QString header;
@@ -167,7 +172,7 @@ QString RecordText(Demon demon)
     for (const PaneField& row : PaneFields()) {
         const std::string_view cell = Cell(demon, row.field);
         const bool skill = row.field >= DF_SKILL1 && row.field <= DF_SKILL9 && row.field != DF_NEXT;
-        const int group = skill ? 2 : row.field >= DF_PHYSICAL && row.field <= DF_MIND ? 1 : 0;
+        const int group = skill ? 2 : (row.field >= DF_PHYSICAL && row.field <= DF_MIND ? 1 : 0);
         if (row.field < DF_HP || cell.empty())
             continue;
         groups[group] << (skill ? ToQString(cell) : ToQString(row.caption) + QLatin1Char(' ') + ToQString(cell));

@@ -64,7 +64,16 @@ private:
 class ForwardModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Level, Race, Partner, ResultLevel, ResultRace, Result, Why, ColumnCount };
+    enum Column {
+        Level,
+        Race,
+        Partner,
+        ResultLevel,
+        ResultRace,
+        Result,
+        Why,
+        ColumnCount
+    };
 
     using QAbstractTableModel::QAbstractTableModel;
 

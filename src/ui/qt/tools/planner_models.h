@@ -58,7 +58,11 @@ private:
 class PlanTreeModel final : public QAbstractItemModel {
     Q_OBJECT
 public:
-    enum Column { DemonColumn, HowColumn, ColumnCount };
+    enum Column {
+        DemonColumn,
+        HowColumn,
+        ColumnCount
+    };
 
     using QAbstractItemModel::QAbstractItemModel;
 

@@ -77,8 +77,8 @@ std::optional<int> WindowMemory::StoredNumber(const QString& key, int lowest, in
 
 bool WindowMemory::RestorePlace(QWidget* window) const
 {
-    const std::optional<std::vector<int>> place =
-        Numbers(Stored(QStringLiteral("Place")), 4, -kLargestWindow, kLargestWindow);
+    const std::optional<std::vector<int>> place
+        = Numbers(Stored(QStringLiteral("Place")), 4, -kLargestWindow, kLargestWindow);
     if (!place || (*place)[2] < kSmallestWindow || (*place)[3] < kSmallestWindow)
         return false;
     const QRect frame((*place)[0], (*place)[1], (*place)[2], (*place)[3]);

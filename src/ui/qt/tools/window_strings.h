@@ -12,11 +12,11 @@ inline const QString kMenuCompendium = QStringLiteral("悪魔一覧(&D)...");
 inline const QString kMenuForward = QStringLiteral("合体結果一覧(&F)...");
 inline const QString kMenuPlanner = QStringLiteral("合体計画(&P)...");
 
-inline const QString kPromptCompendium =
-    QStringLiteral("全悪魔のﾃﾞｰﾀを一覧表示し、名前、特技、種族、ﾚﾍﾞﾙ、相性で絞り込む\n悪魔一覧");
+inline const QString kPromptCompendium
+    = QStringLiteral("全悪魔のﾃﾞｰﾀを一覧表示し、名前、特技、種族、ﾚﾍﾞﾙ、相性で絞り込む\n悪魔一覧");
 inline const QString kPromptForward = QStringLiteral("選んだ悪魔とほかの全悪魔との合体結果を一覧表示\n合体結果一覧");
-inline const QString kPromptPlanner =
-    QStringLiteral("手持ちの悪魔から目的の悪魔を作る、合体の回数が最も少ない方法を表示\n合体計画");
+inline const QString kPromptPlanner
+    = QStringLiteral("手持ちの悪魔から目的の悪魔を作る、合体の回数が最も少ない方法を表示\n合体計画");
 
 inline const QString kCompendiumCaption = QStringLiteral("悪魔一覧");
 inline const QString kForwardCaption = QStringLiteral("合体結果一覧");
@@ -86,8 +86,8 @@ inline const QString kHowStep = QStringLiteral("手順 %1");
 inline const QString kHowMadeAt = QStringLiteral("手順 %1 で作成済み");
 inline const QString kPlanFound = QStringLiteral("合体 %1 回で作れます。");
 inline const QString kPlanFoundWithChanges = QStringLiteral("合体 %1 回と変化 %2 回で作れます。");
-inline const QString kPlanNotProven =
-    QStringLiteral("これより少ない手順がないかは、探索の上限（%1 通り）までに確かめきれませんでした。");
+inline const QString kPlanNotProven
+    = QStringLiteral("これより少ない手順がないかは、探索の上限（%1 通り）までに確かめきれませんでした。");
 inline const QString kPlanning = QStringLiteral("計画を探しています…");
 inline const QString kPlanNothingOwned = QStringLiteral("手持ちの悪魔にチェックを入れてください");
 inline const QString kAskClearOwned = QStringLiteral("手持ちの悪魔 %1 体のチェックをすべて外しますか?");
@@ -103,8 +103,8 @@ inline const QString kPickResult = QStringLiteral("合体結果を目的に(&R)"
 inline const QString kPickPartner = QStringLiteral("相手を目的に(&P)");
 inline const QString kPickDemon = QStringLiteral("目的の悪魔に(&T)");
 inline const QString kCopyRow = QStringLiteral("コピー(&C)");
-inline const QString kHintForward =
-    QStringLiteral("ダブルクリックか Enter で、行の合体結果（ない行は相手）を目的の悪魔にします");
+inline const QString kHintForward
+    = QStringLiteral("ダブルクリックか Enter で、行の合体結果（ない行は相手）を目的の悪魔にします");
 inline const QString kHintSteps = QStringLiteral("ダブルクリックか Enter で、手順の合体結果を目的の悪魔にします");
 inline const QString kHintDemons = QStringLiteral("ダブルクリックか Enter で、その悪魔を目的の悪魔にします");
 
