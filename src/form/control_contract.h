@@ -3,8 +3,11 @@
 // programming error on which every form stops the program, naming the control.
 #pragma once
 
+#include "form/control_ids.h"
 #include "form/form_template.h"
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace zephalon {
@@ -36,6 +39,23 @@ enum class ControlOperation {
         return true;
     }
     return false;
+}
+
+[[nodiscard]] constexpr unsigned OperationBit(ControlOperation operation)
+{
+    return 1u << static_cast<unsigned>(operation);
+}
+
+// Per control id from kFirstControlId, the bits of the operations its kind takes;
+// 0 where no control has the id. Made from the template at compile time, so that
+// an operation's check is one load and one test.
+extern const std::array<std::uint8_t, kControlIdCount> g_OperationsById;
+
+// Whether the form has a control with this id that takes the operation.
+[[nodiscard]] inline bool TakesOperation(int id, ControlOperation operation)
+{
+    const auto index = static_cast<unsigned>(id - kFirstControlId);
+    return index < g_OperationsById.size() && (g_OperationsById[index] & OperationBit(operation)) != 0;
 }
 
 // Stops the program: "control 1002 cannot take this operation". Out of line, so

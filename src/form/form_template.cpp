@@ -1,5 +1,6 @@
 #include "form/form_template.h"
 
+#include "form/control_contract.h"
 #include "form/control_ids.h"
 #include "zephalon/version.h"
 
@@ -252,6 +253,21 @@ constexpr bool IdsSpanTheControlIdRange()
 static_assert(IdsSpanTheControlIdRange());
 
 } // namespace
+
+constexpr std::array<std::uint8_t, kControlIdCount> g_OperationsById = [] {
+    constexpr ControlOperation kOperations[] = {ControlOperation::Lines, ControlOperation::Check,
+        ControlOperation::UpDown, ControlOperation::SetText, ControlOperation::GetText, ControlOperation::Enable};
+    std::array<std::uint8_t, kControlIdCount> taken {};
+    for (const ControlDescriptor& c : kNavigatorForm) {
+        if (c.id == IDC_STATIC)
+            continue;
+        unsigned bits = 0;
+        for (const ControlOperation operation : kOperations)
+            bits |= Takes(c.kind, operation) ? OperationBit(operation) : 0;
+        taken.at(static_cast<std::size_t>(c.id - kFirstControlId)) = static_cast<std::uint8_t>(bits);
+    }
+    return taken;
+}();
 
 std::string_view KindName(ControlKind kind)
 {

@@ -2,10 +2,13 @@
 // to the one sink that the navigator's event map stands behind.
 #pragma once
 
+#include "data/contract.h"
+#include "form/control_ids.h"
+
+#include <array>
 #include <functional>
 #include <span>
 #include <utility>
-#include <vector>
 
 namespace zephalon {
 
@@ -19,11 +22,11 @@ public:
     void SetNotificationSink(NotificationSink sink, std::span<const int> answered = {})
     {
         m_sink = std::move(sink);
-        m_answered.clear();
+        m_hearsAll = m_sink && answered.empty();
+        m_hears.fill(false);
         for (const int id : answered) {
-            if (id >= static_cast<int>(m_answered.size()))
-                m_answered.resize(static_cast<std::size_t>(id) + 1);
-            m_answered[static_cast<std::size_t>(id)] = true;
+            Expects(id >= kFirstControlId && id <= kLastControlId, "the sink answers controls of the form");
+            m_hears[static_cast<std::size_t>(id - kFirstControlId)] = static_cast<bool>(m_sink);
         }
     }
 
@@ -32,18 +35,20 @@ protected:
 
     void Notify(int id, int code) const
     {
-        if (m_sink && (m_answered.empty() || Answered(id)))
+        if (Hears(id))
             m_sink(id, code);
     }
 
 private:
-    bool Answered(int id) const
+    bool Hears(int id) const
     {
-        return id >= 0 && id < static_cast<int>(m_answered.size()) && m_answered[static_cast<std::size_t>(id)];
+        const auto index = static_cast<unsigned>(id - kFirstControlId);
+        return m_hearsAll || (index < m_hears.size() && m_hears[index]);
     }
 
     NotificationSink m_sink;
-    std::vector<bool> m_answered; // by control id; empty: every control
+    bool m_hearsAll = false; // a sink that answers every control
+    std::array<bool, kControlIdCount> m_hears {}; // by control id, from kFirstControlId
 };
 
 } // namespace zephalon

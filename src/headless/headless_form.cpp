@@ -68,17 +68,11 @@ const ControlState& HeadlessForm::At(int id) const
     return *state;
 }
 
-ControlState& HeadlessForm::At(int id, ControlOperation operation)
+void HeadlessForm::Refuse(int id) const
 {
-    return const_cast<ControlState&>(std::as_const(*this).At(id, operation));
-}
-
-const ControlState& HeadlessForm::At(int id, ControlOperation operation) const
-{
-    const ControlState& state = At(id);
-    if (!Takes(state.kind(), operation)) [[unlikely]]
-        ControlFault(id, "cannot take this operation");
-    return state;
+    if (!Control(id))
+        ControlFault(id, "is no control of the form");
+    ControlFault(id, "cannot take this operation");
 }
 
 ActionStatus HeadlessForm::Usable(int id) const

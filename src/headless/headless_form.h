@@ -77,8 +77,17 @@ private:
     // program, as the window does.
     ControlState& At(int id);
     const ControlState& At(int id) const;
-    ControlState& At(int id, ControlOperation operation);
-    const ControlState& At(int id, ControlOperation operation) const;
+    ControlState& At(int id, ControlOperation operation)
+    {
+        if (!TakesOperation(id, operation)) [[unlikely]]
+            Refuse(id);
+        return m_controls[static_cast<std::size_t>(id - kFirstControlId)];
+    }
+    const ControlState& At(int id, ControlOperation operation) const
+    {
+        return const_cast<HeadlessForm&>(*this).At(id, operation);
+    }
+    [[noreturn, gnu::cold]] void Refuse(int id) const;
     ActionStatus Usable(int id) const;
 
     std::vector<std::string>& SpareLines(int id) { return m_spareLines[static_cast<std::size_t>(id - kFirstControlId)]; }
