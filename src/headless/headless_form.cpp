@@ -51,8 +51,22 @@ const ControlState* HeadlessForm::Control(int id) const
 {
     if (id < kFirstControlId || id > kLastControlId)
         return nullptr;
-    const ControlState& state = m_controls[static_cast<std::size_t>(id - kFirstControlId)];
-    return state.descriptor ? &state : nullptr;
+    const auto index = static_cast<std::size_t>(id - kFirstControlId);
+    if (!m_controls[index].descriptor)
+        return nullptr;
+    Trim(index);
+    return &m_controls[index];
+}
+
+void HeadlessForm::Trim(std::size_t index) const
+{
+    std::vector<std::string>& lines = m_controls[index].lines;
+    HeldLines& held = m_held[index];
+    if (lines.size() == held.count)
+        return;
+    for (std::size_t i = held.count; i < lines.size(); ++i)
+        held.spare.push_back(std::move(lines[i]));
+    lines.resize(held.count);
 }
 
 ControlState& HeadlessForm::At(int id)
@@ -62,15 +76,15 @@ ControlState& HeadlessForm::At(int id)
 
 const ControlState& HeadlessForm::At(int id) const
 {
-    const ControlState* state = Control(id);
-    if (!state) [[unlikely]]
-        ControlFault(id, "is no control of the form");
-    return *state;
+    if (id < kFirstControlId || id > kLastControlId || !m_controls[static_cast<std::size_t>(id - kFirstControlId)].descriptor)
+        [[unlikely]]
+        Refuse(id);
+    return m_controls[static_cast<std::size_t>(id - kFirstControlId)];
 }
 
 void HeadlessForm::Refuse(int id) const
 {
-    if (!Control(id))
+    if (id < kFirstControlId || id > kLastControlId || !m_controls[static_cast<std::size_t>(id - kFirstControlId)].descriptor)
         ControlFault(id, "is no control of the form");
     ControlFault(id, "cannot take this operation");
 }
@@ -94,7 +108,7 @@ ActionStatus HeadlessForm::Pick(int id, int index)
     ControlState& c = At(id);
     if (c.kind() != ControlKind::List && c.kind() != ControlKind::Combo)
         return ActionStatus::WrongKind;
-    if (index < 0 || index >= static_cast<int>(c.lines.size()))
+    if (index < 0 || index >= static_cast<int>(LineCount(id)))
         return ActionStatus::NoSuchEntry;
     if (c.kind() == ControlKind::List) {
         // A click on a line reports it, also when it was selected already.
@@ -163,14 +177,7 @@ ActionStatus HeadlessForm::Spin(int id, bool up)
 void HeadlessForm::ResetContent(int id)
 {
     ControlState& c = At(id, ControlOperation::Lines);
-    std::vector<std::string>& spare = SpareLines(id);
-    // The fewer strings move: the list's into the spare ones, or the spare ones
-    // left over into the list's, which then become the spare ones.
-    if (c.lines.size() > spare.size())
-        c.lines.swap(spare);
-    for (std::string& line : c.lines)
-        spare.push_back(std::move(line));
-    c.lines.clear();
+    Held(id).count = 0;
     c.selected = -1;
     if (c.kind() == ControlKind::Combo)
         c.text.clear();
@@ -179,20 +186,25 @@ void HeadlessForm::ResetContent(int id)
 void HeadlessForm::AddString(int id, std::string_view text)
 {
     ControlState& c = At(id, ControlOperation::Lines);
-    std::vector<std::string>& spare = SpareLines(id);
-    if (spare.empty()) {
-        c.lines.emplace_back(text);
+    HeldLines& held = Held(id);
+    if (held.count < c.lines.size()) {
+        c.lines[held.count++].assign(text);
         return;
     }
-    c.lines.push_back(std::move(spare.back()));
-    spare.pop_back();
-    c.lines.back().assign(text);
+    if (held.spare.empty()) {
+        c.lines.emplace_back(text);
+    } else {
+        c.lines.push_back(std::move(held.spare.back()));
+        held.spare.pop_back();
+        c.lines.back().assign(text);
+    }
+    ++held.count;
 }
 
 void HeadlessForm::SetCurSel(int id, int index)
 {
     ControlState& c = At(id, ControlOperation::Lines);
-    c.selected = index >= 0 && index < static_cast<int>(c.lines.size()) ? index : -1;
+    c.selected = index >= 0 && index < static_cast<int>(LineCount(id)) ? index : -1;
     if (c.kind() == ControlKind::Combo)
         c.text = c.selected >= 0 ? c.lines[static_cast<std::size_t>(c.selected)] : std::string();
 }
@@ -204,13 +216,14 @@ int HeadlessForm::GetCurSel(int id) const
 
 int HeadlessForm::GetCount(int id) const
 {
-    return static_cast<int>(At(id, ControlOperation::Lines).lines.size());
+    (void)At(id, ControlOperation::Lines);
+    return static_cast<int>(LineCount(id));
 }
 
 std::string HeadlessForm::GetLineText(int id, int index) const
 {
     const ControlState& c = At(id, ControlOperation::Lines);
-    if (index < 0 || index >= static_cast<int>(c.lines.size()))
+    if (index < 0 || index >= static_cast<int>(LineCount(id)))
         return {};
     return c.lines[static_cast<std::size_t>(index)];
 }

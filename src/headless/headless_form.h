@@ -73,6 +73,15 @@ public:
     void Enable(int id, bool enabled) override;
 
 private:
+    // The lines a list or combo box shows are the first `count` of its state's
+    // lines; those past them keep their room for the lines added next, as do the
+    // spare ones, so that a list refilled on every pick allocates nothing once it
+    // has been as long. A reader sees the lines trimmed to the count.
+    struct HeldLines {
+        std::size_t count = 0;
+        std::vector<std::string> spare;
+    };
+
     // The control; a control of no kind that takes the operation stops the
     // program, as the window does.
     ControlState& At(int id);
@@ -90,13 +99,14 @@ private:
     [[noreturn, gnu::cold]] void Refuse(int id) const;
     ActionStatus Usable(int id) const;
 
-    std::vector<std::string>& SpareLines(int id) { return m_spareLines[static_cast<std::size_t>(id - kFirstControlId)]; }
+    HeldLines& Held(int id) const { return m_held[static_cast<std::size_t>(id - kFirstControlId)]; }
+    std::size_t LineCount(int id) const { return Held(id).count; }
+    // Trims a control's lines to those it shows, their room kept with the spare ones.
+    void Trim(std::size_t index) const;
 
-    std::array<ControlState, kControlIdCount> m_controls; // by id, from kFirstControlId
-    // Each list's emptied lines, kept with their room for the lines added next:
-    // a list refilled on every pick allocates nothing once it has been as long,
-    // and emptying one mostly hands its lines over whole.
-    std::array<std::vector<std::string>, kControlIdCount> m_spareLines;
+    // By id, from kFirstControlId. A reader's look trims the lines it reads.
+    mutable std::array<ControlState, kControlIdCount> m_controls;
+    mutable std::array<HeldLines, kControlIdCount> m_held;
 };
 
 } // namespace zephalon
