@@ -5,7 +5,7 @@
 # generated headers under zephalon/ serve every layer.
 cmake_minimum_required(VERSION 3.25)
 
-set(layers "text" "data" "rules" "form" "search" "headless|plan" "ui/qt|ui/web|cli")
+set(layers "text" "data" "rules" "form" "search" "headless|plan" "ui/texts" "ui/qt|ui/web|cli")
 
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 if(NOT IS_DIRECTORY "${SOURCE_DIR}")

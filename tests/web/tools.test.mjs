@@ -20,6 +20,13 @@ function levelAndName(label) {
 }
 
 const kDemons = ['ジン', 'ヴィシュヌ', 'ピクシー', 'ヨモツイクサ', 'リリス', 'スライム'];
+// The window's four ways of saying why a pair makes nothing.
+const kWhyWordings = [
+  /^\S+は種族同士の合体に加わりません$/,
+  /^\S+と\S+は合体しません$/,
+  /^レベル \d+\+\d+ が高すぎて\S+になりません$/,
+  /^レベル \d+\+\d+ は通常合体不能の\S+ \S+に当たります$/,
+];
 
 test('forward fusion lists, for each partner, what the command line says the pair makes', async () => {
   const p = await page();
@@ -42,6 +49,7 @@ test('forward fusion lists, for each partner, what the command line says the pai
         const word = row.line.match(/[^\x00-\x7f]+/)[0];
         assert.ok(why.includes(word), `${name}: row ${i}: ${why} names ${word}`);
         for (const level of row.line.match(/\d+ \+ \d+/g) || []) assert.ok(why.includes(level.replace(/ /g, '')), `${name}: row ${i}: ${why}`);
+        assert.ok(kWhyWordings.some((wording) => wording.test(why)), `${name}: row ${i}: ${why} is worded as in the window`);
       }
     });
   }

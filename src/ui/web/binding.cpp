@@ -17,6 +17,7 @@
 #include "plan/fusion_planner.h"
 #include "search/event_map.h"
 #include "search/navigator.h"
+#include "ui/texts/tool_texts.h"
 #include "zephalon/version.h"
 
 #include <emscripten.h>
@@ -82,6 +83,46 @@ void AppendPlanTree(std::vector<std::string>& nodes, const Plan& plan, Demon dem
     nodes[index] = "[" + std::to_string(LevelPosition(demon)) + "," + std::to_string(a) + "," + std::to_string(b) + "]";
 }
 
+// The texts the page's tools share with the window's, by the names the page uses.
+struct NamedText {
+    const char* name;
+    std::string_view text;
+};
+constexpr NamedText kToolTexts[] = {
+    {"anyRace", tool_texts::kAnyRace},
+    {"anyAffinity", tool_texts::kAnyAffinity},
+    {"anyMark", tool_texts::kAnyMark},
+    {"shownCount", tool_texts::kShownCount},
+    {"shownRows", tool_texts::kShownRows},
+    {"level", tool_texts::kHeaderLevel},
+    {"race", tool_texts::kHeaderRace},
+    {"name", tool_texts::kHeaderName},
+    {"skill", tool_texts::kHeaderSkill},
+    {"fusion", tool_texts::kHeaderFusion},
+    {"normalFusion", tool_texts::kNormalFusion},
+    {"partner", tool_texts::kHeaderPartner},
+    {"result", tool_texts::kHeaderResult},
+    {"why", tool_texts::kHeaderWhy},
+    {"demon", tool_texts::kHeaderDemon},
+    {"how", tool_texts::kHeaderHow},
+    {"whyOutsideChart", tool_texts::kWhyOutsideChart},
+    {"whyRacesDoNotFuse", tool_texts::kWhyRacesDoNotFuse},
+    {"whyLevelsTooHigh", tool_texts::kWhyLevelsTooHigh},
+    {"whySpecialResult", tool_texts::kWhySpecialResult},
+    {"ownedCount", tool_texts::kOwnedCount},
+    {"howOwned", tool_texts::kHowOwned},
+    {"howStep", tool_texts::kHowStep},
+    {"howMadeAt", tool_texts::kHowMadeAt},
+    {"planFound", tool_texts::kPlanFound},
+    {"planFoundWithChanges", tool_texts::kPlanFoundWithChanges},
+    {"planNotProven", tool_texts::kPlanNotProven},
+    {"planNothingOwned", tool_texts::kPlanNothingOwned},
+    {"planOwnedTarget", tool_texts::kPlanOwnedTarget},
+    {"planAboveCap", tool_texts::kPlanAboveCap},
+    {"planSpecial", tool_texts::kPlanSpecial},
+    {"planUnreachable", tool_texts::kPlanUnreachable},
+    {"planUnderCap", tool_texts::kPlanUnderCap}};
+
 } // namespace
 
 extern "C" {
@@ -143,7 +184,8 @@ EMSCRIPTEN_KEEPALIVE void zw_new_document()
 }
 
 // The names the page's tools give the core's numbers: record fields, the verdicts
-// of forward fusion and of the planner, and the nine skill fields in order.
+// of forward fusion and of the planner, and the nine skill fields in order; and
+// the texts they word them with.
 EMSCRIPTEN_KEEPALIVE const char* zw_vocabulary()
 {
     const auto number = [](int n) { return std::to_string(n); };
@@ -163,7 +205,15 @@ EMSCRIPTEN_KEEPALIVE const char* zw_vocabulary()
     const int skills[] = {DF_SKILL1, DF_SKILL2, DF_SKILL3, DF_SKILL4, DF_SKILL5, DF_SKILL6, DF_SKILL7, DF_SKILL8, DF_SKILL9};
     g_reply += ",\"skillFields\":";
     AppendArray(g_reply, skills, [&](int f) { g_reply += number(f); });
-    g_reply += '}';
+    g_reply += ",\"texts\":{";
+    for (const NamedText& named : kToolTexts) {
+        if (&named != kToolTexts)
+            g_reply += ',';
+        AppendQuoted(g_reply, named.name);
+        g_reply += ':';
+        AppendQuoted(g_reply, named.text);
+    }
+    g_reply += "}}";
     return Reply();
 }
 

@@ -3,9 +3,17 @@
 // line break is shown in the status bar; the rest is the command's short name.
 #pragma once
 
+#include "ui/texts/tool_texts.h"
+
 #include <QString>
 
 namespace zephalon::strings {
+
+// A text both front ends show, as the window's widgets take it.
+inline QString Shared(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 inline const QString kMenuTools = QStringLiteral("ﾂｰﾙ(&T)");
 inline const QString kMenuCompendium = QStringLiteral("悪魔一覧(&D)...");
@@ -28,19 +36,19 @@ inline const QString kFilterRace = QStringLiteral("種族(&R):");
 inline const QString kFilterLevel = QStringLiteral("LV(&L):");
 inline const QString kFilterLevelTo = QStringLiteral("～");
 inline const QString kFilterAffinity = QStringLiteral("相性(&A):");
-inline const QString kAnyRace = QStringLiteral("全種族");
-inline const QString kAnyAffinity = QStringLiteral("全属性");
-inline const QString kAnyMark = QStringLiteral("指定なし");
-inline const QString kShownCount = QStringLiteral("%1 / %2 体");
-inline const QString kShownRows = QStringLiteral("%1 / %2 件");
+inline const QString kAnyRace = Shared(tool_texts::kAnyRace);
+inline const QString kAnyAffinity = Shared(tool_texts::kAnyAffinity);
+inline const QString kAnyMark = Shared(tool_texts::kAnyMark);
+inline const QString kShownCount = Shared(tool_texts::kShownCount);
+inline const QString kShownRows = Shared(tool_texts::kShownRows);
 
 // Column headers
-inline const QString kHeaderLevel = QStringLiteral("LV");
-inline const QString kHeaderRace = QStringLiteral("種族");
-inline const QString kHeaderName = QStringLiteral("名前");
-inline const QString kHeaderSkill = QStringLiteral("特技%1");
-inline const QString kHeaderFusion = QStringLiteral("合体");
-inline const QString kNormalFusion = QStringLiteral("通常合体");
+inline const QString kHeaderLevel = Shared(tool_texts::kHeaderLevel);
+inline const QString kHeaderRace = Shared(tool_texts::kHeaderRace);
+inline const QString kHeaderName = Shared(tool_texts::kHeaderName);
+inline const QString kHeaderSkill = Shared(tool_texts::kHeaderSkill);
+inline const QString kHeaderFusion = Shared(tool_texts::kHeaderFusion);
+inline const QString kNormalFusion = Shared(tool_texts::kNormalFusion);
 
 inline const QString kGroupParameters = QStringLiteral("パラメータ");
 inline const QString kGroupAffinities = QStringLiteral("相性");
@@ -56,20 +64,20 @@ inline const QString kMarkTip = QStringLiteral("選んだ相性が無効・弱�
 inline const QString kForwardDemon = QStringLiteral("悪魔(&D):");
 inline const QString kMadeOnly = QStringLiteral("合体できる相手のみ(&M)");
 inline const QString kMadeOnlyTip = QStringLiteral("通常合体で悪魔ができる相手だけを表示");
-inline const QString kHeaderPartner = QStringLiteral("相手");
-inline const QString kHeaderResult = QStringLiteral("合体結果");
-inline const QString kHeaderWhy = QStringLiteral("備考");
+inline const QString kHeaderPartner = Shared(tool_texts::kHeaderPartner);
+inline const QString kHeaderResult = Shared(tool_texts::kHeaderResult);
+inline const QString kHeaderWhy = Shared(tool_texts::kHeaderWhy);
 // Why a pair makes nothing; %1, %2 are races or levels, %3 a race, %4 a demon.
-inline const QString kWhyOutsideChart = QStringLiteral("%1は種族同士の合体に加わりません");
-inline const QString kWhyRacesDoNotFuse = QStringLiteral("%1と%2は合体しません");
-inline const QString kWhyLevelsTooHigh = QStringLiteral("レベル %1+%2 が高すぎて%3になりません");
-inline const QString kWhySpecialResult = QStringLiteral("レベル %1+%2 は通常合体不能の%3 %4に当たります");
+inline const QString kWhyOutsideChart = Shared(tool_texts::kWhyOutsideChart);
+inline const QString kWhyRacesDoNotFuse = Shared(tool_texts::kWhyRacesDoNotFuse);
+inline const QString kWhyLevelsTooHigh = Shared(tool_texts::kWhyLevelsTooHigh);
+inline const QString kWhySpecialResult = Shared(tool_texts::kWhySpecialResult);
 
 // The fusion planner
 inline const QString kOwnedDemons = QStringLiteral("手持ちの悪魔(&O):");
 inline const QString kOwnedFilter = QStringLiteral("絞り込み(&S):");
 inline const QString kOwnedOnly = QStringLiteral("手持ちのみ(&W)");
-inline const QString kOwnedCount = QStringLiteral("手持ち %1 体");
+inline const QString kOwnedCount = Shared(tool_texts::kOwnedCount);
 inline const QString kClearOwned = QStringLiteral("すべて外す(&C)");
 inline const QString kPlanTarget = QStringLiteral("目的の悪魔(&T):");
 inline const QString kPlanLevelCap = QStringLiteral("レベル制限(&L)");
@@ -79,24 +87,23 @@ inline const QString kLevelCapTip = QStringLiteral("このレベルを超える�
 inline const QString kOwnedOnlyTip = QStringLiteral("チェックを入れた悪魔だけを一覧に表示");
 inline const QString kClearOwnedTip = QStringLiteral("手持ちの悪魔のチェックをすべて外す（確認あり）");
 inline const QString kCopyStepsTip = QStringLiteral("手順を文字としてコピー（Ctrl+C）");
-inline const QString kHeaderDemon = QStringLiteral("悪魔");
-inline const QString kHeaderHow = QStringLiteral("入手");
-inline const QString kHowOwned = QStringLiteral("手持ち");
-inline const QString kHowStep = QStringLiteral("手順 %1");
-inline const QString kHowMadeAt = QStringLiteral("手順 %1 で作成済み");
-inline const QString kPlanFound = QStringLiteral("合体 %1 回で作れます。");
-inline const QString kPlanFoundWithChanges = QStringLiteral("合体 %1 回と変化 %2 回で作れます。");
-inline const QString kPlanNotProven
-    = QStringLiteral("これより少ない手順がないかは、探索の上限（%1 通り）までに確かめきれませんでした。");
+inline const QString kHeaderDemon = Shared(tool_texts::kHeaderDemon);
+inline const QString kHeaderHow = Shared(tool_texts::kHeaderHow);
+inline const QString kHowOwned = Shared(tool_texts::kHowOwned);
+inline const QString kHowStep = Shared(tool_texts::kHowStep);
+inline const QString kHowMadeAt = Shared(tool_texts::kHowMadeAt);
+inline const QString kPlanFound = Shared(tool_texts::kPlanFound);
+inline const QString kPlanFoundWithChanges = Shared(tool_texts::kPlanFoundWithChanges);
+inline const QString kPlanNotProven = Shared(tool_texts::kPlanNotProven);
 inline const QString kPlanning = QStringLiteral("計画を探しています…");
-inline const QString kPlanNothingOwned = QStringLiteral("手持ちの悪魔にチェックを入れてください");
+inline const QString kPlanNothingOwned = Shared(tool_texts::kPlanNothingOwned);
 inline const QString kAskClearOwned = QStringLiteral("手持ちの悪魔 %1 体のチェックをすべて外しますか?");
 inline const QString kCopySteps = QStringLiteral("コピー(&Y)");
-inline const QString kPlanOwnedTarget = QStringLiteral("%1は手持ちです。");
-inline const QString kPlanAboveCap = QStringLiteral("%1はレベル制限 %2 を超えています。");
-inline const QString kPlanSpecial = QStringLiteral("%1は通常合体では作れません。作り方:");
-inline const QString kPlanUnreachable = QStringLiteral("手持ちの悪魔からの通常合体では%1を作れません。");
-inline const QString kPlanUnderCap = QStringLiteral("%1を作るには、どの方法にもレベル %2 を超える悪魔が入ります。");
+inline const QString kPlanOwnedTarget = Shared(tool_texts::kPlanOwnedTarget);
+inline const QString kPlanAboveCap = Shared(tool_texts::kPlanAboveCap);
+inline const QString kPlanSpecial = Shared(tool_texts::kPlanSpecial);
+inline const QString kPlanUnreachable = Shared(tool_texts::kPlanUnreachable);
+inline const QString kPlanUnderCap = Shared(tool_texts::kPlanUnderCap);
 
 // What a row of a tool window does, and its context menu.
 inline const QString kPickResult = QStringLiteral("合体結果を目的に(&R)");

@@ -6,18 +6,9 @@
 (function () {
   const Z = window.Zephalon;
 
+  // The page's own texts; the rest, shared with the window's tools, come from the
+  // module (zw_vocabulary).
   const T = {
-    anyRace: '全種族', anyAffinity: '全属性', anyMark: '指定なし', shownCount: '%1 / %2 体', shownRows: '%1 / %2 件',
-    level: 'LV', race: '種族', name: '名前', skill: '特技%1', fusion: '合体', normalFusion: '通常合体',
-    partner: '相手', result: '合体結果', why: '備考',
-    whyOutsideChart: '%1は種族同士の合体に加わりません', whyRacesDoNotFuse: '%1と%2は合体しません',
-    whyLevelsTooHigh: 'ﾚﾍﾞﾙ %1+%2 が高すぎて%3になりません', whySpecialResult: 'ﾚﾍﾞﾙ %1+%2 は通常合体不能の%3 %4に当たります',
-    demon: '悪魔', how: '入手', howOwned: '手持ち', howStep: '手順 %1', howMadeAt: '手順 %1 で作成済み', ownedCount: '手持ち %1 体',
-    planFound: '合体 %1 回で作れます。', planFoundWithChanges: '合体 %1 回と変化 %2 回で作れます。',
-    planNotProven: 'これより少ない手順がないかは、探索の上限（%1 通り）までに確かめきれませんでした。',
-    planNothingOwned: '手持ちの悪魔にチェックを入れてください', planOwnedTarget: '%1は手持ちです。', planAboveCap: '%1はﾚﾍﾞﾙ上限 %2 を超えています。',
-    planSpecial: '%1は通常合体では作れません。作り方:', planUnreachable: '手持ちの悪魔からの通常合体では%1を作れません。',
-    planUnderCap: '%1を作る合体には、どれもﾚﾍﾞﾙ %2 を超える悪魔が入ります。',
     tooLong: '入力が長すぎます。%1 文字までにしてください。', badStore: '保存されていた手持ちの悪魔を読み込めなかったため、空から始めます。',
     storeFailed: '手持ちの悪魔をこのブラウザに保存できませんでした（プライベートモードや容量の制限など）。',
   };
@@ -54,7 +45,9 @@
       this.module = module;
       this.call = (name, ...args) => JSON.parse(module.UTF8ToString(module.ccall(name, 'number',
         args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args)));
-      ({ verdicts: Verdict, planVerdicts: PlanVerdict, fields: DF, skillFields: kSkillFields } = this.call('zw_vocabulary'));
+      let texts;
+      ({ verdicts: Verdict, planVerdicts: PlanVerdict, fields: DF, skillFields: kSkillFields, texts } = this.call('zw_vocabulary'));
+      Object.assign(T, texts);
       this.races = this.call('zw_races');
       this.demons = this.call('zw_demons');
       this.marks = this.call('zw_marks');
