@@ -67,15 +67,18 @@ std::span<const RacePair> PairsFusingInto(int t, bool reverse)
 
 bool MembersReach(int a, int b, LevelWindow window)
 {
-    for (int j = 0; j < g_RaceCount[a]; ++j) {
-        for (int k = 0; k < g_RaceCount[b]; ++k) {
-            const int sum = LevelOf(a, j) + LevelOf(b, k);
-            // A race's members fall in level: once below the window, B's stay below.
-            if (sum <= window.lower)
-                break;
-            if (sum <= window.upper)
-                return true;
-        }
+    // A's members from the lowest level up against B's from the highest down: as
+    // A's level rises, B's highest member under the window's upper end can only
+    // fall, so each race's members are looked at once.
+    int j = 0;
+    for (int i = g_RaceCount[a] - 1; i >= 0; --i) {
+        const int x = LevelOf(a, i);
+        while (j < g_RaceCount[b] && x + LevelOf(b, j) > window.upper)
+            ++j;
+        if (j == g_RaceCount[b])
+            return false;
+        if (x + LevelOf(b, j) > window.lower)
+            return true;
     }
     return false;
 }

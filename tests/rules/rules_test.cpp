@@ -47,6 +47,27 @@ TEST(RacePairs, FuseByTheChartAndReachByLevel)
     EXPECT_FALSE(MembersReach(7, 7, LevelWindow {200, 210}));
 }
 
+// Whether some member pair lies in the window, for every two races and every
+// window from a single sum to all of them: the answer of looking at each pair.
+TEST(RacePairs, MembersReachExactlyWhenSomeMemberPairLiesInTheWindow)
+{
+    for (int a = 0; a < kRaceCount; ++a) {
+        for (int b = 0; b < kRaceCount; ++b) {
+            for (int lower = -2; lower <= 2 * kMaxLevel; lower += 3) {
+                for (const int width : {1, 2, 5, 13, 40, 2 * kMaxLevel + 2}) {
+                    const LevelWindow window {lower, lower + width};
+                    bool some = false;
+                    for (int i = 0; i < g_RaceCount[a]; ++i) {
+                        for (int j = 0; j < g_RaceCount[b]; ++j)
+                            some = some || window.Contains(LevelOf(a, i), LevelOf(b, j));
+                    }
+                    ASSERT_EQ(MembersReach(a, b, window), some) << a << " " << b << " " << lower << " " << width;
+                }
+            }
+        }
+    }
+}
+
 TEST(Combos, MembersFromTheHighestLevelDownAndNoneAboveTheCap)
 {
     const LevelWindow jinn = TargetWindow(6, 2);
