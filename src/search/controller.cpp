@@ -47,8 +47,10 @@ void CKorvoView::SetFlag(bool SearchState::*flag, bool value)
 void CKorvoView::EchoFlag(bool SearchState::*flag)
 {
     for (const FlagEcho& echo : kFlagEchoes) {
-        if (echo.flag == flag)
+        if (echo.flag == flag) {
             m_form.SetText(echo.echoId, m_state.*flag ? "1" : "0");
+            return;
+        }
     }
 }
 
