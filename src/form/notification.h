@@ -36,7 +36,7 @@ protected:
     void Notify(int id, int code) const
     {
         if (Hears(id))
-            m_sink(id, code);
+            Deliver(id, code);
     }
 
 private:
@@ -45,6 +45,9 @@ private:
         const auto index = static_cast<unsigned>(id - kFirstControlId);
         return m_hearsAll || (index < m_hears.size() && m_hears[index]);
     }
+
+    // Out of line, so that a form's operation that reports to no one keeps a short path.
+    [[gnu::noinline]] void Deliver(int id, int code) const { m_sink(id, code); }
 
     NotificationSink m_sink;
     bool m_hearsAll = false; // a sink that answers every control

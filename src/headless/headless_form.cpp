@@ -7,15 +7,6 @@
 
 namespace zephalon {
 
-namespace {
-
-[[gnu::noinline]] void Assign(std::string& to, std::string_view text)
-{
-    to.assign(text);
-}
-
-} // namespace
-
 std::string_view Describe(ActionStatus status)
 {
     switch (status) {
@@ -205,8 +196,12 @@ void HeadlessForm::SetCurSel(int id, int index)
 {
     ControlState& c = At(id, ControlOperation::Lines);
     c.selected = index >= 0 && index < static_cast<int>(LineCount(id)) ? index : -1;
-    if (c.kind() == ControlKind::Combo)
-        c.text = c.selected >= 0 ? c.lines[static_cast<std::size_t>(c.selected)] : std::string();
+    if (c.kind() != ControlKind::Combo)
+        return;
+    if (c.selected >= 0)
+        c.text = c.lines[static_cast<std::size_t>(c.selected)];
+    else
+        c.text.clear();
 }
 
 int HeadlessForm::GetCurSel(int id) const
@@ -256,10 +251,21 @@ void HeadlessForm::SetPos(int id, int pos)
 void HeadlessForm::SetText(int id, std::string_view text)
 {
     ControlState& c = At(id, ControlOperation::SetText);
-    // A pick writes every pane field, most of them as they stand: those are only
-    // compared, and the copy of a changed text stays off their path.
-    if (c.text != text)
-        Assign(c.text, text);
+    // A pick writes every pane field, most of them blank and left so: those take
+    // no call, and any other text is compared, and copied, out of line.
+    if (!text.empty() || !c.text.empty())
+        return WriteText(id, c, text);
+    if (c.kind() == ControlKind::Edit)
+        Notify(id, EN_CHANGE);
+}
+
+void HeadlessForm::WriteText(int id, ControlState& c, std::string_view text)
+{
+    // A text of the same length is written over the old one where it differs.
+    if (c.text.size() != text.size())
+        c.text.assign(text);
+    else if (text.compare(c.text) != 0)
+        std::char_traits<char>::copy(c.text.data(), text.data(), text.size());
     if (c.kind() == ControlKind::Edit)
         Notify(id, EN_CHANGE);
 }

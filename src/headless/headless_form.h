@@ -97,6 +97,7 @@ private:
         return const_cast<HeadlessForm&>(*this).At(id, operation);
     }
     [[noreturn, gnu::cold]] void Refuse(int id) const;
+    [[gnu::noinline]] void WriteText(int id, ControlState& c, std::string_view text);
     ActionStatus Usable(int id) const;
 
     HeldLines& Held(int id) const { return m_held[static_cast<std::size_t>(id - kFirstControlId)]; }
