@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "ui/qt/shell/about_dlg.h"
+#include "ui/qt/shell/program_style.h"
 #include "ui/qt/shell/app_icon.h"
 #include "ui/qt/shell/recent_file_list.h"
 #include "ui/qt/shell/settings_store.h"
@@ -30,10 +31,15 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QPainter>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -239,6 +245,43 @@ TEST_F(ShellTest, MenuBarHasItsPopUpsAndTheViewPopUpIsDisabled)
     EXPECT_FALSE(MenuTitle(titles[1])->isEnabled());
     EXPECT_EQ(OpenMenu(titles[1]), nullptr);
     EXPECT_TRUE(Frame().statusBar()->isVisible());
+}
+
+// The button for the titles that do not fit, shown once the window is too
+// narrow for them, holds the icon the style gives, at every size and scale.
+TEST_F(ShellTest, MenuBarsButtonForTitlesThatDoNotFitShowsTheStylesIcon)
+{
+    QMenuBar* bar = Frame().menuBar();
+    auto* button = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    ASSERT_NE(button, nullptr);
+    Frame().resize(bar->actionGeometry(bar->actions().at(1)).right(), Frame().height());
+    QApplication::processEvents();
+    EXPECT_TRUE(button->isVisible());
+    const std::unique_ptr<QStyle> style(QStyleFactory::create(DrawingStyle(*QApplication::style()).name()));
+    ASSERT_NE(style, nullptr);
+    const QIcon expected = style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QIcon shown = button->icon();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.availableSizes(), expected.availableSizes());
+    for (const int side : {8, 12, 16, 24, 32}) {
+        const QSize size(side, side);
+        EXPECT_EQ(shown.actualSize(size), expected.actualSize(size)) << side;
+        for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
+            SCOPED_TRACE(testing::Message() << side << " px at " << scale);
+            const QPixmap pixmap = shown.pixmap(size, scale);
+            EXPECT_EQ(pixmap.devicePixelRatio(), expected.pixmap(size, scale).devicePixelRatio());
+            EXPECT_EQ(pixmap.toImage(), expected.pixmap(size, scale).toImage());
+            const auto painted = [&](const QIcon& icon) {
+                QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(scale);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                icon.paint(&painter, QRect(QPoint(0, 0), size));
+                return image;
+            };
+            EXPECT_EQ(painted(shown), painted(expected));
+        }
+    }
 }
 
 TEST_F(ShellTest, HighlightedMenuItemShowsItsPromptInTheStatusBar)

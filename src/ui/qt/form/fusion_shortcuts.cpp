@@ -1,5 +1,7 @@
 #include "ui/qt/form/fusion_shortcuts.h"
 
+#include "ui/qt/shell/program_style.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
@@ -20,7 +22,7 @@ bool g_shortcutsOn = qEnvironmentVariable("ZEPHALON_FUSION_SHORTCUTS") != QLatin
 // The copies and the plain lines hold the pixels of this style's own drawing.
 bool IsFusion(const QStyle& style)
 {
-    return style.name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0;
+    return DrawingStyle(style).name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace

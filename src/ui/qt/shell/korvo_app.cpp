@@ -3,6 +3,7 @@
 #include "ui/qt/shell/app_icon.h"
 #include "ui/qt/form/dialog_units.h"
 #include "ui/qt/shell/main_frame.h"
+#include "ui/qt/shell/program_style.h"
 #include "ui/qt/shell/settings_store.h"
 #include "ui/qt/shell/shell_strings.h"
 
@@ -46,6 +47,8 @@ bool CKorvoApp::InitInstance(const QStringList& arguments)
 {
     // Menus, the status bar and message boxes speak Japanese in the form's font.
     QApplication::setFont(DialogFont());
+    // Before any widget, which it would polish anew.
+    InstallProgramStyle();
     // The launcher entry that desktops match the window with.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.zephalon"));
     LoadQtTranslations();

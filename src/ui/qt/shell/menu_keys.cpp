@@ -1,5 +1,7 @@
 #include "ui/qt/shell/menu_keys.h"
 
+#include "ui/qt/shell/program_style.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -30,7 +32,7 @@ public:
 void EnableMenuBarKeys(QMainWindow& frame)
 {
     QMenuBar* bar = frame.menuBar();
-    auto* style = new AltKeyMenuBarStyle(QApplication::style()->name());
+    auto* style = new AltKeyMenuBarStyle(DrawingStyle(*QApplication::style()).name());
     style->setParent(bar);
     bar->setStyle(style);
 
