@@ -100,12 +100,33 @@ bool ShowsColour(const QImage& image, std::pair<int, int> xs, std::pair<int, int
     return false;
 }
 
+// A list's frame as the style draws it at 100 %, on a transparent image of the list's size.
+QImage FrameAtOneHundredPercent(const QListWidget& list)
+{
+    QImage own(list.size(), QImage::Format_ARGB32_Premultiplied);
+    own.fill(Qt::transparent);
+    QPainter painter(&own);
+    QStyleOptionFrame option;
+    option.initFrom(&list);
+    option.rect = own.rect();
+    option.frameShape = list.frameShape();
+    option.state |= list.frameShadow() == QFrame::Sunken ? QStyle::State_Sunken : QStyle::State_Raised;
+    option.lineWidth = list.lineWidth();
+    option.midLineWidth = list.midLineWidth();
+    list.style()->drawControl(QStyle::CE_ShapedFrame, &option, &painter, &list);
+    return own;
+}
+
 // At fractional scales a list's edges fall between the screen's pixels; each of
-// its four frame lines still shows where the list's outermost pixels are.
+// its four frame lines still shows where the list's outermost pixels are. At
+// every scale the frame is the style's frame at 100 %, put over the form's
+// background at the list's place as an image is drawn there (at 100 % the list
+// draws it in place, above it scales it up).
 TEST_F(WindowTest, ListFramesShowOnAllFourSides)
 {
     const QImage shot = Form().grab().toImage();
     const qreal ratio = shot.devicePixelRatio();
+    const QColor background = Form().palette().color(QPalette::Window);
     int lists = 0;
     for (const QtNavigatorForm::Placed& p : Form().Controls()) {
         if (p.descriptor->kind != ControlKind::List || (p.descriptor->style & kHidden))
@@ -114,19 +135,7 @@ TEST_F(WindowTest, ListFramesShowOnAllFourSides)
         auto* list = qobject_cast<QListWidget*>(p.widget);
         ASSERT_NE(list, nullptr);
         // The frame's colour on each side, as the style draws it at 100 %.
-        QImage own(list->size(), QImage::Format_ARGB32_Premultiplied);
-        own.fill(Qt::transparent);
-        {
-            QPainter painter(&own);
-            QStyleOptionFrame option;
-            option.initFrom(list);
-            option.rect = own.rect();
-            option.frameShape = list->frameShape();
-            option.state |= list->frameShadow() == QFrame::Sunken ? QStyle::State_Sunken : QStyle::State_Raised;
-            option.lineWidth = list->lineWidth();
-            option.midLineWidth = list->midLineWidth();
-            list->style()->drawControl(QStyle::CE_ShapedFrame, &option, &painter, list);
-        }
+        const QImage own = FrameAtOneHundredPercent(*list);
         const QRect g = list->geometry();
         const int midX = g.left() + g.width() / 2;
         const int midY = g.top() + g.height() / 2;
@@ -148,6 +157,24 @@ TEST_F(WindowTest, ListFramesShowOnAllFourSides)
                 DevicePixels(side.first.y(), side.last.y(), ratio), colour))
                 << p.descriptor->id << " " << side.side;
         }
+        QImage expected(shot.size(), shot.format());
+        expected.setDevicePixelRatio(ratio);
+        expected.fill(background);
+        QPainter(&expected).drawImage(g, own);
+        // Every pixel the frame covers shows as it would there.
+        const QRect place = QRectF(QPointF(g.topLeft()) * ratio, QSizeF(g.size()) * ratio).toAlignedRect();
+        int covered = 0;
+        int wrong = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x) {
+                if (expected.pixel(x, y) == background.rgb())
+                    continue;
+                ++covered;
+                wrong += shot.pixel(x, y) != expected.pixel(x, y);
+            }
+        }
+        EXPECT_GT(covered, 0) << p.descriptor->id;
+        EXPECT_EQ(wrong, 0) << p.descriptor->id << " of " << covered;
     }
     EXPECT_EQ(lists, 6);
 }

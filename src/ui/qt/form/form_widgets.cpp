@@ -144,18 +144,24 @@ bool ListBox::event(QEvent* event)
 // fractional scale those edges fall between device pixels, and a line there may
 // land on no pixel the widget owns. The frame is drawn as the style draws it at
 // 100 % and scaled up, so that each of its pixels covers at least one device pixel.
+// At 100 % it is drawn where it goes: the same pixels, without an image the
+// widget's size to fill and blend.
 void ListBox::PaintFrame()
 {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    QPainter painter(this);
+    if (painter.device()->devicePixelRatio() == 1.0) {
+        style()->drawControl(QStyle::CE_ShapedFrame, &option, &painter, this);
+        return;
+    }
     QImage frame(size(), QImage::Format_ARGB32_Premultiplied);
     frame.fill(Qt::transparent);
     {
         QPainter framePainter(&frame);
-        QStyleOptionFrame option;
-        initStyleOption(&option);
         option.rect = frame.rect();
         style()->drawControl(QStyle::CE_ShapedFrame, &option, &framePainter, this);
     }
-    QPainter painter(this);
     painter.drawImage(rect(), frame);
 }
 
