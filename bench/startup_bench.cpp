@@ -2,7 +2,10 @@
 // first update done) against a main window of the same size showing one Japanese
 // label in the dialog font, and against an empty one, each started anew for every
 // iteration; with the peak resident memory of each. To show where the time goes,
-// the program's start-up taken apart into its steps, and the label window's.
+// the program's start-up taken apart into its steps, and the label window's; and
+// what showing the program's first screen costs whatever it is made of: the label
+// window with every character that screen shows and the program's menu and
+// status bars.
 //
 // With --xvfb the probes run on X, on an Xvfb of the benchmark's own started with
 // -noreset: a server that resets whenever its last client leaves, as xvfb-run's
@@ -43,6 +46,7 @@ struct Start {
     double seconds = 0; // from the spawn until the window was shown
     double peakBytes = 0;
     std::string width, height; // of the window shown
+    std::string characters; // every one the window shows, where the probe writes them
     // Each step the probe marked, with the seconds since the mark before (the spawn for the first).
     std::vector<std::pair<std::string, double>> steps;
 };
@@ -93,6 +97,10 @@ Start Run(const char* probe, const std::vector<std::string>& arguments)
     std::istringstream lines(report);
     long long last = started;
     for (std::string name; lines >> name;) {
+        if (name == "characters") {
+            std::getline(lines >> std::ws, start.characters);
+            continue;
+        }
         long long time = 0;
         if (!(lines >> time))
             return {};
@@ -130,17 +138,28 @@ struct Probe {
 
 // The averages of the last run, for the report after the table.
 std::vector<Probe> g_probes;
+int g_characters = 0; // how many different ones the program's first screen shows
 
 void BM_StartUp(benchmark::State& state)
 {
     // The first starts fill the page cache and tell the program's window size.
     const Start sized = Run(ZEPHALON_PROGRAM_PROBE, {});
     const std::vector<std::string> size {sized.width, sized.height};
-    std::vector<Probe> probes(4);
+    const Start screen = Run(ZEPHALON_PHASES_PROBE, {});
+    if (screen.characters.empty()) {
+        state.SkipWithError("the program's steps told no characters shown");
+        return;
+    }
+    std::vector<Probe> probes(5);
     probes[0] = {"the program", ZEPHALON_PROGRAM_PROBE, {}};
     probes[1] = {"the Japanese-label window", ZEPHALON_LABEL_PROBE, size};
     probes[2] = {"the empty window", ZEPHALON_EMPTY_PROBE, size};
     probes[3] = {"the program's steps", ZEPHALON_PHASES_PROBE, {}};
+    probes[4] = {"the label window with the first screen's characters, menu and status bars", ZEPHALON_SCREEN_PROBE,
+        {sized.width, sized.height, screen.characters}};
+    g_characters = 0;
+    for (const char c : screen.characters)
+        g_characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     for (const Probe& p : probes) {
         if (!sized.ok || !Run(p.path, p.arguments).ok) {
             state.SkipWithError((std::string("did not start: ") + p.path).c_str());
@@ -257,7 +276,7 @@ void PrintGoals()
 {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     std::printf("\nStart-up on %s%s, to the window shown\n", platform ? platform : "the default platform", g_server.c_str());
-    if (g_probes.size() < 4) {
+    if (g_probes.size() < 5) {
         std::printf("  (not run)\n");
         return;
     }
@@ -267,11 +286,17 @@ void PrintGoals()
     bench::PrintGoal("the program / the Japanese-label window", program.seconds / label.seconds, 1.3);
     bench::PrintRatio("the program / the empty window", program.seconds / empty.seconds);
     bench::PrintGoal("peak memory, the program / the Japanese-label window", program.peakBytes / label.peakBytes, 1.2);
+    // How much of the goal's room the first screen's glyphs and bars alone take, whatever the controls.
+    const Probe& screen = g_probes[4];
+    bench::PrintRatio("the label window also showing the first screen's " + std::to_string(g_characters)
+            + " characters, menu and status bars / the Japanese-label window",
+        screen.seconds / label.seconds);
     std::printf("  peak resident memory: the program %.1f MiB, the Japanese-label window %.1f MiB, the empty window %.1f MiB\n",
         program.peakBytes / kMiB, label.peakBytes / kMiB, empty.peakBytes / kMiB);
     std::printf("Where the time goes (ms)\n");
     PrintSteps(g_probes[3]);
     PrintSteps(label);
+    PrintSteps(screen);
     PrintSteps(empty);
 }
 

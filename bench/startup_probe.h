@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -50,9 +51,11 @@ inline void LoadFont(const QFont& font)
 
 class ShownReport final : public QObject {
 public:
-    explicit ShownReport(QWidget& window)
+    // `more`, when given, writes further lines after the marks, once the window is shown.
+    explicit ShownReport(QWidget& window, std::function<void()> more = {})
         : QObject(&window)
         , m_window(window)
+        , m_more(std::move(more))
     {
         QWindow* handle = window.windowHandle();
         if (handle && handle->isExposed())
@@ -82,6 +85,8 @@ private:
                 for (const auto& [phase, time] : Marks())
                     std::printf("%s %lld\n", phase, time);
                 std::printf("shown %lld %d %d\n", shown, m_window.width(), m_window.height());
+                if (m_more)
+                    m_more();
                 std::fflush(stdout);
                 QApplication::quit();
             },
@@ -89,6 +94,7 @@ private:
     }
 
     QWidget& m_window;
+    std::function<void()> m_more;
 };
 
 // Shows the window at the width and height given as the two arguments, and runs
