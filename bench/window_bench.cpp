@@ -166,11 +166,6 @@ public:
         m_touched[IDC_LEVEL_CAP_VALUE].text = true;
         m_form.SetPos(id, pos);
     }
-    void SetText(int id, std::string_view text) override
-    {
-        m_touched[id].text = true;
-        m_form.SetText(id, text);
-    }
     std::string GetText(int id) const override { return m_form.GetText(id); }
     void Enable(int id, bool enabled) override
     {
@@ -179,6 +174,12 @@ public:
     }
 
 private:
+    void WriteText(int id, std::string_view text) override
+    {
+        m_touched[id].text = true;
+        m_form.SetText(id, text);
+    }
+
     struct Kinds {
         bool content = false, select = false, text = false, check = false, enable = false;
     };

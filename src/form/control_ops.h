@@ -10,6 +10,9 @@
 //    has changed (a check box toggles first, then reports BN_CLICKED).
 #pragma once
 
+#include "form/control_ids.h"
+
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -36,9 +39,36 @@ public:
     virtual void SetPos(int id, int pos) = 0;
 
     // Any control: edit text, button caption, enabled state
-    virtual void SetText(int id, std::string_view text) = 0;
+    void SetText(int id, std::string_view text)
+    {
+        if (text.empty() && StaysBlank(id))
+            return;
+        WriteText(id, text);
+    }
     virtual std::string GetText(int id) const = 0;
     virtual void Enable(int id, bool enabled) = 0;
+
+    // Per control id from kFirstControlId: whether a blank text written to it
+    // changes nothing, its text being blank and its writes heard by no one.
+    using BlankMarks = std::array<bool, kControlIdCount>;
+
+protected:
+    // What SetText does, where the form's blank marks do not spare it.
+    virtual void WriteText(int id, std::string_view text) = 0;
+
+    // A form that keeps blank marks spares itself the writes that change nothing:
+    // a pick blanks the 60 material-pane edits, blank already, and takes no call
+    // for them. The marks must stay true only where such a write changes nothing.
+    void KeepBlankMarks(const BlankMarks* marks) { m_blankMarks = marks; }
+
+private:
+    bool StaysBlank(int id) const
+    {
+        const auto index = static_cast<unsigned>(id - kFirstControlId);
+        return m_blankMarks && index < m_blankMarks->size() && (*m_blankMarks)[index];
+    }
+
+    const BlankMarks* m_blankMarks = nullptr;
 };
 
 } // namespace zephalon

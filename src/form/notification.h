@@ -28,6 +28,7 @@ public:
             Expects(id >= kFirstControlId && id <= kLastControlId, "the sink answers controls of the form");
             m_hears[static_cast<std::size_t>(id - kFirstControlId)] = static_cast<bool>(m_sink);
         }
+        SinkChanged();
     }
 
 protected:
@@ -39,13 +40,17 @@ protected:
             Deliver(id, code);
     }
 
-private:
+    // Whether a notification of this control reaches the sink.
     bool Hears(int id) const
     {
         const auto index = static_cast<unsigned>(id - kFirstControlId);
         return m_hearsAll || (index < m_hears.size() && m_hears[index]);
     }
 
+    // For a form that keeps what depends on who hears what.
+    virtual void SinkChanged() { }
+
+private:
     // Out of line, so that a form's operation that reports to no one keeps a short path.
     [[gnu::noinline]] void Deliver(int id, int code) const { m_sink(id, code); }
 

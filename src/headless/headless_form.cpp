@@ -35,7 +35,23 @@ HeadlessForm::HeadlessForm()
         state.descriptor = &c;
         if (c.kind == ControlKind::PushButton)
             state.text = c.caption;
+        NoteText(c.id);
     }
+    KeepBlankMarks(&m_blankMarks);
+}
+
+void HeadlessForm::NoteText(int id)
+{
+    const auto index = static_cast<std::size_t>(id - kFirstControlId);
+    const ControlState& c = m_controls[index];
+    m_blankMarks[index] = TakesOperation(id, ControlOperation::SetText) && c.text.empty()
+        && !(c.kind() == ControlKind::Edit && Hears(id));
+}
+
+void HeadlessForm::SinkChanged()
+{
+    for (int id = kFirstControlId; id <= kLastControlId; ++id)
+        NoteText(id);
 }
 
 const ControlState* HeadlessForm::Control(int id) const
@@ -143,6 +159,7 @@ ActionStatus HeadlessForm::Type(int id, std::string_view text)
     ControlState& c = At(id);
     if (c.kind() == ControlKind::Edit) {
         c.text = text;
+        NoteText(id);
         Notify(id, EN_CHANGE);
     } else if (c.kind() == ControlKind::Combo) {
         c.text = text;
@@ -248,24 +265,11 @@ void HeadlessForm::SetPos(int id, int pos)
         SetText(buddy, std::to_string(c.pos));
 }
 
-void HeadlessForm::SetText(int id, std::string_view text)
+void HeadlessForm::WriteText(int id, std::string_view text)
 {
     ControlState& c = At(id, ControlOperation::SetText);
-    // A pick writes every pane field, most of them blank and left so: those take
-    // no call, and any other text is compared, and copied, out of line.
-    if (!text.empty() || !c.text.empty())
-        return WriteText(id, c, text);
-    if (c.kind() == ControlKind::Edit)
-        Notify(id, EN_CHANGE);
-}
-
-void HeadlessForm::WriteText(int id, ControlState& c, std::string_view text)
-{
-    // A text of the same length is written over the old one where it differs.
-    if (c.text.size() != text.size())
-        c.text.assign(text);
-    else if (text.compare(c.text) != 0)
-        std::char_traits<char>::copy(c.text.data(), text.data(), text.size());
+    c.text.assign(text);
+    NoteText(id);
     if (c.kind() == ControlKind::Edit)
         Notify(id, EN_CHANGE);
 }

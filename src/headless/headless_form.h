@@ -68,11 +68,13 @@ public:
     bool GetCheck(int id) const override;
     void SetRange(int id, int lower, int upper) override;
     void SetPos(int id, int pos) override;
-    void SetText(int id, std::string_view text) override;
     std::string GetText(int id) const override;
     void Enable(int id, bool enabled) override;
 
 private:
+    void WriteText(int id, std::string_view text) override;
+    void SinkChanged() override;
+
     // The lines a list or combo box shows are the first `count` of its state's
     // lines; those past them keep their room for the lines added next, as do the
     // spare ones, so that a list refilled on every pick allocates nothing once it
@@ -97,7 +99,6 @@ private:
         return const_cast<HeadlessForm&>(*this).At(id, operation);
     }
     [[noreturn, gnu::cold]] void Refuse(int id) const;
-    [[gnu::noinline]] void WriteText(int id, ControlState& c, std::string_view text);
     ActionStatus Usable(int id) const;
 
     HeldLines& Held(int id) const { return m_held[static_cast<std::size_t>(id - kFirstControlId)]; }
@@ -105,9 +106,14 @@ private:
     // Trims a control's lines to those it shows, their room kept with the spare ones.
     void Trim(std::size_t index) const;
 
+    // Marks whether a blank text written to the control now changes nothing;
+    // after every change of its text or of who hears it.
+    void NoteText(int id);
+
     // By id, from kFirstControlId. A reader's look trims the lines it reads.
     mutable std::array<ControlState, kControlIdCount> m_controls;
     mutable std::array<HeldLines, kControlIdCount> m_held;
+    BlankMarks m_blankMarks {};
 };
 
 } // namespace zephalon

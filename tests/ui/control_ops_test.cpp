@@ -51,6 +51,38 @@ TYPED_TEST(ControlOpsTest, ChangesMadeByTheProgram)
     EXPECT_TRUE(this->m_form.GetCheck(IDC_AUTO_LEVEL));
 }
 
+// A blank text written to a blank edit changes nothing, yet a sink that answers
+// the edit hears it, whichever controls the sink before it answered.
+TYPED_TEST(ControlOpsTest, ABlankTextIntoABlankEditReachesTheSinkThatAnswersIt)
+{
+    auto& form = this->m_form;
+    form.SetText(IDC_NEUTRAL_MARK, "");
+    form.SetText(IDC_LEVEL_CAP_VALUE, "");
+    Notifications heard;
+    const auto sink = [&heard](int id, int code) { heard.emplace_back(id, code); };
+    const auto blankBoth = [&] {
+        heard.clear();
+        form.SetText(IDC_NEUTRAL_MARK, "");
+        form.SetText(IDC_LEVEL_CAP_VALUE, "");
+        return heard;
+    };
+    const int cap[] = {IDC_LEVEL_CAP_VALUE};
+    const int mark[] = {IDC_NEUTRAL_MARK};
+    form.SetNotificationSink(sink, cap);
+    EXPECT_EQ(blankBoth(), (Notifications {{IDC_LEVEL_CAP_VALUE, EN_CHANGE}}));
+    form.SetNotificationSink(sink, mark);
+    EXPECT_EQ(blankBoth(), (Notifications {{IDC_NEUTRAL_MARK, EN_CHANGE}}));
+    form.SetNotificationSink(nullptr, mark);
+    EXPECT_EQ(blankBoth(), Notifications {});
+    form.SetNotificationSink(sink);
+    EXPECT_EQ(blankBoth(), (Notifications {{IDC_NEUTRAL_MARK, EN_CHANGE}, {IDC_LEVEL_CAP_VALUE, EN_CHANGE}}));
+    // Blanked after holding a text, the edits are reported as before.
+    form.SetText(IDC_NEUTRAL_MARK, "Ｎ");
+    form.SetNotificationSink(sink, mark);
+    EXPECT_EQ(blankBoth(), (Notifications {{IDC_NEUTRAL_MARK, EN_CHANGE}}));
+    EXPECT_EQ(form.GetText(IDC_NEUTRAL_MARK), "");
+}
+
 TYPED_TEST(ControlOpsTest, AppendingSelectsNothing)
 {
     auto& form = this->m_form;

@@ -106,7 +106,7 @@ void WebForm::SetPos(int id, int pos)
         SetText(buddy, std::to_string(ClampedPosition(pos, range.lower, range.upper)));
 }
 
-void WebForm::SetText(int id, std::string_view text)
+void WebForm::WriteText(int id, std::string_view text)
 {
     page_set_text(id, text.data(), Length(text));
     // An edit reports every change of its text, one made by program included.

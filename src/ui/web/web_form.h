@@ -26,11 +26,11 @@ public:
     bool GetCheck(int id) const override;
     void SetRange(int id, int lower, int upper) override;
     void SetPos(int id, int pos) override;
-    void SetText(int id, std::string_view text) override;
     std::string GetText(int id) const override;
     void Enable(int id, bool enabled) override;
 
 private:
+    void WriteText(int id, std::string_view text) override;
     struct Range {
         int lower = 0;
         int upper = 100;

@@ -425,7 +425,7 @@ void QtNavigatorForm::SetPos(int id, int pos)
         SetText(m_buddyId, std::to_string(upDown->Pos()));
 }
 
-void QtNavigatorForm::SetText(int id, std::string_view text)
+void QtNavigatorForm::WriteText(int id, std::string_view text)
 {
     const Target& target = At(id);
     if (QLineEdit* edit = target.edit) {

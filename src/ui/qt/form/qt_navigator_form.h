@@ -69,7 +69,6 @@ public:
     bool GetCheck(int id) const override;
     void SetRange(int id, int lower, int upper) override;
     void SetPos(int id, int pos) override;
-    void SetText(int id, std::string_view text) override;
     std::string GetText(int id) const override;
     void Enable(int id, bool enabled) override;
 
@@ -77,6 +76,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void WriteText(int id, std::string_view text) override;
     // A control's widget, and the same widget as the class whose operations it
     // takes. A list's or combo box's widget is reached through its held lines.
     struct Target {
