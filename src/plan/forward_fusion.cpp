@@ -6,38 +6,7 @@
 #include "rules/fusion_rules.h"
 #include "data/special.h"
 
-#include <array>
-
 namespace zephalon {
-
-namespace {
-
-// The combos of each target, made the first time the target's are asked for, by
-// the window's own rule in its order: the chart pairs that fuse into the target's
-// race, and of each the member pairs in the target's level window. Made all at
-// once they would cost a first plan a third of a millisecond.
-struct ComboTable {
-    std::array<std::vector<Combo>, kRaceCount * kSlotCount> byTarget;
-    std::array<bool, kRaceCount * kSlotCount> made {};
-
-    std::span<const Combo> Of(Demon target)
-    {
-        const int cell = target.Cell();
-        if (!made[cell]) {
-            made[cell] = true;
-            if (target.IsMember() && IsNormalFusion(target)) {
-                const LevelWindow window = TargetWindow(target.race, target.slot);
-                for (const RacePair pair : PairsFusingInto(target.race, false)) {
-                    ForEachCombo(pair.raceA, pair.raceB, window, std::nullopt,
-                        [&](int i, int j) { byTarget[cell].push_back({pair.raceA, i, pair.raceB, j}); });
-                }
-            }
-        }
-        return byTarget[cell];
-    }
-};
-
-} // namespace
 
 FusionOutcome Fuse(Demon a, Demon b)
 {
@@ -65,10 +34,17 @@ std::vector<FusionRow> FuseWithEvery(Demon demon)
     return rows;
 }
 
-std::span<const Combo> WindowCombos(Demon target)
+std::vector<Combo> WindowCombos(Demon target)
 {
-    static ComboTable table;
-    return table.Of(target);
+    std::vector<Combo> combos;
+    if (!target.IsMember() || !IsNormalFusion(target))
+        return combos;
+    const LevelWindow window = TargetWindow(target.race, target.slot);
+    for (const RacePair pair : PairsFusingInto(target.race, false)) {
+        ForEachCombo(pair.raceA, pair.raceB, window, std::nullopt,
+            [&](int i, int j) { combos.push_back({pair.raceA, i, pair.raceB, j}); });
+    }
+    return combos;
 }
 
 } // namespace zephalon

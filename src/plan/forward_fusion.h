@@ -12,7 +12,6 @@
 #include "rules/fusion_rules.h"
 
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace zephalon {
@@ -50,6 +49,6 @@ struct FusionRow {
 // in its order: race pairs by smaller race index then larger, material A the
 // smaller race, members from the highest level down. Empty for a demon that
 // normal fusion cannot make.
-[[nodiscard]] std::span<const Combo> WindowCombos(Demon target);
+[[nodiscard]] std::vector<Combo> WindowCombos(Demon target);
 
 } // namespace zephalon

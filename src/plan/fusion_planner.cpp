@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bitset>
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <mutex>
 #include <queue>
 #include <utility>
 
@@ -36,20 +39,23 @@ struct Recipe {
     int b;
 };
 
-struct Graph {
-    // Per result, its recipes: the window's combos in its order, or the one "変化".
-    std::array<std::vector<Recipe>, kLevelEntryCount> recipes;
+class Graph {
+public:
     // Per material, the demons a "変化" makes of it.
     std::array<std::vector<int>, kLevelEntryCount> changes;
     std::array<int, kLevelEntryCount> levels {};
     // For each race and level sum, the position of the member normal fusion makes,
-    // or -1 when the sum lies above the race's windows or in a special demon's.
-    std::array<std::array<int, kMostLevelSum + 1>, kRaceCount> bySum;
+    // or kNoMember when the sum lies above the race's windows or in a special
+    // demon's. A byte each: the table is made on the first plan, and small it is
+    // quickly made and in few pages.
+    static constexpr std::uint8_t kNoMember = 0xFF;
+    static_assert(kLevelEntryCount <= kNoMember);
+    std::array<std::array<std::uint8_t, kMostLevelSum + 1>, kRaceCount> bySum;
 
     Graph()
     {
         for (auto& race : bySum)
-            race.fill(-1);
+            race.fill(kNoMember);
         for (int r = 0; r < kRaceCount; ++r) {
             for (int s = 0; s < g_RaceCount[r]; ++s) {
                 if (!IsNormalFusion(r, s))
@@ -57,26 +63,26 @@ struct Graph {
                 const LevelWindow window = TargetWindow(r, s);
                 const int position = LevelPosition({r, s});
                 for (int sum = std::max(window.lower + 1, 0); sum <= std::min(window.upper, kMostLevelSum); ++sum)
-                    bySum[r][sum] = position;
+                    bySum[r][sum] = static_cast<std::uint8_t>(position);
             }
         }
         for (int p = 0; p < kLevelEntryCount; ++p) {
             const Demon d = g_LevelIndex[p];
             levels[p] = LevelOf(d);
-            if (FusionKind(d) == "x") {
-                const int link = LevelPosition(SpecialLink(d));
-                recipes[p].push_back({link, kNoMaterial});
-                changes[link].push_back(p);
-                continue;
-            }
-            for (const Combo& c : WindowCombos(d)) {
-                const int a = LevelPosition({c.raceA, c.slotA});
-                const int b = LevelPosition({c.raceB, c.slotB});
-                // A fusion that needs its own result is no way to make it.
-                if (a != p && b != p)
-                    recipes[p].push_back({a, b});
-            }
+            if (FusionKind(d) == "x")
+                changes[LevelPosition(SpecialLink(d))].push_back(p);
         }
+    }
+
+    // A result's recipes: the window's combos in its order, or the one "変化".
+    // Made the first time a plan asks for them, under a lock, as plans run on
+    // threads of their own: a plan looks at the recipes of few demons, and making
+    // those of all 168 took most of a first plan's time.
+    const std::vector<Recipe>& Recipes(int p) const
+    {
+        if (!m_made[static_cast<std::size_t>(p)].load(std::memory_order_acquire)) [[unlikely]]
+            Make(p);
+        return m_recipes[static_cast<std::size_t>(p)];
     }
 
     // The position of what normal fusion makes of the members at positions a and b, or -1.
@@ -87,8 +93,38 @@ struct Graph {
         if (x.race >= kChartRaceCount || y.race >= kChartRaceCount)
             return -1;
         const int race = FuseRaces(x.race, y.race) - 1;
-        return race < 0 ? -1 : bySum[race][levels[a] + levels[b]];
+        if (race < 0)
+            return -1;
+        const std::uint8_t made = bySum[race][levels[a] + levels[b]];
+        return made == kNoMember ? -1 : made;
     }
+
+private:
+    [[gnu::noinline]] void Make(int p) const
+    {
+        const std::lock_guard lock(m_making);
+        auto& made = m_made[static_cast<std::size_t>(p)];
+        if (made.load(std::memory_order_relaxed))
+            return;
+        std::vector<Recipe>& recipes = m_recipes[static_cast<std::size_t>(p)];
+        const Demon d = g_LevelIndex[p];
+        if (FusionKind(d) == "x") {
+            recipes.push_back({LevelPosition(SpecialLink(d)), kNoMaterial});
+        } else {
+            for (const Combo& c : WindowCombos(d)) {
+                const int a = LevelPosition({c.raceA, c.slotA});
+                const int b = LevelPosition({c.raceB, c.slotB});
+                // A fusion that needs its own result is no way to make it.
+                if (a != p && b != p)
+                    recipes.push_back({a, b});
+            }
+        }
+        made.store(true, std::memory_order_release);
+    }
+
+    mutable std::array<std::vector<Recipe>, kLevelEntryCount> m_recipes;
+    mutable std::array<std::atomic<bool>, kLevelEntryCount> m_made {};
+    mutable std::mutex m_making;
 };
 
 const Graph& TheGraph()
@@ -177,7 +213,7 @@ private:
     // The first of a result's usable recipes, in the window's order, that gives it its least tree cost.
     int TreeRecipe(int p) const
     {
-        const std::vector<Recipe>& recipes = m_graph.recipes[p];
+        const std::vector<Recipe>& recipes = m_graph.Recipes(p);
         for (std::size_t i = 0; i < recipes.size(); ++i) {
             const Recipe& r = recipes[i];
             if (!UsableRecipe(r) || !Reachable(r.a) || (r.b != kNoMaterial && !Reachable(r.b)))
@@ -193,7 +229,7 @@ private:
         if (m_owned.test(p) || m_chosen[p] >= 0)
             return;
         m_chosen[p] = TreeRecipe(p);
-        const Recipe& r = m_graph.recipes[p][static_cast<std::size_t>(m_chosen[p])];
+        const Recipe& r = m_graph.Recipes(p)[static_cast<std::size_t>(m_chosen[p])];
         MergeTree(r.a);
         if (r.b != kNoMaterial)
             MergeTree(r.b);
@@ -206,7 +242,7 @@ private:
             return true;
         if (m_chosen[from] < 0)
             return false;
-        const Recipe& r = m_graph.recipes[from][static_cast<std::size_t>(m_chosen[from])];
+        const Recipe& r = m_graph.Recipes(from)[static_cast<std::size_t>(m_chosen[from])];
         return Needs(r.a, needed) || (r.b != kNoMaterial && Needs(r.b, needed));
     }
 
@@ -245,7 +281,7 @@ private:
             if (!m_open.test(p))
                 continue;
             candidate.clear();
-            const std::vector<Recipe>& recipes = m_graph.recipes[p];
+            const std::vector<Recipe>& recipes = m_graph.Recipes(p);
             for (std::size_t i = 0; i < recipes.size(); ++i) {
                 const Recipe& r = recipes[i];
                 if (!UsableRecipe(r) || !Reachable(r.a) || (r.b != kNoMaterial && !Reachable(r.b)))
@@ -265,7 +301,7 @@ private:
                 m_stopped = true;
                 break;
             }
-            const Recipe& r = m_graph.recipes[goal][static_cast<std::size_t>(index)];
+            const Recipe& r = m_graph.Recipes(goal)[static_cast<std::size_t>(index)];
             // A material made out of the goal cannot go into it.
             if ((m_made.test(r.a) && Needs(r.a, goal)) || (r.b != kNoMaterial && m_made.test(r.b) && Needs(r.b, goal)))
                 continue;
@@ -294,7 +330,7 @@ private:
     {
         if (m_owned.test(p) || m_best[p] < 0)
             return;
-        const Recipe r = m_graph.recipes[p][static_cast<std::size_t>(m_best[p])];
+        const Recipe r = m_graph.Recipes(p)[static_cast<std::size_t>(m_best[p])];
         m_best[p] = -1; // made from here on
         AddSteps(r.a, steps);
         if (r.b != kNoMaterial)
