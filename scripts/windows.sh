@@ -40,9 +40,12 @@ if [ "$(cat "$qt/.debian-version" 2>/dev/null)" != "$qt_version" ]; then
     (cd "$build/qt-source" && quietly "$logs/qt-source.log" 20 apt-get "${private_apt[@]}" source --download-only "qt6-base=$qt_version" &&
         tar -xf qt6-base_*.orig.tar.* --strip-components=1 && rm -f qt6-base_*)
     rm -rf "$apt"
+    # HarfBuzz's subsetter, which nothing in Qt calls, is left out of its bundled build.
+    sed -i '/^ *src\/hb-subset[a-z0-9-]*\.cc/d' "$build/qt-source/src/3rdparty/harfbuzz-ng/CMakeLists.txt"
     # What the zip does not carry is left out: the widgets,
-    # formats and services the program never uses. The +dfsg tarball has no
-    # wintab headers, hence no tablet events.
+    # formats and services the program never uses, and the Direct2D platform
+    # plugin (Direct2D itself stays: without it Qt 6.4's windows platform plugin
+    # does not link). The +dfsg tarball has no wintab headers, hence no tablet events.
     quietly "$logs/qt-configure.log" 40 cmake -S "$build/qt-source" -B "$build/qt-build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
@@ -59,7 +62,7 @@ if [ "$(cat "$qt/.debian-version" 2>/dev/null)" != "$qt_version" ]; then
         -DFEATURE_wizard=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_textodfwriter=OFF \
         -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_systemtrayicon=OFF \
         -DFEATURE_sessionmanager=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_undoview=OFF \
-        -DFEATURE_splashscreen=OFF
+        -DFEATURE_splashscreen=OFF -DFEATURE_direct2d1_1=OFF
     quietly "$logs/qt-build.log" 40 cmake --build "$build/qt-build" -j "$jobs"
     quietly "$logs/qt-install.log" 20 cmake --install "$build/qt-build"
     # Qt's Japanese texts, which the program loads from Qt's own folder or from
