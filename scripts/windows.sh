@@ -237,17 +237,23 @@ if [ "$actual" != "$expected" ]; then
     echo "windows.sh: zephalon-cli.exe from the zip printed other bytes than the Linux build" >&2
     exit 1
 fi
+# The two windows stay up side by side for their 20 seconds: the window that
+# shows, and one given a file on the command line, which reaches it in UTF-16:
+# its name comes back intact in the reason (the message box that also says it
+# stays open).
+unopened='Z:\tmp\合体表 ĳ.korvo'
+(cd "$check/$name" && env -u WINEPATH timeout 20 wine ./zephalon.exe) &
+shown=$!
+(cd "$check/$name" && env -u WINEPATH timeout 20 wine ./zephalon.exe "$unopened" \
+    2>"$build/zip-check/stderr" >/dev/null) &
+named=$!
 status=0
-(cd "$check/$name" && env -u WINEPATH timeout 20 wine ./zephalon.exe) || status=$?
+wait "$shown" || status=$?
+wait "$named" || true
 if [ "$status" -ne 124 ]; then
     echo "windows.sh: zephalon.exe from the zip ended with status $status instead of showing its window" >&2
     exit 1
 fi
-# A file named on the command line reaches the window in UTF-16: its name comes
-# back intact in the reason (the message box that also says it stays open).
-unopened='Z:\tmp\合体表 ĳ.korvo'
-(cd "$check/$name" && env -u WINEPATH timeout 20 wine ./zephalon.exe "$unopened" \
-    2>"$build/zip-check/stderr" >/dev/null) || true
 if ! grep -qF "zephalon: cannot open $unopened: no such file" "$build/zip-check/stderr"; then
     echo "windows.sh: zephalon.exe did not name the file it was given:" >&2
     cat "$build/zip-check/stderr" >&2
