@@ -55,6 +55,9 @@ bool DrawPlainLine(const QStyle& style, const QStyleOptionViewItem& item, QPaint
     textOption.setAlignment(QStyle::visualAlignment(item.direction, item.displayAlignment));
     QTextLayout layout(item.text, item.font);
     layout.setTextOption(textOption);
+    // The line is drawn with the glyphs its layout found: without the cache the
+    // layout lets them go once laid out and shapes the text again to draw it.
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(room.width());
