@@ -44,7 +44,7 @@ void HeadlessForm::NoteText(int id)
 {
     const auto index = static_cast<std::size_t>(id - kFirstControlId);
     const ControlState& c = m_controls[index];
-    m_blankMarks[index] = TakesOperation(id, ControlOperation::SetText) && c.text.empty()
+    m_blankMarks[index] = c.text.empty() && TakesOperation(id, ControlOperation::SetText)
         && !(c.kind() == ControlKind::Edit && Hears(id));
 }
 
