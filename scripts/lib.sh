@@ -75,8 +75,24 @@ private_temp() {
     at_exit "rm -rf '$dir'"
 }
 
-# A step's heading, with the time since the script started.
-step() { printf '\n== %s (at %d:%02d)\n' "$*" $((SECONDS / 60)) $((SECONDS % 60)); }
+# The processor time, as m:ss, of this shell and of the processes it has waited
+# for (where a run's time goes), put in the variable named.
+cpu_time() {
+    local stat seconds
+    read -r stat </proc/$BASHPID/stat
+    # The fields after the command's name: user and system time, then its children's, in ticks.
+    read -r -a stat <<<"${stat##*) }"
+    seconds=$(((stat[11] + stat[12] + stat[13] + stat[14]) / $(getconf CLK_TCK)))
+    printf -v "$1" '%d:%02d' $((seconds / 60)) $((seconds % 60))
+}
+
+# A step's heading, with the time since the script started and the processor
+# time used so far.
+step() {
+    local cpu
+    cpu_time cpu
+    printf '\n== %s (at %d:%02d, CPU %s)\n' "$*" $((SECONDS / 60)) $((SECONDS % 60)) "$cpu"
+}
 
 # Runs a command with its output added to LOG, shown (its last LINES lines) only
 # when it fails.

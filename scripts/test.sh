@@ -70,11 +70,17 @@ web() { scripts/web.sh --test; }
 # The Windows build (MinGW-w64) and the whole suite again under Wine.
 windows() { scripts/windows.sh; }
 
-# Each phase in a process group of its own, so that a failure stops it whole.
+# Each phase in a process group of its own, so that a failure stops it whole;
+# its last line is the processor time it used.
+phase_cpu() {
+    local cpu
+    cpu_time cpu
+    echo "CPU of the phase: $cpu"
+}
 set -m
 declare -A phases
 for phase in windows linux web; do
-    { "$phase" 2>&1 </dev/null | sed -u "s/^/[$phase] /"; } &
+    { { trap phase_cpu EXIT; "$phase"; } 2>&1 </dev/null | sed -u "s/^/[$phase] /"; } &
     phases[$!]=$phase
 done
 set +m
@@ -97,4 +103,5 @@ while [ ${#phases[@]} -gt 0 ]; do
     fi
     printf '\ntest.sh: the %s phase passed after %d:%02d\n' "$phase" $((SECONDS / 60)) $((SECONDS % 60))
 done
-printf '\ntest.sh: every phase passed in %d:%02d\n' $((SECONDS / 60)) $((SECONDS % 60))
+cpu_time cpu
+printf '\ntest.sh: every phase passed in %d:%02d (CPU %s)\n' $((SECONDS / 60)) $((SECONDS % 60)) "$cpu"
