@@ -7,7 +7,7 @@
 #   scripts/test.sh --quick   the plain build and its suite alone
 # The builds are the configure presets of CMakePresets.json, warnings as errors.
 # Phases that share no build tree run side by side, each line of their output
-# marked with the phase's name ([linux], [web], [windows]); the first that
+# marked with the phase's name ([windows], [linux], [fuzz], [web]); the first that
 # fails stops the others, and the run names it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,8 +49,7 @@ yield=(nice -n 10)
 
 # The plain suite, the Debian package of that build (its files and checks, and as
 # root its installation on a clean Debian 12 root), then the same suite with both
-# sanitizers, halting on the first report, and the fuzz targets (clang, libFuzzer
-# and both sanitizers): a short run of each and a replay of every kept input.
+# sanitizers, halting on the first report.
 linux() {
     step "The plain build and its suite"
     plain_suite
@@ -60,10 +59,15 @@ linux() {
     configure asan "$asan"
     linux_build "$asan"
     UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen ctest --test-dir "$asan" --output-on-failure -j "$(nproc)"
+}
+# The fuzz targets (clang, libFuzzer and both sanitizers): a short run of each and
+# a replay of every kept input. The short runs yield too: each holds one
+# processor for minutes, and started early they fill the others' gaps.
+fuzz() {
     step "The fuzz targets"
     configure fuzz "$fuzz"
     linux_build "$fuzz" --target fuzzers
-    UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$fuzz" -L fuzz --output-on-failure -j "$(nproc)"
+    UBSAN_OPTIONS=print_stacktrace=1 "${yield[@]}" ctest --test-dir "$fuzz" -L fuzz --output-on-failure -j "$(nproc)"
 }
 # The browser edition: the site built with emscripten, tested in headless Chromium.
 web() { scripts/web.sh --test; }
@@ -79,7 +83,7 @@ phase_cpu() {
 }
 set -m
 declare -A phases
-for phase in windows linux web; do
+for phase in windows linux fuzz web; do
     { { trap phase_cpu EXIT; "$phase"; } 2>&1 </dev/null | sed -u "s/^/[$phase] /"; } &
     phases[$!]=$phase
 done
