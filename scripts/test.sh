@@ -36,23 +36,30 @@ configure() {
 # builds instead of after them.
 linux_build() { "${yield[@]}" cmake --build "$@"; }
 yield=()
-plain_suite() {
+plain_build() {
     configure default "$build"
     linux_build "$build"
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 }
+plain_tests() { QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)"; }
 if $quick; then
-    plain_suite
+    plain_build
+    plain_tests
     exit 0
 fi
 yield=(nice -n 10)
+# The browser phase takes the icon painter and the command line of the plain
+# build: it waits on this pipe until they are built.
+plain_built=$TMPDIR/plain-built
+mkfifo "$plain_built"
 
 # The plain suite, the Debian package of that build (its files and checks, and as
 # root its installation on a clean Debian 12 root), then the same suite with both
 # sanitizers, halting on the first report.
 linux() {
     step "The plain build and its suite"
-    plain_suite
+    plain_build
+    echo built >"$plain_built"
+    plain_tests
     step "The Debian package"
     scripts/package.sh "$build"
     step "The sanitizers' build and its suite"
@@ -69,8 +76,12 @@ fuzz() {
     linux_build "$fuzz" --target fuzzers
     UBSAN_OPTIONS=print_stacktrace=1 "${yield[@]}" ctest --test-dir "$fuzz" -L fuzz --output-on-failure -j "$(nproc)"
 }
-# The browser edition: the site built with emscripten, tested in headless Chromium.
-web() { scripts/web.sh --test; }
+# The browser edition: the site built with emscripten, tested in headless
+# Chromium, its icons painted and its command line run by the plain build's.
+web() {
+    read -r _ <"$plain_built"
+    ZEPHALON_NATIVE_BUILD=$build scripts/web.sh --test
+}
 # The Windows build (MinGW-w64) and the whole suite again under Wine.
 windows() { scripts/windows.sh; }
 

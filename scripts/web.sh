@@ -33,13 +33,19 @@ quietly() {
     fi
 }
 export NODE_PATH=/usr/share/nodejs
-# The icon program and the command line the tests compare with: a small native
-# build of those two alone.
-native=build-web/native
-quietly cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEPHALON_BUILD_TESTS=OFF -DZEPHALON_BUILD_BENCHMARKS=OFF
-quietly cmake --build "$native" --target zephalon_icons zephalon-cli
-quietly "$native/src/ui/qt/zephalon_icons" "$native/web-icons" 192 512
-quietly cmake --preset web -DZEPHALON_WEB_ICONS="$root/$native/web-icons"
+# The icon program and the command line the tests compare with: those of the
+# desktop build tree ZEPHALON_NATIVE_BUILD names, where they are built already
+# (the test command's plain build), or else of a small native build of those two alone.
+native=${ZEPHALON_NATIVE_BUILD:-}
+if [ -z "$native" ]; then
+    native=build-web/native
+    quietly cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEPHALON_BUILD_TESTS=OFF -DZEPHALON_BUILD_BENCHMARKS=OFF
+    quietly cmake --build "$native" --target zephalon_icons zephalon-cli
+fi
+native=$(cd "$native" && pwd)
+export ZEPHALON_CLI=$native/src/cli/zephalon-cli
+quietly "$native/src/ui/qt/zephalon_icons" "$root/build-web/web-icons" 192 512
+quietly cmake --preset web -DZEPHALON_WEB_ICONS="$root/build-web/web-icons"
 quietly cmake --build --preset web
 site=$root/build-web/site
 echo "web: the site is in $site"
