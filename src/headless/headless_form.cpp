@@ -56,11 +56,9 @@ void HeadlessForm::SinkChanged()
 
 const ControlState* HeadlessForm::Control(int id) const
 {
-    if (id < kFirstControlId || id > kLastControlId)
+    if (!HasControl(id))
         return nullptr;
     const auto index = static_cast<std::size_t>(id - kFirstControlId);
-    if (!m_controls[index].descriptor)
-        return nullptr;
     Trim(index);
     return &m_controls[index];
 }
@@ -83,15 +81,14 @@ ControlState& HeadlessForm::At(int id)
 
 const ControlState& HeadlessForm::At(int id) const
 {
-    if (id < kFirstControlId || id > kLastControlId || !m_controls[static_cast<std::size_t>(id - kFirstControlId)].descriptor)
-        [[unlikely]]
+    if (!HasControl(id)) [[unlikely]]
         Refuse(id);
     return m_controls[static_cast<std::size_t>(id - kFirstControlId)];
 }
 
 void HeadlessForm::Refuse(int id) const
 {
-    if (id < kFirstControlId || id > kLastControlId || !m_controls[static_cast<std::size_t>(id - kFirstControlId)].descriptor)
+    if (!HasControl(id))
         ControlFault(id, "is no control of the form");
     ControlFault(id, "cannot take this operation");
 }

@@ -99,6 +99,11 @@ private:
         return const_cast<HeadlessForm&>(*this).At(id, operation);
     }
     [[noreturn, gnu::cold]] void Refuse(int id) const;
+    bool HasControl(int id) const
+    {
+        return id >= kFirstControlId && id <= kLastControlId
+            && m_controls[static_cast<std::size_t>(id - kFirstControlId)].descriptor;
+    }
     ActionStatus Usable(int id) const;
 
     HeldLines& Held(int id) const { return m_held[static_cast<std::size_t>(id - kFirstControlId)]; }

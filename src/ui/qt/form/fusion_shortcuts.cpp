@@ -19,12 +19,6 @@ namespace {
 
 bool g_shortcutsOn = qEnvironmentVariable("ZEPHALON_FUSION_SHORTCUTS") != QLatin1String("off");
 
-// The copies and the plain lines hold the pixels of this style's own drawing.
-bool IsFusion(const QStyle& style)
-{
-    return DrawingStyle(style).name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 bool FusionShortcutsOn()

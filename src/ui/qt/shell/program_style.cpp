@@ -50,11 +50,6 @@ private:
     static constexpr QLatin1StringView kButtonName {"qt_menubar_ext_button"};
 };
 
-bool IsFusion(const QStyle& style)
-{
-    return style.name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 void InstallProgramStyle()
@@ -71,6 +66,11 @@ const QStyle& DrawingStyle(const QStyle& style)
     if (const auto* program = qobject_cast<const ProgramStyle*>(&style))
         return *program->baseStyle();
     return style;
+}
+
+bool IsFusion(const QStyle& style)
+{
+    return DrawingStyle(style).name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace zephalon

@@ -15,4 +15,7 @@ void InstallProgramStyle();
 // The style that draws for `style`: the one behind the program's proxy, else `style`.
 const QStyle& DrawingStyle(const QStyle& style);
 
+// Whether Fusion draws for `style`, behind the program's proxy or not.
+bool IsFusion(const QStyle& style);
+
 } // namespace zephalon
