@@ -19,6 +19,19 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 program="$build/src/ui/qt/zephalon"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    exec xvfb-run -a "$program" "$@"
+    # xvfb-run stops its server and removes its folder once the program ends, but
+    # not when a signal stops xvfb-run itself, as Ctrl+C or `timeout` stop the
+    # whole process group: it runs in a session of its own, and the signals that
+    # stop this script are passed on to the program and the server only.
+    setsid xvfb-run -a "$program" "$@" &
+    runner=$!
+    trap 'pkill -TERM -P "$runner"' INT TERM HUP
+    status=0
+    wait "$runner" || status=$?
+    # A trapped signal ends the first wait early; the second waits for the clean-up.
+    if kill -0 "$runner" 2>/dev/null; then
+        wait "$runner" || status=$?
+    fi
+    exit "$status"
 fi
 exec "$program" "$@"

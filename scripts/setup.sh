@@ -10,7 +10,7 @@ packages=(
     dpkg-dev lintian desktop-file-utils appstream man-db debootstrap
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic
-    xvfb xauth
+    xvfb xauth procps
     clang libclang-rt-14-dev clang-format
 )
 install_packages "${packages[@]}"
