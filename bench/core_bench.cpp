@@ -11,6 +11,10 @@
 // lists, the target pane, the current pair's race texts, the echoes of the flags
 // a pick sets, and the level list's selection. Before timing, every pick's
 // output is checked line by line against what the program's form shows.
+//
+// Each side is timed as it runs alone, the other side's turn before or after
+// it: a target's figure is the median of samples of four picks of it, each
+// right after a pick of another target on the same side.
 #include "bench_report.h"
 #include "data/compendium.h"
 #include "data/level_index.h"
@@ -241,6 +245,12 @@ std::string Difference(const HeadlessForm& form, const Shown& shown)
     return {};
 }
 
+const std::vector<Target>& Targets()
+{
+    static const std::vector<Target> targets = FusableTargets();
+    return targets;
+}
+
 // Sets the switches on the program's form as a user would.
 void Apply(HeadlessNavigator& nav, Setting s)
 {
@@ -254,79 +264,106 @@ void Apply(HeadlessNavigator& nav, Setting s)
         (void)nav.Form().Click(IDC_LEVEL_CAP);
 }
 
-// Times of one pick of each target, the program's and the floor's, every round.
-struct PickTimes {
-    std::vector<std::vector<double>> program, floor;
+// Each side is timed on its own, as the program runs alone: a timed pick follows
+// the same side's last pick, and the other side runs before or after, in turn.
+// Picked one after the other, each side would pay for what the other's pick
+// pushed out of the caches: the floor, with the least data, more than the program.
+
+// The floor's side: what it shows and the race it stands on.
+struct FloorSide {
+    const Floor& floor;
+    Shown shown;
+    int race = 0;
+
+    explicit FloorSide(const Floor& f)
+        : floor(f)
+    {
+        Floor::ChangeRace(shown); // as start-up leaves it
+    }
+
+    void Pick(Target t, Setting setting)
+    {
+        if (race != t.race)
+            Floor::ChangeRace(shown);
+        race = t.race;
+        floor.Pick(t, setting, shown);
+        benchmark::DoNotOptimize(shown.resultLines.text.data());
+    }
 };
 
-// Picks every target once on both sides, in race order, the race chosen first
-// (not timed) whenever it changes, so that every pick changes the target.
-// Returns false when the floor does not show what the form shows.
-bool PickAll(HeadlessNavigator& nav, const Floor& floor, Shown& shown, const std::vector<Target>& targets,
-    Setting setting, bool check, double& programSeconds, double& floorSeconds, PickTimes* times = nullptr)
+// The program's pick of a target, its race chosen first (not timed) where it changes.
+double ProgramPick(HeadlessNavigator& nav, Target t)
 {
-    for (std::size_t n = 0; n < targets.size(); ++n) {
-        const Target t = targets[n];
-        if (nav.Form().GetCurSel(IDC_RACE) != t.race) {
-            (void)nav.Form().Pick(IDC_RACE, t.race);
-            Floor::ChangeRace(shown);
-        }
-        const Clock::time_point start = Clock::now();
-        (void)nav.Form().Pick(IDC_RACE_MEMBERS, t.slot);
-        const Clock::time_point picked = Clock::now();
-        floor.Pick(t, setting, shown);
-        const Clock::time_point done = Clock::now();
-        benchmark::DoNotOptimize(shown.resultLines.text.data());
-        const double p = std::chrono::duration<double>(picked - start).count();
-        const double f = std::chrono::duration<double>(done - picked).count();
-        programSeconds += p;
-        floorSeconds += f;
-        if (times) {
-            times->program[n].push_back(p);
-            times->floor[n].push_back(f);
-        }
-        if (check) {
-            if (const std::string difference = Difference(nav.Form(), shown); !difference.empty()) {
-                std::fprintf(stderr, "core_bench: for %s the floor differs from the form in %s\n",
-                    std::string(g_Compendium[t.race][t.slot][DF_NAME]).c_str(), difference.c_str());
-                return false;
-            }
+    if (nav.Form().GetCurSel(IDC_RACE) != t.race)
+        (void)nav.Form().Pick(IDC_RACE, t.race);
+    const Clock::time_point start = Clock::now();
+    (void)nav.Form().Pick(IDC_RACE_MEMBERS, t.slot);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double FloorPick(FloorSide& side, Target t, Setting setting)
+{
+    const Clock::time_point start = Clock::now();
+    side.Pick(t, setting);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Every target once on both sides, in race order, each pick checked against the
+// form. Returns false when the floor does not show what the form shows.
+bool CheckAll(HeadlessNavigator& nav, FloorSide& side, Setting setting)
+{
+    for (const Target t : Targets()) {
+        (void)ProgramPick(nav, t);
+        side.Pick(t, setting);
+        if (const std::string difference = Difference(nav.Form(), side.shown); !difference.empty()) {
+            std::fprintf(stderr, "core_bench: for %s the floor differs from the form in %s\n",
+                std::string(g_Compendium[t.race][t.slot][DF_NAME]).c_str(), difference.c_str());
+            return false;
         }
     }
     return true;
 }
 
-const std::vector<Target>& Targets()
+// Every target once on each side, in race order, so that every pick changes the
+// target; the side that goes first given.
+void PickAll(HeadlessNavigator& nav, FloorSide& side, Setting setting, bool programFirst, double& programSeconds,
+    double& floorSeconds)
 {
-    static const std::vector<Target> targets = FusableTargets();
-    return targets;
+    auto program = [&] {
+        for (const Target t : Targets())
+            programSeconds += ProgramPick(nav, t);
+    };
+    auto floor = [&] {
+        for (const Target t : Targets())
+            floorSeconds += FloorPick(side, t, setting);
+    };
+    if (programFirst) {
+        program();
+        floor();
+    } else {
+        floor();
+        program();
+    }
 }
-
-PickTimes g_times;
 
 // Every fusable target picked once, no switch on.
 void BM_PickEveryTarget(benchmark::State& state)
 {
     HeadlessNavigator nav;
     const Floor floor;
-    Shown shown;
-    Floor::ChangeRace(shown); // as start-up leaves it
-    double programSeconds = 0;
-    double floorSeconds = 0;
-    if (!PickAll(nav, floor, shown, Targets(), {}, true, programSeconds, floorSeconds)) {
+    FloorSide side(floor);
+    if (!CheckAll(nav, side, {})) {
         state.SkipWithError("the floor does not show what the program shows");
         return;
     }
-    g_times.program.assign(Targets().size(), {});
-    g_times.floor.assign(Targets().size(), {});
-    double programTotal = 0;
     double floorTotal = 0;
+    bool programFirst = true;
     for (auto _ : state) {
         double p = 0;
         double f = 0;
-        (void)PickAll(nav, floor, shown, Targets(), {}, false, p, f, &g_times);
+        PickAll(nav, side, {}, programFirst, p, f);
+        programFirst = !programFirst;
         state.SetIterationTime(p);
-        programTotal += p;
         floorTotal += f;
     }
     state.counters["floor_us"] = benchmark::Counter(floorTotal * 1e6, benchmark::Counter::kAvgIterations);
@@ -334,13 +371,77 @@ void BM_PickEveryTarget(benchmark::State& state)
 }
 BENCHMARK(BM_PickEveryTarget)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// A sample of one target: this many of its picks on each side, each right after
+// a pick of another target on the same side (not timed), so that every timed pick
+// changes the target. The sum of a few picks of about a microsecond leaves the
+// clock's step of 10 ns a smaller share.
+constexpr std::size_t kPicksPerSample = 4;
+// Rounds over all targets; each target's figure is the median of its samples.
+constexpr int kSampleRounds = 150;
+
+// The samples of each target, the program's and the floor's, one a round.
+struct PickTimes {
+    std::vector<std::vector<double>> program, floor;
+};
+PickTimes g_times;
+
+// Each target on its own: its samples, the side that goes first alternating.
+void BM_PickEachTarget(benchmark::State& state)
+{
+    HeadlessNavigator nav;
+    const Floor floor;
+    FloorSide side(floor);
+    const std::vector<Target>& targets = Targets();
+    g_times.program.assign(targets.size(), {});
+    g_times.floor.assign(targets.size(), {});
+    double floorTotal = 0;
+    std::size_t round = 0;
+    for (auto _ : state) {
+        double programRound = 0;
+        for (std::size_t n = 0; n < targets.size(); ++n) {
+            const Target t = targets[n];
+            // The target before it in race order, or after it for the first.
+            const Target away = targets[n == 0 ? 1 : n - 1];
+            auto program = [&] {
+                (void)ProgramPick(nav, away);
+                return ProgramPick(nav, t);
+            };
+            auto least = [&] {
+                side.Pick(away, {});
+                return FloorPick(side, t, {});
+            };
+            double p = 0;
+            double f = 0;
+            for (std::size_t k = 0; k < kPicksPerSample; ++k) {
+                if ((round + n + k) % 2 == 0) {
+                    p += program();
+                    f += least();
+                } else {
+                    f += least();
+                    p += program();
+                }
+            }
+            g_times.program[n].push_back(p);
+            g_times.floor[n].push_back(f);
+            programRound += p;
+            floorTotal += f;
+        }
+        state.SetIterationTime(programRound);
+        ++round;
+    }
+    if (!Difference(nav.Form(), side.shown).empty())
+        state.SkipWithError("the floor does not show what the program shows");
+    state.counters["floor_us"] = benchmark::Counter(floorTotal * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["samples"] = static_cast<double>(round);
+}
+BENCHMARK(BM_PickEachTarget)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(kSampleRounds);
+
 // Every target under every setting of NEUTRAL, the reverse order and the cap (none, automatic, manual).
 void BM_Sweep(benchmark::State& state)
 {
     HeadlessNavigator nav;
     const Floor floor;
-    Shown shown;
-    Floor::ChangeRace(shown); // as start-up leaves it
+    FloorSide side(floor);
     std::vector<Setting> settings;
     for (const bool neutral : {false, true}) {
         for (const bool reverse : {false, true}) {
@@ -349,21 +450,21 @@ void BM_Sweep(benchmark::State& state)
         }
     }
     for (const Setting s : settings) {
-        double p = 0;
-        double f = 0;
         Apply(nav, s);
-        if (!PickAll(nav, floor, shown, Targets(), s, true, p, f)) {
+        if (!CheckAll(nav, side, s)) {
             state.SkipWithError("the floor does not show what the program shows");
             return;
         }
     }
     double floorTotal = 0;
+    bool programFirst = true;
     for (auto _ : state) {
         double p = 0;
         double f = 0;
         for (const Setting s : settings) {
             Apply(nav, s);
-            (void)PickAll(nav, floor, shown, Targets(), s, false, p, f);
+            PickAll(nav, side, s, programFirst, p, f);
+            programFirst = !programFirst;
         }
         state.SetIterationTime(p);
         floorTotal += f;
@@ -396,8 +497,11 @@ void PrintGoals(const bench::Results& results)
     std::string worstName = "worst target";
     if (!std::isnan(worstRatio)) {
         const Target t = Targets()[worst];
-        worstName += " (" + std::string(g_Compendium[t.race][t.slot][DF_NAME]) + ", "
-            + std::to_string(Median(g_times.program[worst]) * 1e6).substr(0, 4) + " us) / its floor";
+        auto us = [](const std::vector<double>& samples) {
+            return std::to_string(Median(samples) / kPicksPerSample * 1e6).substr(0, 4);
+        };
+        worstName += " (" + std::string(g_Compendium[t.race][t.slot][DF_NAME]) + ", " + us(g_times.program[worst])
+            + " us against " + us(g_times.floor[worst]) + " us a pick) / its floor";
     }
     bench::PrintGoal(worstName, worstRatio, 1.3);
     const char* every = "BM_PickEveryTarget/manual_time";
