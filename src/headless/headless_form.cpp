@@ -192,10 +192,15 @@ void HeadlessForm::AddString(int id, std::string_view text)
 {
     ControlState& c = At(id, ControlOperation::Lines);
     HeldLines& held = Held(id);
-    if (held.count < c.lines.size()) {
+    if (held.count < c.lines.size()) [[likely]] {
         c.lines[held.count++].assign(text);
         return;
     }
+    AddLine(c, held, text);
+}
+
+void HeadlessForm::AddLine(ControlState& c, HeldLines& held, std::string_view text)
+{
     if (held.spare.empty()) {
         c.lines.emplace_back(text);
     } else {
@@ -265,10 +270,21 @@ void HeadlessForm::SetPos(int id, int pos)
 void HeadlessForm::WriteText(int id, std::string_view text)
 {
     ControlState& c = At(id, ControlOperation::SetText);
+    bool& blank = m_blankMarks[static_cast<std::size_t>(id - kFirstControlId)];
+    // The blank mark as NoteText leaves it, without its second look at the control.
+    if (c.kind() == ControlKind::Edit && Hears(id)) [[unlikely]] {
+        blank = false;
+        WriteHeardEdit(id, c, text);
+        return;
+    }
+    blank = text.empty();
     c.text.assign(text);
-    NoteText(id);
-    if (c.kind() == ControlKind::Edit)
-        Notify(id, EN_CHANGE);
+}
+
+void HeadlessForm::WriteHeardEdit(int id, ControlState& c, std::string_view text)
+{
+    c.text.assign(text);
+    Notify(id, EN_CHANGE);
 }
 
 std::string HeadlessForm::GetText(int id) const

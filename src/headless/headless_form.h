@@ -73,6 +73,9 @@ public:
 
 private:
     void WriteText(int id, std::string_view text) override;
+    // An edit's new text, reported to the sink that hears it. Out of line, so that
+    // the texts no one hears, nearly every one a pick writes, keep a short path.
+    [[gnu::noinline]] void WriteHeardEdit(int id, ControlState& c, std::string_view text);
     void SinkChanged() override;
 
     // The lines a list or combo box shows are the first `count` of its state's
@@ -108,6 +111,9 @@ private:
 
     HeldLines& Held(int id) const { return m_held[static_cast<std::size_t>(id - kFirstControlId)]; }
     std::size_t LineCount(int id) const { return Held(id).count; }
+    // A line past the room the list kept, from a spare one or new. Out of line, so
+    // that refilling a list as long as before, as every pick does, keeps a short path.
+    [[gnu::noinline]] static void AddLine(ControlState& c, HeldLines& held, std::string_view text);
     // Trims a control's lines to those it shows, their room kept with the spare ones.
     void Trim(std::size_t index) const;
 

@@ -70,6 +70,7 @@ TYPED_TEST(ControlOpsTest, ABlankTextIntoABlankEditReachesTheSinkThatAnswersIt)
     const int mark[] = {IDC_NEUTRAL_MARK};
     form.SetNotificationSink(sink, cap);
     EXPECT_EQ(blankBoth(), (Notifications {{IDC_LEVEL_CAP_VALUE, EN_CHANGE}}));
+    EXPECT_EQ(blankBoth(), (Notifications {{IDC_LEVEL_CAP_VALUE, EN_CHANGE}})) << "blanked again, still heard";
     form.SetNotificationSink(sink, mark);
     EXPECT_EQ(blankBoth(), (Notifications {{IDC_NEUTRAL_MARK, EN_CHANGE}}));
     form.SetNotificationSink(nullptr, mark);
@@ -81,6 +82,10 @@ TYPED_TEST(ControlOpsTest, ABlankTextIntoABlankEditReachesTheSinkThatAnswersIt)
     form.SetNotificationSink(sink, mark);
     EXPECT_EQ(blankBoth(), (Notifications {{IDC_NEUTRAL_MARK, EN_CHANGE}}));
     EXPECT_EQ(form.GetText(IDC_NEUTRAL_MARK), "");
+    // An edit no one hears, given a text and blanked with no change of sink between.
+    form.SetText(IDC_LEVEL_CAP_VALUE, "7");
+    form.SetText(IDC_LEVEL_CAP_VALUE, "");
+    EXPECT_EQ(form.GetText(IDC_LEVEL_CAP_VALUE), "");
 }
 
 TYPED_TEST(ControlOpsTest, AppendingSelectsNothing)
