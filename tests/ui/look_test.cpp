@@ -53,9 +53,26 @@ Ink InkRows(const QImage& image, int left, int right, int top, int bottom, QRgb 
     return ink;
 }
 
+// The device pixels that the widget's logical pixels `first` to `last` (one axis)
+// cover, wholly or in part, in an image at `ratio`.
+std::pair<int, int> DevicePixels(int first, int last, qreal ratio)
+{
+    return {int(std::floor(first * ratio)), int(std::ceil((last + 1) * ratio)) - 1};
+}
+
+// The device pixel whose centre falls inside the logical pixel: at every scale of
+// 100 % and above, one such pixel shows what is drawn there.
+int CentralDevicePixel(int logical, qreal ratio)
+{
+    return int(std::floor((logical + 0.5) * ratio));
+}
+
+// In device pixels: at a fractional scale the frame's line may fall a device
+// pixel either way of the logical pixel it is drawn on.
 TEST_F(WindowTest, GroupBoxTitlesSitInTheFramesTopLine)
 {
     const QImage shot = Form().grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
     const QRgb background = Form().palette().color(QPalette::Window).rgb();
     int boxes = 0;
     for (const QtNavigatorForm::Placed& p : Form().Controls()) {
@@ -67,28 +84,80 @@ TEST_F(WindowTest, GroupBoxTitlesSitInTheFramesTopLine)
         const QRect place = box->geometry();
         const int height = box->fontMetrics().height();
         const QString title = box->title();
-        // The frame's top line, seen near the right edge, where no title runs.
-        const int x = place.right() - 4;
-        const Ink line = InkRows(shot, x, x, place.top(), place.top() + 2 * height, background);
+        const auto [scanTop, scanBottom] = DevicePixels(place.top(), place.top() + 2 * height, ratio);
+        // The frame's top line, seen near the right edge, where no title runs: the
+        // middle of the title's height, give or take a pixel.
+        const int x = CentralDevicePixel(place.right() - 4, ratio);
+        const Ink line = InkRows(shot, x, x, scanTop, scanBottom, background);
         ASSERT_GE(line.top, 0) << title.toStdString();
-        EXPECT_LE(std::abs(line.top - place.top() - height / 2), 1) << title.toStdString();
-        // The title's letters reach above and below that line.
+        const int middle = place.top() + height / 2;
+        const auto [highest, lowest] = DevicePixels(middle - 1, middle + 1, ratio);
+        EXPECT_GE(line.top, highest) << title.toStdString();
+        EXPECT_LE(line.top, lowest) << title.toStdString();
+        int lineBottom = line.top;
+        while (shot.pixel(x, lineBottom + 1) != background)
+            ++lineBottom;
+        // The title's letters reach above and below that line, its shadow and light.
         const int titleLeft = place.left() + 7;
         const int titleRight = titleLeft + box->fontMetrics().horizontalAdvance(title) - 1;
-        const Ink letters = InkRows(shot, titleLeft, titleRight, place.top(), place.top() + 2 * height, background);
+        const Ink letters = InkRows(shot, CentralDevicePixel(titleLeft, ratio), CentralDevicePixel(titleRight, ratio),
+            scanTop, scanBottom, background);
         EXPECT_LT(letters.top, line.top) << title.toStdString();
-        EXPECT_GT(letters.bottom, line.top + 1) << title.toStdString();
+        EXPECT_GT(letters.bottom, lineBottom) << title.toStdString();
         // Nothing of the frame is drawn across the title.
-        EXPECT_EQ(shot.pixel(titleLeft - 1, line.top), background) << title.toStdString();
+        for (int y = line.top; y <= lineBottom; ++y)
+            EXPECT_EQ(shot.pixel(CentralDevicePixel(titleLeft - 1, ratio), y), background) << title.toStdString();
     }
     EXPECT_EQ(boxes, 5);
 }
 
-// The device pixels that the widget's logical pixels `first` to `last` (one axis)
-// cover, wholly or in part, in an image at `ratio`.
-std::pair<int, int> DevicePixels(int first, int last, qreal ratio)
+// The colours met along a row or column of device pixels, each run of one colour once.
+std::vector<QRgb> ColourRuns(const QImage& image, QPoint from, QPoint step, int count)
 {
-    return {int(std::floor(first * ratio)), int(std::ceil((last + 1) * ratio)) - 1};
+    std::vector<QRgb> runs;
+    for (QPoint at = from; count-- > 0; at += step) {
+        const QRgb colour = image.pixel(at);
+        if (runs.empty() || runs.back() != colour)
+            runs.push_back(colour);
+    }
+    return runs;
+}
+
+// At every scale each side of a group box shows its etched line whole: the shadow,
+// then the light line inside it on the left and top, outside it on the right and
+// bottom, each at least one device pixel across, on the box's two outermost pixels.
+TEST_F(WindowTest, GroupBoxFramesShowBothLinesOnAllFourSides)
+{
+    const QImage shot = Form().grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const QPalette& palette = Form().palette();
+    const QRgb background = palette.color(QPalette::Window).rgb();
+    const QRgb dark = palette.color(QPalette::Dark).rgb();
+    const QRgb light = palette.color(QPalette::Light).rgb();
+    const std::vector<QRgb> inward {background, dark, light, background};
+    const std::vector<QRgb> outward {background, light, dark, background};
+    for (const QtNavigatorForm::Placed& p : Form().Controls()) {
+        if (p.descriptor->kind != ControlKind::GroupBox)
+            continue;
+        const QRect g = p.widget->geometry();
+        const QString title = qobject_cast<QGroupBox*>(p.widget)->title();
+        const int midX = CentralDevicePixel(g.left() + g.width() / 2, ratio);
+        const int midY = CentralDevicePixel(g.top() + g.height() / 2, ratio);
+        // From the form's background just outside the box's two outermost pixels to
+        // the background just inside them.
+        const auto [left, leftEnd] = DevicePixels(g.left() - 1, g.left() + 2, ratio);
+        EXPECT_EQ(ColourRuns(shot, {left, midY}, {1, 0}, leftEnd - left + 1), inward) << title.toStdString() << " left";
+        const auto [right, rightEnd] = DevicePixels(g.right() - 2, g.right() + 1, ratio);
+        EXPECT_EQ(ColourRuns(shot, {rightEnd, midY}, {-1, 0}, rightEnd - right + 1), outward)
+            << title.toStdString() << " right";
+        const auto [bottom, bottomEnd] = DevicePixels(g.bottom() - 2, g.bottom() + 1, ratio);
+        EXPECT_EQ(ColourRuns(shot, {midX, bottomEnd}, {0, -1}, bottomEnd - bottom + 1), outward)
+            << title.toStdString() << " bottom";
+        // The top line runs through the title's middle, right of the title.
+        const auto [top, topEnd] = DevicePixels(g.top(), g.top() + p.widget->fontMetrics().height(), ratio);
+        EXPECT_EQ(ColourRuns(shot, {CentralDevicePixel(g.right() - 4, ratio), top}, {0, 1}, topEnd - top + 1), inward)
+            << title.toStdString() << " top";
+    }
 }
 
 bool ShowsColour(const QImage& image, std::pair<int, int> xs, std::pair<int, int> ys, QRgb colour)

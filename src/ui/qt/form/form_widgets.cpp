@@ -201,12 +201,19 @@ QRect GroupFrame::TitleRect() const
 void GroupFrame::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    // The etched line: a shadow and, one pixel down and right, a light one.
+    // The etched line: a shadow and, one pixel down and right, a light one. Each
+    // line is filled as a rectangle one pixel wide: at a fractional scale it then
+    // covers the device pixels whose centres it holds, at least one across, where a
+    // pen's line along the box's edge may fall on none the box owns.
     const QRect frame = rect().adjusted(0, TopLine(), -1, -1);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(frame.adjusted(0, 0, -1, -1));
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(frame.adjusted(1, 1, 0, 0));
+    const auto outline = [&painter](const QRect& r, const QColor& colour) {
+        painter.fillRect(r.left(), r.top(), r.width(), 1, colour);
+        painter.fillRect(r.left(), r.bottom(), r.width(), 1, colour);
+        painter.fillRect(r.left(), r.top(), 1, r.height(), colour);
+        painter.fillRect(r.right(), r.top(), 1, r.height(), colour);
+    };
+    outline(frame, palette().color(QPalette::Dark));
+    outline(frame.adjusted(1, 1, 1, 1), palette().color(QPalette::Light));
     // A control inside the box, repainted, asks for the box behind it, rarely for its title.
     if (title().isEmpty() || !event->region().intersects(QRect(0, 0, width(), fontMetrics().height())))
         return;
