@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -431,6 +432,10 @@ TEST_F(WindowTest, DropDownsHoldTheRowsOfTheirTemplateHeight)
         ASSERT_NE(descriptor, NavigatorTemplate().end());
         const int height = DialogUnits::Of(Form().font()).Map(descriptor->place).height();
         const int rows = std::min<int>(combo->count(), (height - combo->height()) / QFontMetrics(Form().font()).height());
+        // A screen that ends above the template's height cuts the list short there:
+        // the screen must hold it (in logical pixels a screen shrinks as the scale grows).
+        const int listBottom = combo->mapToGlobal(QPoint(0, height - 1)).y();
+        ASSERT_LE(listBottom, combo->screen()->availableGeometry().bottom()) << id << ": the screen is too small";
         combo->showPopup();
         QAbstractItemView* view = combo->view();
         ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }));
