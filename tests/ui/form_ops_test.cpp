@@ -231,6 +231,10 @@ using FormOpsDeathTest = FormOpsTest;
 
 TEST_F(FormOpsDeathTest, FaultsStopTheProgramNamingTheControl)
 {
+    // Each child starts the program afresh rather than as a fork: a fork has none of
+    // the threads of Qt's pool, to which painting at a fractional scale hands large
+    // fills, and would wait for them for ever.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(m_form.SetText(4242, "x"), "control 4242 is no control of the form");
     EXPECT_DEATH(m_form.SetCheck(IDC_RACE_MEMBERS, true), "control 1002 cannot take this operation");
     EXPECT_DEATH(m_form.AddString(IDC_NEUTRAL, "x"), "control 1006 cannot take this operation");
