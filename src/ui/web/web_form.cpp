@@ -15,14 +15,14 @@
 
 // clang-format off
 EM_JS(void, page_reset, (int id), { Module.form.resetContent(id); });
-EM_JS(void, page_add, (int id, const char* text, int length), { Module.form.addString(id, UTF8ToString(text, length)); });
+EM_JS(void, page_add, (int id, const char* text, int length), { Module.form.addString(id, Module.form.text(text, length)); });
 EM_JS(void, page_set_sel, (int id, int index), { Module.form.setCurSel(id, index); });
 EM_JS(int, page_get_sel, (int id), { return Module.form.getCurSel(id); });
 EM_JS(int, page_count, (int id), { return Module.form.getCount(id); });
 EM_JS(char*, page_line, (int id, int index), { return Module.form.utf8(Module.form.getLineText(id, index)); });
 EM_JS(void, page_set_check, (int id, int checked), { Module.form.setCheck(id, checked !== 0); });
 EM_JS(int, page_get_check, (int id), { return Module.form.getCheck(id) ? 1 : 0; });
-EM_JS(void, page_set_text, (int id, const char* text, int length), { Module.form.setText(id, UTF8ToString(text, length)); });
+EM_JS(void, page_set_text, (int id, const char* text, int length), { Module.form.setText(id, Module.form.text(text, length)); });
 EM_JS(char*, page_text, (int id), { return Module.form.utf8(Module.form.getText(id)); });
 EM_JS(void, page_enable, (int id, int enabled), { Module.form.enable(id, enabled !== 0); });
 EM_JS(void, page_set_range, (int id, int lower, int upper), { Module.form.setRange(id, lower, upper); });

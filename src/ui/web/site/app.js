@@ -39,13 +39,13 @@
 
   function start(module) {
     performance.mark('zephalon-module-ready');
-    const template = JSON.parse(module.UTF8ToString(module._zw_template()));
+    const template = JSON.parse(Z.textAt(module, module._zw_template()));
     const host = document.getElementById('form');
     const form = new Z.Form(host, template,
       guarded((id, code) => module._zw_notify(id, code)),
       guarded((id, up) => module._zw_spin(id, up ? 1 : 0)));
     form.module = module;
-    form.namePanes(JSON.parse(module.UTF8ToString(module._zw_pane_fields())));
+    form.namePanes(JSON.parse(Z.textAt(module, module._zw_pane_fields())));
     module.form = form;
     Z.form = form;
     performance.mark('zephalon-form-built');

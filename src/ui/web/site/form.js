@@ -25,6 +25,16 @@ Zephalon.baseUnits = function (size, family) {
   return { x: Math.round(metrics.width / 52), y: height };
 };
 
+// A text in the module's memory: `length` bytes of UTF-8 from `pointer`, or up to
+// its terminating zero. The runtime's own reader walks the bytes one by one in
+// script, which before that script is warm costs more than the start-up's fill;
+// the browser's decoder takes them at once.
+const kUtf8 = new TextDecoder();
+Zephalon.textAt = function (module, pointer, length) {
+  const heap = module.HEAPU8;
+  return kUtf8.decode(heap.subarray(pointer, length === undefined ? heap.indexOf(0, pointer) : pointer + length));
+};
+
 // The room the page leaves on each side of a view (main's padding in the style sheet).
 const kPageMargin = 6;
 
@@ -396,6 +406,11 @@ Zephalon.Form = class {
     } else {
       control.element.disabled = !enabled;
     }
+  }
+
+  // A text out of the module's memory: `length` bytes from `pointer`.
+  text(pointer, length) {
+    return Zephalon.textAt(this.module, pointer, length);
   }
 
   // A text into the module's memory, freed by the module.

@@ -43,7 +43,7 @@
   Z.Tools = class {
     constructor(module, guarded) {
       this.module = module;
-      this.call = (name, ...args) => JSON.parse(module.UTF8ToString(module.ccall(name, 'number',
+      this.call = (name, ...args) => JSON.parse(Z.textAt(module, module.ccall(name, 'number',
         args.map((a) => (typeof a === 'string' ? 'string' : 'number')), args)));
       let texts;
       ({ verdicts: Verdict, planVerdicts: PlanVerdict, fields: DF, skillFields: kSkillFields, texts } = this.call('zw_vocabulary'));
