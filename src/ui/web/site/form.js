@@ -58,12 +58,13 @@ Zephalon.Form = class {
     this.spin = spin;
     this.controls = new Map();
     this.placed = [];
-    host.classList.add('form');
-    host.replaceChildren();
-    // The page font, read while the form is still empty and cheap to style.
+    // The page font and width, read before the form changes the page: the browser
+    // answers from its last pass instead of redoing the style and layout first.
     const style = getComputedStyle(host);
     this.font = { size: parseFloat(style.fontSize), family: style.fontFamily };
     const width = document.documentElement.clientWidth;
+    host.classList.add('form');
+    host.replaceChildren();
     for (const c of template.controls) this.create(c);
     this.layout(width);
   }
