@@ -3,6 +3,11 @@
 // 物理, 火炎, 氷結, 電撃, 衝撃, 破魔, 呪殺, 魔力, 神経, 精神 (marks),
 // 特技 x3, NEXT, 特技 x6, note. Vacant slots are left out and read as empty texts.
 #include "data/compendium.h"
+#include "data/level_index.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 
 namespace zephalon {
 
@@ -308,5 +313,43 @@ constexpr bool MembersFillTheirSlots()
 static_assert(MembersFillTheirSlots());
 
 } // namespace
+
+namespace {
+
+// Calls put(race, slot, which, parts) for both labels of every slot: 0 the level label, 1 the
+// member label. A vacant slot's cells are not read (GCC 12 cannot read the cells an aggregate leaves
+// out in a constant expression): its level and name are empty, as they read at run time.
+template <class Put>
+constexpr void MakeLabels(Put&& put)
+{
+    using Parts = std::initializer_list<std::string_view>;
+    for (int r = 0; r < kRaceCount; ++r) {
+        for (int s = 0; s < kSlotCount; ++s) {
+            const bool member = s < g_RaceCount[r];
+            const std::string_view level = member ? g_Compendium[r][s][DF_LEVEL] : std::string_view();
+            const std::string_view name = member ? g_Compendium[r][s][DF_NAME] : std::string_view();
+            put(r, s, 0, Parts {"LV", level, " ", g_RaceNames[r], " ", name});
+            put(r, s, 1, Parts {"LV", level, " ", name});
+        }
+    }
+}
+
+} // namespace
+
+// Every label's bytes one after the other; a label past the text's room does not compile.
+constexpr SlotLabelTable g_SlotLabels = [] {
+    SlotLabelTable made {};
+    std::size_t at = 0;
+    MakeLabels([&made, &at](int r, int s, int which, std::initializer_list<std::string_view> parts) {
+        SlotLabelTable::Span& span = made.spans[r][s][which];
+        span.at = static_cast<std::uint16_t>(at);
+        for (const std::string_view part : parts) {
+            for (const char c : part)
+                made.text.at(at++) = c;
+        }
+        span.size = static_cast<std::uint16_t>(at - span.at);
+    });
+    return made;
+}();
 
 } // namespace zephalon

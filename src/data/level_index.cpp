@@ -62,44 +62,6 @@ static_assert(NamesEveryMemberOnce());
 
 } // namespace
 
-namespace {
-
-struct SlotLabels {
-    std::string level;
-    std::string member;
-};
-
-const SlotLabels& LabelsOf(int raceIndex, int slot)
-{
-    static const auto labels = [] {
-        std::array<std::array<SlotLabels, kSlotCount>, kRaceCount> made;
-        for (int r = 0; r < kRaceCount; ++r) {
-            for (int s = 0; s < kSlotCount; ++s) {
-                SlotLabels& l = made[r][s];
-                l.member.append("LV").append(Cell(r, s, DF_LEVEL));
-                l.level = l.member;
-                l.level.append(" ").append(RaceName(r));
-                l.level.append(" ").append(Cell(r, s, DF_NAME));
-                l.member.append(" ").append(Cell(r, s, DF_NAME));
-            }
-        }
-        return made;
-    }();
-    return labels[static_cast<std::size_t>(raceIndex)][static_cast<std::size_t>(slot)];
-}
-
-} // namespace
-
-std::string_view LevelLabelText(int raceIndex, int slot)
-{
-    return LabelsOf(raceIndex, slot).level;
-}
-
-std::string_view MemberLabelText(int raceIndex, int slot)
-{
-    return LabelsOf(raceIndex, slot).member;
-}
-
 std::string LevelLabel(int raceIndex, int slot)
 {
     return std::string(LevelLabelText(raceIndex, slot));

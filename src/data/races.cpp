@@ -2,17 +2,6 @@
 
 namespace zephalon {
 
-// clang-format off
-// A two-kanji name carries three ASCII spaces, a three-kanji name none, and the
-// two races outside the chart an ideographic space and an ASCII space.
-constexpr std::array<std::string_view, kRaceCount> g_RaceNames = {
-    "魔神   ", "女神   ", "破壊神", "地母神", "鬼神   ", "聖獣   ", "妖魔   ", "妖精   ",
-    "夜魔   ", "天使   ", "堕天使", "龍王   ", "魔獣   ", "地霊   ", "妖鬼   ", "鬼女   ",
-    "邪神   ", "魔王   ", "妖獣   ", "幽鬼   ", "外道   ", "大天使", "軍神   ", "幻魔   ",
-    "龍神   ", "神獣   ", "霊鳥   ", "凶鳥   ", "威霊   ", "精霊\u3000 ", "御霊\u3000 ",
-};
-// clang-format on
-
 namespace {
 
 constexpr bool ChartIsSymmetricWithEmptyDiagonal()

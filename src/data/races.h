@@ -14,8 +14,18 @@ inline constexpr int kRaceCount = 31;
 inline constexpr int kChartRaceCount = 29; // races 1..29 take part in the chart
 inline constexpr int kNeutralRaceCount = 10;
 
-// Display names with their trailing padding, which is part of every label.
-extern const std::array<std::string_view, kRaceCount> g_RaceNames;
+// clang-format off
+// Display names with their trailing padding, which is part of every label; in the header, so
+// that the labels are made at compile time.
+// A two-kanji name carries three ASCII spaces, a three-kanji name none, and the
+// two races outside the chart an ideographic space and an ASCII space.
+inline constexpr std::array<std::string_view, kRaceCount> g_RaceNames = {
+    "魔神   ", "女神   ", "破壊神", "地母神", "鬼神   ", "聖獣   ", "妖魔   ", "妖精   ",
+    "夜魔   ", "天使   ", "堕天使", "龍王   ", "魔獣   ", "地霊   ", "妖鬼   ", "鬼女   ",
+    "邪神   ", "魔王   ", "妖獣   ", "幽鬼   ", "外道   ", "大天使", "軍神   ", "幻魔   ",
+    "龍神   ", "神獣   ", "霊鳥   ", "凶鳥   ", "威霊   ", "精霊\u3000 ", "御霊\u3000 ",
+};
+// clang-format on
 
 // clang-format off
 // 29 x 29 race numbers, row by row: cell a * 29 + b is the race that races a and b fuse into.
