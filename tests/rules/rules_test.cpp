@@ -83,6 +83,32 @@ TEST(Combos, MembersFromTheHighestLevelDownAndNoneAboveTheCap)
     EXPECT_TRUE(combos(40).empty());
 }
 
+TEST(Combos, EveryPairInTheWindowInSlotOrderForAnyRacesWindowAndCap)
+{
+    for (int a = 0; a < kRaceCount; ++a) {
+        for (int b = 0; b < kRaceCount; ++b) {
+            for (int lower = -2; lower <= 2 * kMaxLevel; lower += 7) {
+                for (const int width : {1, 5, 13, 40, 2 * kMaxLevel + 2}) {
+                    const LevelWindow window {lower, lower + width};
+                    for (const std::optional<int> cap : {std::optional<int>(), std::optional<int>(30), std::optional<int>(60)}) {
+                        std::vector<std::pair<int, int>> expected;
+                        for (int i = 0; i < g_RaceCount[a]; ++i) {
+                            for (int j = 0; j < g_RaceCount[b]; ++j) {
+                                const bool underCap = !cap || (LevelOf(a, i) <= *cap && LevelOf(b, j) <= *cap);
+                                if (underCap && window.Contains(LevelOf(a, i), LevelOf(b, j)))
+                                    expected.emplace_back(i, j);
+                            }
+                        }
+                        std::vector<std::pair<int, int>> visited;
+                        ForEachCombo(a, b, window, cap, [&](int i, int j) { visited.emplace_back(i, j); });
+                        ASSERT_EQ(visited, expected) << a << " " << b << " " << lower << " " << width << " " << cap.value_or(0);
+                    }
+                }
+            }
+        }
+    }
+}
+
 std::vector<std::pair<int, int>> Pairs(int t, bool reverse)
 {
     std::vector<std::pair<int, int>> pairs;
