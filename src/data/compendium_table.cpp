@@ -275,18 +275,22 @@ constexpr DemonRecord g_Compendium[kRaceCount][kSlotCount] = {
     },
 };
 
-constexpr std::array<std::array<int, kSlotCount>, kRaceCount> g_DemonLevels = [] {
-    std::array<std::array<int, kSlotCount>, kRaceCount> levels {};
-    for (int r = 0; r < kRaceCount; ++r) {
-        // A vacant slot's empty level reads 0; its cells are not copied, because GCC 12
-        // cannot copy the cells that an aggregate leaves out in a constant expression.
-        for (int s = 0; s < g_RaceCount[r]; ++s)
-            levels[r][s] = ReadNumber(g_Compendium[r][s][DF_LEVEL]);
-    }
-    return levels;
-}();
-
 namespace {
+
+// Each member's level number is its DF_LEVEL text read as a number. A vacant slot's cells are not
+// read: GCC 12 cannot read the cells an aggregate leaves out in a constant expression.
+constexpr bool LevelsReadAsTheirTexts()
+{
+    for (int r = 0; r < kRaceCount; ++r) {
+        for (int s = 0; s < kSlotCount; ++s) {
+            const int text = s < g_RaceCount[r] ? ReadNumber(g_Compendium[r][s][DF_LEVEL]) : 0;
+            if (g_DemonLevels[r][s] != text)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(LevelsReadAsTheirTexts());
 
 // Members fill a race's first g_RaceCount slots in strictly falling level order,
 // none above the highest level; every cell of a vacant slot is empty.

@@ -1,6 +1,7 @@
 #include "rules/fusion_rules.h"
 
 #include <array>
+#include <cstdint>
 
 namespace zephalon {
 
@@ -65,23 +66,25 @@ std::span<const RacePair> PairsFusingInto(int t, bool reverse)
     return {race.pairs.data(), static_cast<std::size_t>(race.count)};
 }
 
-bool MembersReach(int a, int b, LevelWindow window)
-{
-    // A's members from the lowest level up against B's from the highest down: as
-    // A's level rises, B's highest member under the window's upper end can only
-    // fall, so each race's members are looked at once.
-    int j = 0;
-    for (int i = g_RaceCount[a] - 1; i >= 0; --i) {
-        const int x = LevelOf(a, i);
-        while (j < g_RaceCount[b] && x + LevelOf(b, j) > window.upper)
-            ++j;
-        if (j == g_RaceCount[b])
-            return false;
-        if (x + LevelOf(b, j) > window.lower)
-            return true;
+constexpr std::array<std::array<std::array<std::uint32_t, kChartRaceCount>, kSlotCount>, kRaceCount> g_PairsReaching = [] {
+    std::array<std::array<std::array<std::uint32_t, kChartRaceCount>, kSlotCount>, kRaceCount> masks {};
+    // A vacant slot's window holds no sum: its row stays empty. Whether two races reach a window
+    // does not hang on their order, so each pair is looked at once.
+    for (int t = 0; t < kRaceCount; ++t) {
+        for (int s = 0; s < g_RaceCount[t]; ++s) {
+            const LevelWindow window = TargetWindow(t, s);
+            for (int a = 0; a < kChartRaceCount; ++a) {
+                for (int b = a; b < kChartRaceCount; ++b) {
+                    if (MembersReach(a, b, window)) {
+                        masks[t][s][a] |= std::uint32_t {1} << b;
+                        masks[t][s][b] |= std::uint32_t {1} << a;
+                    }
+                }
+            }
+        }
     }
-    return false;
-}
+    return masks;
+}();
 
 int MemberMadeBy(int raceIndex, int x, int y)
 {

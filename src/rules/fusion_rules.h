@@ -6,6 +6,9 @@
 #include "data/compendium.h"
 #include "data/races.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <span>
@@ -27,7 +30,7 @@ struct LevelWindow {
     int lower;
     int upper;
 
-    [[nodiscard]] bool Contains(int x, int y) const
+    [[nodiscard]] constexpr bool Contains(int x, int y) const
     {
         const int sum = x + y;
         return lower < sum && sum <= upper;
@@ -35,7 +38,7 @@ struct LevelWindow {
 };
 
 // The level window of the member at (race index, slot).
-[[nodiscard]] inline LevelWindow TargetWindow(int raceIndex, int slot)
+[[nodiscard]] constexpr LevelWindow TargetWindow(int raceIndex, int slot)
 {
     const int target = LevelOf(raceIndex, slot);
     const int next = slot + 1 < g_RaceCount[raceIndex] ? LevelOf(raceIndex, slot + 1) : 0;
@@ -61,7 +64,33 @@ struct RacePair {
 [[nodiscard]] std::span<const RacePair> PairsFusingInto(int t, bool reverse);
 
 // Whether some member of race a and some member of race b have levels in the window.
-[[nodiscard]] bool MembersReach(int a, int b, LevelWindow window);
+[[nodiscard]] constexpr bool MembersReach(int a, int b, LevelWindow window)
+{
+    // A's members from the lowest level up against B's from the highest down: as
+    // A's level rises, B's highest member under the window's upper end can only
+    // fall, so each race's members are looked at once.
+    int j = 0;
+    for (int i = g_RaceCount[a] - 1; i >= 0; --i) {
+        const int x = LevelOf(a, i);
+        while (j < g_RaceCount[b] && x + LevelOf(b, j) > window.upper)
+            ++j;
+        if (j == g_RaceCount[b])
+            return false;
+        if (x + LevelOf(b, j) > window.lower)
+            return true;
+    }
+    return false;
+}
+
+// For every slot (race index, slot) and chart race a: bit b is set when the members of chart races
+// a and b reach the slot's level window. Made at compile time.
+extern const std::array<std::array<std::array<std::uint32_t, kChartRaceCount>, kSlotCount>, kRaceCount> g_PairsReaching;
+
+// MembersReach(a, b, TargetWindow(raceIndex, slot)) for chart races a and b, read from the table.
+[[nodiscard]] inline bool PairReachesSlot(int a, int b, int raceIndex, int slot)
+{
+    return (g_PairsReaching[static_cast<std::size_t>(raceIndex)][static_cast<std::size_t>(slot)][static_cast<std::size_t>(a)] >> b) & 1U;
+}
 
 // Calls visit(slotA, slotB) for every member pair of races a and b whose levels lie in
 // the window, with neither level above the cap when there is one: A's members from

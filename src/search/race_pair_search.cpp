@@ -70,7 +70,7 @@ void CKorvoView::TestPairLevel(int a, int b)
 
 bool CKorvoView::PairCanReachTarget(int a, int b) const
 {
-    return MembersReach(a, b, TargetWindow(m_state.g_nRace, m_state.g_nSlot));
+    return PairReachesSlot(a, b, m_state.g_nRace, m_state.g_nSlot);
 }
 
 void CKorvoView::AddRacePair(int a, int b)

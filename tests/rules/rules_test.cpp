@@ -68,6 +68,27 @@ TEST(RacePairs, MembersReachExactlyWhenSomeMemberPairLiesInTheWindow)
     }
 }
 
+// The table the race-pair search reads: for every member as the target and every two chart
+// races in either order, whether some member pair lies in the target's window.
+TEST(RacePairs, TableReachesExactlyWhenSomeMemberPairLiesInTheTargetsWindow)
+{
+    for (int t = 0; t < kRaceCount; ++t) {
+        for (int s = 0; s < g_RaceCount[t]; ++s) {
+            const LevelWindow window = TargetWindow(t, s);
+            for (int a = 0; a < kChartRaceCount; ++a) {
+                for (int b = 0; b < kChartRaceCount; ++b) {
+                    bool some = false;
+                    for (int i = 0; i < g_RaceCount[a]; ++i) {
+                        for (int j = 0; j < g_RaceCount[b]; ++j)
+                            some = some || window.Contains(LevelOf(a, i), LevelOf(b, j));
+                    }
+                    ASSERT_EQ(PairReachesSlot(a, b, t, s), some) << t << "." << s << " " << a << " " << b;
+                }
+            }
+        }
+    }
+}
+
 TEST(Combos, MembersFromTheHighestLevelDownAndNoneAboveTheCap)
 {
     const LevelWindow jinn = TargetWindow(6, 2);
