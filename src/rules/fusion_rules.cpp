@@ -68,17 +68,18 @@ std::span<const RacePair> PairsFusingInto(int t, bool reverse)
 
 constexpr std::array<std::array<std::array<std::uint32_t, kChartRaceCount>, kSlotCount>, kRaceCount> g_PairsReaching = [] {
     std::array<std::array<std::array<std::uint32_t, kChartRaceCount>, kSlotCount>, kRaceCount> masks {};
-    // A vacant slot's window holds no sum: its row stays empty. Whether two races reach a window
-    // does not hang on their order, so each pair is looked at once.
+    // Only the pairs that fuse into the slot's race, each once (whether two races reach a window
+    // does not hang on their order): every pair of the chart, for every slot, would take more
+    // steps than some compilers allow a constant expression. A vacant slot's row stays empty.
     for (int t = 0; t < kRaceCount; ++t) {
+        const PairsOfOneRace& pairs = kForwardPairs[static_cast<std::size_t>(t)];
         for (int s = 0; s < g_RaceCount[t]; ++s) {
             const LevelWindow window = TargetWindow(t, s);
-            for (int a = 0; a < kChartRaceCount; ++a) {
-                for (int b = a; b < kChartRaceCount; ++b) {
-                    if (MembersReach(a, b, window)) {
-                        masks[t][s][a] |= std::uint32_t {1} << b;
-                        masks[t][s][b] |= std::uint32_t {1} << a;
-                    }
+            for (int n = 0; n < pairs.count; ++n) {
+                const RacePair pair = pairs.pairs[static_cast<std::size_t>(n)];
+                if (MembersReach(pair.raceA, pair.raceB, window)) {
+                    masks[t][s][pair.raceA] |= std::uint32_t {1} << pair.raceB;
+                    masks[t][s][pair.raceB] |= std::uint32_t {1} << pair.raceA;
                 }
             }
         }

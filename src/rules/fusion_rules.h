@@ -82,11 +82,12 @@ struct RacePair {
     return false;
 }
 
-// For every slot (race index, slot) and chart race a: bit b is set when the members of chart races
-// a and b reach the slot's level window. Made at compile time.
+// For every slot (race index, slot) and chart race a: bit b is set when chart races a and b fuse
+// into the slot's race and their members reach the slot's level window. Made at compile time.
 extern const std::array<std::array<std::array<std::uint32_t, kChartRaceCount>, kSlotCount>, kRaceCount> g_PairsReaching;
 
-// MembersReach(a, b, TargetWindow(raceIndex, slot)) for chart races a and b, read from the table.
+// MembersReach(a, b, TargetWindow(raceIndex, slot)) for chart races a and b that fuse into the race
+// (false for any other pair), read from the table.
 [[nodiscard]] inline bool PairReachesSlot(int a, int b, int raceIndex, int slot)
 {
     return (g_PairsReaching[static_cast<std::size_t>(raceIndex)][static_cast<std::size_t>(slot)][static_cast<std::size_t>(a)] >> b) & 1U;

@@ -69,7 +69,7 @@ TEST(RacePairs, MembersReachExactlyWhenSomeMemberPairLiesInTheWindow)
 }
 
 // The table the race-pair search reads: for every member as the target and every two chart
-// races in either order, whether some member pair lies in the target's window.
+// races in either order, whether they fuse into its race and some member pair lies in its window.
 TEST(RacePairs, TableReachesExactlyWhenSomeMemberPairLiesInTheTargetsWindow)
 {
     for (int t = 0; t < kRaceCount; ++t) {
@@ -82,6 +82,7 @@ TEST(RacePairs, TableReachesExactlyWhenSomeMemberPairLiesInTheTargetsWindow)
                         for (int j = 0; j < g_RaceCount[b]; ++j)
                             some = some || window.Contains(LevelOf(a, i), LevelOf(b, j));
                     }
+                    some = some && RacesFuseInto(a, b, t);
                     ASSERT_EQ(PairReachesSlot(a, b, t, s), some) << t << "." << s << " " << a << " " << b;
                 }
             }
