@@ -21,7 +21,7 @@ program="$build/src/ui/qt/zephalon"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     # xvfb-run stops its server and removes its folder once the program ends, but
     # not when a signal stops xvfb-run itself, as Ctrl+C or `timeout` stop the
-    # whole process group: it runs in a session of its own, and the signals that
+    # whole process group: `setsid` puts it in a group of its own, and the signals that
     # stop this script are passed on to the program and the server only.
     setsid xvfb-run -a "$program" "$@" &
     runner=$!
