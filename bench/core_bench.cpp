@@ -281,11 +281,16 @@ struct FloorSide {
         Floor::ChangeRace(shown); // as start-up leaves it
     }
 
+    void ChooseRace(int r)
+    {
+        if (race != r)
+            Floor::ChangeRace(shown);
+        race = r;
+    }
+
     void Pick(Target t, Setting setting)
     {
-        if (race != t.race)
-            Floor::ChangeRace(shown);
-        race = t.race;
+        ChooseRace(t.race);
         floor.Pick(t, setting, shown);
         benchmark::DoNotOptimize(shown.resultLines.text.data());
     }
@@ -301,8 +306,10 @@ double ProgramPick(HeadlessNavigator& nav, Target t)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The floor's pick of a target, its race chosen first (not timed) where it changes, as the program's is.
 double FloorPick(FloorSide& side, Target t, Setting setting)
 {
+    side.ChooseRace(t.race);
     const Clock::time_point start = Clock::now();
     side.Pick(t, setting);
     return std::chrono::duration<double>(Clock::now() - start).count();

@@ -44,8 +44,7 @@ void HeadlessForm::NoteText(int id)
 {
     const auto index = static_cast<std::size_t>(id - kFirstControlId);
     const ControlState& c = m_controls[index];
-    m_blankMarks[index] = c.text.empty() && TakesOperation(id, ControlOperation::SetText)
-        && !(c.kind() == ControlKind::Edit && Hears(id));
+    m_blankMarks[index] = c.text.empty() && TakesOperation(id, ControlOperation::SetText) && !IsHeardEdit(id, c);
 }
 
 void HeadlessForm::SinkChanged()
@@ -272,7 +271,7 @@ void HeadlessForm::WriteText(int id, std::string_view text)
     ControlState& c = At(id, ControlOperation::SetText);
     bool& blank = m_blankMarks[static_cast<std::size_t>(id - kFirstControlId)];
     // The blank mark as NoteText leaves it, without its second look at the control.
-    if (c.kind() == ControlKind::Edit && Hears(id)) [[unlikely]] {
+    if (IsHeardEdit(id, c)) [[unlikely]] {
         blank = false;
         WriteHeardEdit(id, c, text);
         return;

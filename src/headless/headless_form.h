@@ -120,6 +120,9 @@ private:
     // Marks whether a blank text written to the control now changes nothing;
     // after every change of its text or of who hears it.
     void NoteText(int id);
+    // An edit whose changes a sink hears: it reports every text written to it, so
+    // it is never marked blank.
+    bool IsHeardEdit(int id, const ControlState& c) const { return c.kind() == ControlKind::Edit && Hears(id); }
 
     // By id, from kFirstControlId. A reader's look trims the lines it reads.
     mutable std::array<ControlState, kControlIdCount> m_controls;
