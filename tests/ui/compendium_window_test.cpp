@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,6 +141,38 @@ TEST_F(CompendiumTest, ShowsEveryDemonInLevelOrderWithItsCells)
     ExpectNoTextCutOff(table);
     ExpectNoTextCutOff(window.FrozenTable());
     ExpectLabelsFit(&window);
+}
+
+// Ctrl+C copies the row the user is on, as the context menu's コピー does, in each
+// table of demons: not the one cell of it that the view alone would copy.
+TEST_F(CompendiumTest, CtrlCCopiesTheWholeRowInEveryTableOfDemons)
+{
+    // `column`: where on the row the user is.
+    const auto expectRowCopied = [](QAbstractItemView* view, int row, int column, const char* begins) {
+        const QModelIndex index = view->model()->index(row, column);
+        view->setFocus();
+        view->setCurrentIndex(index);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QGuiApplication::clipboard()->text();
+        EXPECT_TRUE(copied.startsWith(QString::fromUtf8(begins))) << copied.toStdString();
+        // The same text as the menu's copy of that row.
+        QGuiApplication::clipboard()->clear();
+        emit view->customContextMenuRequested(view->visualRect(index).center());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        menu->actions().back()->trigger();
+        menu->close();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), copied);
+    };
+    CompendiumWindow& compendium = Open();
+    expectRowCopied(compendium.Table(), 0, kHpColumn, "95\t破壊神\tシヴァ\t");
+    expectRowCopied(compendium.FrozenTable(), 2, kNameColumn, "91\t魔王\tモト\t");
+    ChooseToolsItem(1);
+    ForwardWindow* forward = Frame().Forward();
+    ASSERT_TRUE(WaitUntilActive(forward));
+    // What シヴァ makes with モト, or why nothing.
+    expectRowCopied(forward->Table(), 1, 6, "91\t魔王\tモト\t");
 }
 
 // LV, 種族 and 名前 stay in view while the rest scrolls sideways; the header

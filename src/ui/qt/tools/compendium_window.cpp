@@ -86,6 +86,7 @@ CompendiumWindow::CompendiumWindow(PickDemon pick, QWidget* parent)
         SetUpTable(table);
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         ForwardPicks(table, pick, strings::kHintDemons);
+        CopyRowOnCtrlC(table);
     }
     m_frozen->setSelectionModel(m_table->selectionModel());
     for (int c = 0; c < m_model->columnCount(); ++c)

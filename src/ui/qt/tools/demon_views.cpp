@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QShortcut>
 #include <QTableView>
 
 #include <algorithm>
@@ -98,6 +99,15 @@ void ForwardPicks(QAbstractItemView* view, PickDemon pick, const QString& hint)
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(view, &QWidget::customContextMenuRequested, view, [view, pick](const QPoint& at) {
         ShowRowMenu(view, pick, at);
+    });
+}
+
+void CopyRowOnCtrlC(QAbstractItemView* view)
+{
+    auto* copy = new QShortcut(QKeySequence::Copy, view, nullptr, nullptr, Qt::WidgetShortcut);
+    QObject::connect(copy, &QShortcut::activated, view, [view] {
+        if (view->currentIndex().isValid())
+            QGuiApplication::clipboard()->setText(RowText(view->currentIndex()));
     });
 }
 

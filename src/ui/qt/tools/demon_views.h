@@ -28,6 +28,10 @@ using PickDemon = std::function<void(Demon)>;
 // `hint` says what a double-click does, as the view's tooltip.
 void ForwardPicks(QAbstractItemView* view, PickDemon pick, const QString& hint);
 
+// Ctrl+C copies the current row, as its context menu's copy does, rather than the
+// one cell of it the view would.
+void CopyRowOnCtrlC(QAbstractItemView* view);
+
 // A choice of every demon in level-list order that also takes a typed name: the
 // entries whose text holds what is typed, kana and width folded, are offered
 // below it, and Enter or a click on one picks it.

@@ -54,6 +54,7 @@ ForwardWindow::ForwardWindow(int entry, PickDemon pick, QWidget* parent)
     m_table->setModel(m_proxy);
     SetUpTable(m_table);
     ForwardPicks(m_table, std::move(pick), strings::kHintForward);
+    CopyRowOnCtrlC(m_table);
     m_table->setAccessibleName(strings::kForwardCaption);
     m_madeOnly->setToolTip(strings::kMadeOnlyTip);
 
