@@ -238,6 +238,50 @@ TEST_F(ForwardTest, TypedNamesOfferTheMatchingDemonsAndEnterPicksOne)
     EXPECT_EQ(Rows(window.Table()), CommandRows("ネコマタ"));
 }
 
+// Enter straight after typing, with no offer moved to, picks the demon of the
+// typed name, or else the first one offered; what matches nothing changes nothing.
+TEST_F(ForwardTest, EnterOnATypedNamePicksThatDemonOrTheFirstOffered)
+{
+    ChooseToolsItem(2);
+    ASSERT_TRUE(WaitUntilActive(Frame().Planner()));
+    QComboBox* planned = Frame().Planner()->Target();
+    ForwardWindow& window = Open();
+    const struct {
+        const char* typed;
+        int downs; // moves through the offers before Enter
+        const char* picked;
+    } cases[] = {
+        {"ねこ", 0, "LV18 魔獣    ネコマタ"}, // the one offered
+        {"じん", 0, "LV44 妖魔    ジン"},
+        {"ｼﾞﾝ", 0, "LV44 妖魔    ジン"},
+        {"ぴくしー", 0, "LV 2 妖精    ピクシー"}, // its very name, though ハイピクシー is offered first
+        {"ぴくしー", 1, "LV10 妖精    ハイピクシー"}, // the offer moved to
+        {"てんぐ", 0, "LV38 幻魔    クラマテング"}, // none of that name: the first offered
+        {"zz", 0, "LV93 魔神    ヴィシュヌ"}, // nothing offered: the choice stays
+        {"", 0, "LV93 魔神    ヴィシュヌ"}, // nothing typed: the same
+    };
+    for (QComboBox* choice : {window.DemonChoice(), planned}) {
+        for (const auto& c : cases) {
+            const QString typed = QString::fromUtf8(c.typed);
+            choice->window()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(choice->window()));
+            choice->setCurrentIndex(1);
+            choice->setFocus();
+            choice->lineEdit()->selectAll();
+            QTest::keyClick(choice->lineEdit(), Qt::Key_Backspace);
+            Type(choice->lineEdit(), typed);
+            QAbstractItemView* offered = choice->completer()->popup();
+            // The keys go where the user's go: to the offers while they are shown.
+            QWidget* keys = offered->isVisible() ? static_cast<QWidget*>(offered) : choice->lineEdit();
+            StepWithKeys(keys, Qt::Key_Down, c.downs);
+            QTest::keyClick(keys, Qt::Key_Return);
+            EXPECT_FALSE(offered->isVisible()) << c.typed;
+            EXPECT_EQ(choice->currentText(), QString::fromUtf8(c.picked)) << c.typed << " " << c.downs;
+        }
+    }
+    EXPECT_EQ(Rows(window.Table()), CommandRows("ヴィシュヌ"));
+}
+
 TEST_F(ForwardTest, EveryControlIsReachedWithTheTabKey)
 {
     ForwardWindow& window = Open();

@@ -142,6 +142,25 @@ void TakeTypedNames(QComboBox* demons)
             if (row.isValid())
                 demons->setCurrentIndex(row.row());
         });
+    // Enter on a typed name, no offer moved to, picks the demon of that very name,
+    // or else the first one offered. Enter comes before the end of the editing below.
+    QObject::connect(edit, &QLineEdit::returnPressed, demons, [demons, matches, folded, edit] {
+        const QString typed = edit->text();
+        const std::string wanted = FoldKana(typed.trimmed().toStdString());
+        if (wanted.empty() || typed == demons->itemText(demons->currentIndex()))
+            return;
+        int chosen = demons->findText(typed, Qt::MatchExactly);
+        for (int i = 0; chosen < 0 && i < matches->rowCount(); ++i) {
+            const int row = matches->mapToSource(matches->index(i, 0)).row();
+            const std::string& entry = (*folded)[static_cast<std::size_t>(row)];
+            if (entry.substr(entry.rfind(' ') + 1) == wanted)
+                chosen = row;
+        }
+        if (chosen < 0 && matches->rowCount() > 0)
+            chosen = matches->mapToSource(matches->index(0, 0)).row();
+        if (chosen >= 0)
+            demons->setCurrentIndex(chosen);
+    });
     // What was typed and not picked gives way to the demon chosen.
     QObject::connect(edit, &QLineEdit::editingFinished, demons, [demons] {
         demons->setEditText(demons->itemText(demons->currentIndex()));
