@@ -164,3 +164,19 @@ test('the compendium sorts by a column, finds names with the kana folded, and it
   assert.deepEqual(await p.evaluate(() => window.Zephalon.form.dump()), expected);
   assert.deepEqual(p.errors, []);
 });
+
+test('the tools word their filters as the window writes them', async () => {
+  const p = await page();
+  const cases = [
+    ['compendium', '#compendium-text', '名前・特技'],
+    ['forward', '#forward-text', '名前・特技'],
+    ['planner', '#planner-cap', 'レベル制限'],
+  ];
+  for (const [view, control, caption] of cases) {
+    await p.click(`[data-view="${view}"]`);
+    const label = p.locator('label', { has: p.locator(control) });
+    assert.equal((await label.textContent()).trim(), caption, control);
+  }
+  assert.equal(await p.locator('#planner-cap-level').getAttribute('aria-label'), 'レベル制限');
+  assert.deepEqual(p.errors, []);
+});
