@@ -180,3 +180,24 @@ test('the tools word their filters as the window writes them', async () => {
   assert.equal(await p.locator('#planner-cap-level').getAttribute('aria-label'), 'レベル制限');
   assert.deepEqual(p.errors, []);
 });
+
+test('the planner shows a special demon\'s recipe as the window does: its lines unnumbered, none of the empty ones at its end', async () => {
+  const p = await page();
+  await p.click('[data-view="planner"]');
+  const labels = await p.locator('#planner-target option').allTextContents();
+  for (const [name, lines] of [
+    ['シヴァ', ['特殊合体', 'LV72 鬼女ランダ', 'LV60 神獣バロン']],
+    ['アマテラス', ['特殊合体', 'LV45 鬼神タケミカヅチ', 'LV46 神獣ヤタガラス', '', 'イケニエ', 'LV18 女神アメノウズメ']],
+    ['フレイミーズ', ['同種族合体', '', '聖獣', '大天使']],
+  ]) {
+    await p.locator('#planner-target').selectOption({ index: labels.findIndex((l) => l.endsWith(` ${name}`)) });
+    const items = p.locator('#planner-recipe li');
+    assert.deepEqual(await items.allTextContents(), lines, name);
+    const shown = await items.evaluateAll((lis) => lis.map((li) => [getComputedStyle(li).listStyleType, li.getBoundingClientRect().height]));
+    for (const [marker, height] of shown) {
+      assert.equal(marker, 'none', name);
+      assert.ok(height > 0, `${name}: every line, the empty ones too, keeps its room`);
+    }
+  }
+  assert.deepEqual(p.errors, []);
+});

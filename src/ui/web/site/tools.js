@@ -348,7 +348,9 @@
       body.replaceChildren(...rows);
       byId('planner-steps').replaceChildren(...plan.steps.map((step) => element('li', { textContent: step[3] })));
       byId('planner-message').textContent = message;
-      const recipe = plan.verdict === PlanVerdict.SpecialTarget ? this.demons[target].recipe : [];
+      const recipe = plan.verdict === PlanVerdict.SpecialTarget ? this.demons[target].recipe.slice() : [];
+      // As the window words it: the lines in order, those empty at its end left out.
+      while (recipe.length && !recipe[recipe.length - 1].trim()) recipe.pop();
       byId('planner-recipe').replaceChildren(...recipe.map((line) => element('li', { textContent: line })));
     }
   };
