@@ -392,6 +392,38 @@ TEST_F(PlannerTest, SpecialTargetsShowTheirRecipeAndUnreachableOnesWhy)
     EXPECT_EQ(window.Steps()->model()->rowCount(), 0);
 }
 
+// With nothing ticked, only a demon that owned demons could make asks for them: a
+// special demon shows its recipe, and one above the cap says so, as they do with
+// demons ticked, since ticking some changes neither.
+TEST_F(PlannerTest, WithNothingTickedOnlyADemonOwnedOnesCouldMakeAsksForThem)
+{
+    PlannerWindow& window = Open();
+    const struct {
+        int race, slot;
+        std::optional<int> cap;
+        const char* says; // the verdict's first line
+    } cases[] = {
+        {12, 4, std::nullopt, "手持ちの悪魔にチェックを入れてください"}, // ネコマタ
+        {21, 0, std::nullopt, "ミカエルは通常合体では作れません。作り方:"},
+        {2, 0, 99, "シヴァは通常合体では作れません。作り方:"},
+        {8, 8, 7, "リリムはレベル制限 7 を超えています。"},
+    };
+    for (const auto& c : cases) {
+        if (window.LevelCap()->isChecked() != c.cap.has_value())
+            QTest::mouseClick(window.LevelCap(), Qt::LeftButton);
+        PickTarget(window, c.race, c.slot);
+        if (c.cap)
+            SetCap(window, *c.cap);
+        EXPECT_EQ(window.Verdict()->text().section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(c.says));
+        EXPECT_EQ(window.Tree()->model()->rowCount(), 0) << c.says;
+    }
+    // The whole recipe, as with demons ticked.
+    QTest::mouseClick(window.LevelCap(), Qt::LeftButton);
+    PickTarget(window, 21, 0);
+    EXPECT_EQ(window.Verdict()->text().split(QLatin1Char('\n')).mid(1),
+        (QStringList {"　特殊合体", "　LV87 大天使ガブリエル", "　LV84 大天使ラファエル", "　LV73 大天使ウリエル"}));
+}
+
 TEST_F(PlannerTest, DoubleClickOnADemonOfTheTreeTheStepsOrTheListMakesItTheNavigatorsTarget)
 {
     ChooseDemon(3, 4); // キクリヒメ, which the tree of ネコマタ fuses first

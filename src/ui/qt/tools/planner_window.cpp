@@ -317,8 +317,9 @@ void PlannerWindow::ShowPlan(const Search& search)
     m_plan->SetPlan(search.plan);
     m_tree->expandAll();
     m_copy->setEnabled(!search.plan.steps.empty());
-    // With nothing ticked there is nothing to plan from: say what to do first.
-    const bool nothingOwned = search.request.owned.empty() && search.plan.verdict != PlanVerdict::TargetAboveCap;
+    // With nothing ticked there is nothing to plan from: say what to do first, where
+    // ticking demons could make the target at all.
+    const bool nothingOwned = search.request.owned.empty() && search.plan.verdict == PlanVerdict::Unreachable;
     m_verdict->setText(nothingOwned ? strings::kPlanNothingOwned : VerdictText(search.plan, search.request));
 }
 
