@@ -72,6 +72,7 @@ const kPlans = [
 test('the planner shows the tree the command line plans, and the owned demons survive a reload', async () => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
   let p = await page(context);
+  p.on('dialog', (dialog) => dialog.accept());
   await p.click('[data-view="planner"]');
   const labels = await p.locator('#planner-target option').allTextContents();
   const nameOf = (label) => levelAndName(label)[1];
@@ -199,5 +200,25 @@ test('the planner shows a special demon\'s recipe as the window does: its lines 
       assert.ok(height > 0, `${name}: every line, the empty ones too, keeps its room`);
     }
   }
+  assert.deepEqual(p.errors, []);
+});
+
+test('すべて外す asks before it clears the owned demons, as the window does', async () => {
+  const p = await page();
+  await p.click('[data-view="planner"]');
+  const asked = [];
+  let answer = false;
+  p.on('dialog', (dialog) => { asked.push(dialog.message()); return answer ? dialog.accept() : dialog.dismiss(); });
+  await p.click('#planner-clear');
+  assert.deepEqual(asked, [], 'nothing ticked: nothing to ask');
+  for (const name of ['ピクシー', 'コダマ']) await p.locator('#planner-owned label').filter({ hasText: new RegExp(`\\s${name}$`) }).locator('input').check();
+  await p.click('#planner-clear');
+  assert.deepEqual(asked, ['手持ちの悪魔 2 体のチェックをすべて外しますか?']);
+  assert.equal(await p.locator('#planner-owned input:checked').count(), 2, 'declined: the owned demons stay');
+  assert.equal(await p.locator('#planner-count').textContent(), '手持ち 2 体');
+  answer = true;
+  await p.click('#planner-clear');
+  assert.equal(await p.locator('#planner-owned input:checked').count(), 0);
+  assert.equal(await p.locator('#planner-count').textContent(), '手持ち 0 体');
   assert.deepEqual(p.errors, []);
 });

@@ -44,6 +44,7 @@ inline constexpr std::string_view kPlanFoundWithChanges = "合体 %1 回と変�
 inline constexpr std::string_view kPlanNotProven
     = "これより少ない手順がないかは、探索の上限（%1 通り）までに確かめきれませんでした。";
 inline constexpr std::string_view kPlanNothingOwned = "手持ちの悪魔にチェックを入れてください";
+inline constexpr std::string_view kAskClearOwned = "手持ちの悪魔 %1 体のチェックをすべて外しますか?";
 inline constexpr std::string_view kPlanOwnedTarget = "%1は手持ちです。";
 inline constexpr std::string_view kPlanAboveCap = "%1はレベル制限 %2 を超えています。";
 inline constexpr std::string_view kPlanSpecial = "%1は通常合体では作れません。作り方:";

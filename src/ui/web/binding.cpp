@@ -121,7 +121,8 @@ constexpr NamedText kToolTexts[] = {
     {"planAboveCap", tool_texts::kPlanAboveCap},
     {"planSpecial", tool_texts::kPlanSpecial},
     {"planUnreachable", tool_texts::kPlanUnreachable},
-    {"planUnderCap", tool_texts::kPlanUnderCap}};
+    {"planUnderCap", tool_texts::kPlanUnderCap},
+    {"askClearOwned", tool_texts::kAskClearOwned}};
 
 } // namespace
 

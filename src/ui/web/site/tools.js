@@ -240,7 +240,9 @@
         list.append(label);
         return label;
       });
+      // As the window does, it asks first.
       byId('planner-clear').addEventListener('click', guarded(() => {
+        if (!this.owned.size || !window.confirm(format(T.askClearOwned, this.owned.size))) return;
         this.owned.clear();
         this.saveOwned();
         for (const label of this.ownedBoxes) label.firstChild.checked = false;
