@@ -222,3 +222,27 @@ test('すべて外す asks before it clears the owned demons, as the window does
   assert.equal(await p.locator('#planner-count').textContent(), '手持ち 0 体');
   assert.deepEqual(p.errors, []);
 });
+
+test('forward fusion and the planner open on the navigator\'s target the first time each is shown', async () => {
+  const p = await page();
+  const choose = async (raceEntry, member) => {
+    await p.click('[data-view="navigator"]');
+    await p.locator('[data-id="1005"] .drop').click();
+    await p.locator('[data-id="1005"] [role="option"]').nth(raceEntry).click();
+    await p.locator('[data-id="1002"] [role="option"]').nth(member).click();
+  };
+  const chosen = (select) => p.locator(select).evaluate((s) => s.options[s.selectedIndex].textContent);
+  await choose(6, 2); // ジン
+  await p.click('[data-view="forward"]');
+  assert.equal(await chosen('#forward-demon'), 'LV44 妖魔    ジン');
+  const expected = JSON.parse(runCli(['fuse', 'ジン', '--json']));
+  assert.equal(await p.locator('#forward-table tbody tr').count(), expected.rows.length);
+  await choose(6, 0); // イフリート
+  await p.click('[data-view="planner"]');
+  assert.equal(await chosen('#planner-target'), 'LV52 妖魔    イフリート');
+  assert.match(await p.locator('#planner-message').textContent(), /^手持ちの悪魔にチェックを入れてください/);
+  // Once shown, each keeps the demon it shows.
+  await p.click('[data-view="forward"]');
+  assert.equal(await chosen('#forward-demon'), 'LV44 妖魔    ジン');
+  assert.deepEqual(p.errors, []);
+});

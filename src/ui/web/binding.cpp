@@ -184,6 +184,14 @@ EMSCRIPTEN_KEEPALIVE void zw_new_document()
     g_navigator->view.OnInitialUpdate();
 }
 
+// Where forward fusion and the planner open: the navigator's target as a level-list
+// position, or the first entry while no target is chosen.
+EMSCRIPTEN_KEEPALIVE int zw_target_entry()
+{
+    const SearchState& state = g_navigator->view.State();
+    return std::max(0, LevelPosition(state.g_nRace, state.g_nSlot));
+}
+
 // The names the page's tools give the core's numbers: record fields, the verdicts
 // of forward fusion and of the planner, and the nine skill fields in order; and
 // the texts they word them with.

@@ -55,7 +55,10 @@
     Z.showMessage('');
     // The tools are built when first shown: the form comes first.
     Z.tools = null;
-    Z.openTools = guarded(() => { if (!Z.tools) Z.tools = new Z.Tools(module, guarded); });
+    Z.openTools = guarded((view) => {
+      if (!Z.tools) Z.tools = new Z.Tools(module, guarded);
+      Z.tools.showing(view);
+    });
     document.getElementById('new-document').addEventListener('click', guarded(() => module._zw_new_document()));
     let width = window.innerWidth;
     window.addEventListener('resize', () => {
@@ -71,7 +74,7 @@
   // The tab bar: the navigator and the three tools as views of one page.
   const tabs = [...document.querySelectorAll('[role="tab"]')];
   Z.showView = function (name) {
-    if (name !== 'navigator' && Z.openTools) Z.openTools();
+    if (name !== 'navigator' && Z.openTools) Z.openTools(name);
     for (const tab of tabs) {
       const chosen = tab.dataset.view === name;
       tab.setAttribute('aria-selected', String(chosen));

@@ -55,6 +55,18 @@
       this.buildCompendium(guarded);
       this.buildForward(guarded);
       this.buildPlanner(guarded);
+      this.opened = new Set();
+    }
+
+    // Forward fusion and the planner open on the navigator's target the first time
+    // each is shown, as the window's tool windows do when first opened.
+    showing(view) {
+      const choice = { forward: 'forward-demon', planner: 'planner-target' }[view];
+      if (!choice || this.opened.has(view)) return;
+      this.opened.add(view);
+      byId(choice).value = String(this.module._zw_target_entry());
+      if (view === 'forward') this.showForward();
+      else this.showPlan();
     }
 
     name(position) {
