@@ -20,6 +20,11 @@ namespace zephalon {
 
 class ControlOps {
 public:
+    ControlOps() = default;
+    // A form may lend its own texts to SetText (see LendText): a copy would write
+    // into the original's.
+    ControlOps(const ControlOps&) = delete;
+    ControlOps& operator=(const ControlOps&) = delete;
     virtual ~ControlOps() = default;
 
     // List boxes and combo boxes
@@ -41,34 +46,46 @@ public:
     // Any control: edit text, button caption, enabled state
     void SetText(int id, std::string_view text)
     {
-        if (text.empty() && StaysBlank(id))
-            return;
+        const auto index = static_cast<unsigned>(id - kFirstControlId);
+        if (index < kControlIdCount) {
+            // Only a lent text is marked blank.
+            if (text.empty() && m_blankMarks[index])
+                return;
+            if (std::string* lent = m_lentTexts[index]) {
+                m_blankMarks[index] = text.empty();
+                Copy(*lent, text);
+                return;
+            }
+        }
         WriteText(id, text);
     }
     virtual std::string GetText(int id) const = 0;
     virtual void Enable(int id, bool enabled) = 0;
 
-    // Per control id from kFirstControlId: whether a blank text written to it
-    // changes nothing, its text being blank and its writes heard by no one.
-    using BlankMarks = std::array<bool, kControlIdCount>;
-
 protected:
-    // What SetText does, where the form's blank marks do not spare it.
+    // What SetText does with a control whose text the form has not lent.
     virtual void WriteText(int id, std::string_view text) = 0;
 
-    // A form that keeps blank marks spares itself the writes that change nothing:
-    // a pick blanks the 60 material-pane edits, blank already, and takes no call
-    // for them. The marks must stay true only where such a write changes nothing.
-    void KeepBlankMarks(const BlankMarks* marks) { m_blankMarks = marks; }
-
-private:
-    bool StaysBlank(int id) const
+    // A form that keeps a control's text as a plain string, whose writes no one
+    // hears, lends it here, and SetText copies into it without the form's call: a
+    // pick writes some 40 such texts. Lent again after every change the form makes
+    // to it itself; nullptr takes it back. With it goes its blank mark, whether the
+    // text is blank now, so that a blank written to a blank text, as a pick does
+    // to the 60 material-pane edits, touches neither the text nor the form.
+    void LendText(int id, std::string* text)
     {
-        const auto index = static_cast<unsigned>(id - kFirstControlId);
-        return m_blankMarks && index < m_blankMarks->size() && (*m_blankMarks)[index];
+        const auto index = static_cast<std::size_t>(id - kFirstControlId);
+        m_lentTexts.at(index) = text;
+        m_blankMarks.at(index) = text && text->empty();
     }
 
-    const BlankMarks* m_blankMarks = nullptr;
+private:
+    // Out of line: one copy of the string's assignment for every call of SetText.
+    static void Copy(std::string& to, std::string_view from);
+
+    // Per control id from kFirstControlId.
+    std::array<std::string*, kControlIdCount> m_lentTexts {};
+    std::array<bool, kControlIdCount> m_blankMarks {};
 };
 
 } // namespace zephalon

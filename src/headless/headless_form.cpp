@@ -37,14 +37,12 @@ HeadlessForm::HeadlessForm()
             state.text = c.caption;
         NoteText(c.id);
     }
-    KeepBlankMarks(&m_blankMarks);
 }
 
 void HeadlessForm::NoteText(int id)
 {
-    const auto index = static_cast<std::size_t>(id - kFirstControlId);
-    const ControlState& c = m_controls[index];
-    m_blankMarks[index] = c.text.empty() && TakesOperation(id, ControlOperation::SetText) && !IsHeardEdit(id, c);
+    ControlState& c = m_controls[static_cast<std::size_t>(id - kFirstControlId)];
+    LendText(id, TakesOperation(id, ControlOperation::SetText) && !IsHeardEdit(id, c) ? &c.text : nullptr);
 }
 
 void HeadlessForm::SinkChanged()
@@ -269,19 +267,6 @@ void HeadlessForm::SetPos(int id, int pos)
 void HeadlessForm::WriteText(int id, std::string_view text)
 {
     ControlState& c = At(id, ControlOperation::SetText);
-    bool& blank = m_blankMarks[static_cast<std::size_t>(id - kFirstControlId)];
-    // The blank mark as NoteText leaves it, without its second look at the control.
-    if (IsHeardEdit(id, c)) [[unlikely]] {
-        blank = false;
-        WriteHeardEdit(id, c, text);
-        return;
-    }
-    blank = text.empty();
-    c.text.assign(text);
-}
-
-void HeadlessForm::WriteHeardEdit(int id, ControlState& c, std::string_view text)
-{
     c.text.assign(text);
     Notify(id, EN_CHANGE);
 }

@@ -72,10 +72,8 @@ public:
     void Enable(int id, bool enabled) override;
 
 private:
+    // An edit's new text, reported to the sink that hears it: every other text is lent.
     void WriteText(int id, std::string_view text) override;
-    // An edit's new text, reported to the sink that hears it. Out of line, so that
-    // the texts no one hears, nearly every one a pick writes, keep a short path.
-    [[gnu::noinline]] void WriteHeardEdit(int id, ControlState& c, std::string_view text);
     void SinkChanged() override;
 
     // The lines a list or combo box shows are the first `count` of its state's
@@ -117,17 +115,16 @@ private:
     // Trims a control's lines to those it shows, their room kept with the spare ones.
     void Trim(std::size_t index) const;
 
-    // Marks whether a blank text written to the control now changes nothing;
-    // after every change of its text or of who hears it.
+    // Lends SetText the control's text where writing it needs nothing else, takes
+    // it back where it does; after every change of its text or of who hears it.
     void NoteText(int id);
     // An edit whose changes a sink hears: it reports every text written to it, so
-    // it is never marked blank.
+    // its text is never lent.
     bool IsHeardEdit(int id, const ControlState& c) const { return c.kind() == ControlKind::Edit && Hears(id); }
 
     // By id, from kFirstControlId. A reader's look trims the lines it reads.
     mutable std::array<ControlState, kControlIdCount> m_controls;
     mutable std::array<HeldLines, kControlIdCount> m_held;
-    BlankMarks m_blankMarks {};
 };
 
 } // namespace zephalon

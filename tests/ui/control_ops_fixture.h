@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -19,11 +20,13 @@ namespace zephalon {
 
 using Notifications = std::vector<std::pair<int, int>>;
 
-// What differs between the forms: how one is shown, and how a user presses an arrow.
+// What differs between the forms: how one is shown, how a user presses an arrow,
+// and how a user types a new text over an edit's.
 struct InMemoryForm {
     using Form = HeadlessForm;
     static void Show(Form&) { }
     static void PressArrow(Form& form, bool up) { ASSERT_EQ(form.Spin(IDC_LEVEL_CAP_SPIN, up), ActionStatus::Done); }
+    static void TypeOver(Form& form, int id, const char* text) { ASSERT_EQ(form.Type(id, text), ActionStatus::Done); }
 };
 
 struct QtForm {
@@ -39,6 +42,14 @@ struct QtForm {
         ASSERT_NE(upDown, nullptr);
         QToolButton* arrow = up ? upDown->UpArrow() : upDown->DownArrow();
         QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, arrow->rect().center());
+    }
+    static void TypeOver(Form& form, int id, const char* text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(form.Control(id));
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(text));
     }
 };
 

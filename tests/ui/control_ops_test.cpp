@@ -88,6 +88,62 @@ TYPED_TEST(ControlOpsTest, ABlankTextIntoABlankEditReachesTheSinkThatAnswersIt)
     EXPECT_EQ(form.GetText(IDC_LEVEL_CAP_VALUE), "");
 }
 
+// What the program writes over a text shows, whatever held it before: the user's
+// typing, the program's own text, a blank, a caption; and whether or not a sink
+// hears the edit, or heard it before.
+TYPED_TEST(ControlOpsTest, TheProgramsTextShowsWhateverTheControlHeldBefore)
+{
+    using Form = typename TestFixture::Form;
+    auto& form = this->m_form;
+    const auto sink = [](int, int) {};
+    const int cap[] = {IDC_LEVEL_CAP_VALUE};
+    // The sink answers the race selector alone, but where a case says.
+    const int race[] = {IDC_RACE};
+    form.SetNotificationSink(sink, race);
+    struct Case {
+        const char* what;
+        int id;
+        std::function<void(Form&)> before;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"typed over, then blanked", IDC_NEUTRAL_MARK, [](Form& f) { TypeParam::TypeOver(f, IDC_NEUTRAL_MARK, "x"); }, ""},
+        {"typed over after a blank, then blanked", IDC_NEUTRAL_MARK,
+            [](Form& f) {
+                f.SetText(IDC_NEUTRAL_MARK, "");
+                TypeParam::TypeOver(f, IDC_NEUTRAL_MARK, "x");
+            },
+            ""},
+        {"written, then blanked", IDC_REVERSE_MARK, [](Form& f) { f.SetText(IDC_REVERSE_MARK, "反"); }, ""},
+        {"blanked, then written", IDC_REVERSE_MARK, [](Form& f) { f.SetText(IDC_REVERSE_MARK, ""); }, "反"},
+        {"a caption blanked", IDC_NEUTRAL, [](Form&) {}, ""},
+        {"a caption blanked after a blank", IDC_NEUTRAL, [](Form& f) { f.SetText(IDC_NEUTRAL, ""); }, ""},
+        {"a caption written after a blank", IDC_NEUTRAL, [](Form& f) { f.SetText(IDC_NEUTRAL, ""); }, "戻す"},
+        {"no longer heard, then blanked", IDC_LEVEL_CAP_VALUE,
+            [&](Form& f) {
+                f.SetText(IDC_LEVEL_CAP_VALUE, "7");
+                f.SetNotificationSink(sink, cap);
+                f.SetText(IDC_LEVEL_CAP_VALUE, "8");
+                f.SetNotificationSink(sink, race);
+            },
+            ""},
+        {"heard after a blank, then written", IDC_LEVEL_CAP_VALUE,
+            [&](Form& f) {
+                f.SetNotificationSink(nullptr, {});
+                f.SetText(IDC_LEVEL_CAP_VALUE, "");
+                f.SetNotificationSink(sink, cap);
+            },
+            "9"},
+    };
+    for (const Case& c : cases) {
+        c.before(form);
+        form.SetText(c.id, c.written);
+        EXPECT_EQ(form.GetText(c.id), c.written) << c.what;
+        form.SetText(c.id, c.written);
+        EXPECT_EQ(form.GetText(c.id), c.written) << c.what << ", written again";
+    }
+}
+
 TYPED_TEST(ControlOpsTest, AppendingSelectsNothing)
 {
     auto& form = this->m_form;
