@@ -64,8 +64,12 @@ int PaneControl(const PaneField& row, Pane pane)
 
 void ShowRecord(ControlOps& form, Pane pane, int raceIndex, int slot)
 {
+    const DemonRecord& record = g_Compendium[raceIndex][slot];
+    int PaneField::*const column = pane == Pane::Target ? &PaneField::target
+        : pane == Pane::MaterialA                       ? &PaneField::materialA
+                                                        : &PaneField::materialB;
     for (const PaneField& row : kPaneFields)
-        form.SetText(PaneControl(row, pane), Cell(raceIndex, slot, row.field));
+        form.SetText(row.*column, record[row.field]);
 }
 
 void ClearMaterialPanes(ControlOps& form)
