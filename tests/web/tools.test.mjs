@@ -246,3 +246,28 @@ test('forward fusion and the planner open on the navigator\'s target the first t
   assert.equal(await chosen('#forward-demon'), 'LV44 妖魔    ジン');
   assert.deepEqual(p.errors, []);
 });
+
+test('the compendium heads its columns with their groups, so that the two 魔力 are told apart, and both rows stay in view', async () => {
+  const p = await page();
+  await p.click('[data-view="compendium"]');
+  const [groups, titles] = await p.locator('#compendium-table thead tr').evaluateAll((rows) => rows.map((row) =>
+    [...row.cells].map((th) => { const r = th.getBoundingClientRect(); return { text: th.textContent, left: r.left, right: r.right }; })));
+  assert.deepEqual(groups.map((g) => g.text), ['', 'パラメータ', '相性', '特技', '']);
+  const under = (title) => groups.find((g) => title.left >= g.left - 1 && title.right <= g.right + 1).text;
+  const shown = titles.map((t) => `${under(t)} ${t.text}`);
+  assert.deepEqual(shown.filter((t) => t.endsWith(' 魔力')), ['パラメータ 魔力', '相性 魔力']);
+  for (const [title, groupText] of [['HP', 'パラメータ'], ['運', 'パラメータ'], ['物理', '相性'], ['精神', '相性'], ['特技1', '特技'], ['特技9', '特技'],
+    ['LV', ''], ['名前', ''], ['合体', '']]) {
+    assert.ok(shown.includes(`${groupText} ${title}`), `${title} under ${groupText || 'no group'}: ${shown.join(', ')}`);
+  }
+  // Scrolled down, the groups and the titles below them are both in view, the one under the other.
+  await p.locator('#view-compendium .table-frame').evaluate((frame) => { frame.scrollTop = 2000; });
+  const [groupBox, titleBox, frameBox] = await p.evaluate(() => {
+    const box = (e) => e.getBoundingClientRect().toJSON();
+    const head = document.getElementById('compendium-table').tHead;
+    return [box(head.rows[0].cells[1]), box(head.rows[1].cells[3]), box(document.querySelector('#view-compendium .table-frame'))];
+  });
+  assert.ok(groupBox.top >= frameBox.top - 1 && groupBox.top <= frameBox.top + 2, JSON.stringify([groupBox, frameBox]));
+  assert.ok(titleBox.top >= groupBox.bottom - 1 && titleBox.top <= groupBox.bottom + 2, JSON.stringify([groupBox, titleBox]));
+  assert.deepEqual(p.errors, []);
+});

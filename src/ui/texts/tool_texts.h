@@ -21,6 +21,10 @@ inline constexpr std::string_view kHeaderRace = "種族";
 inline constexpr std::string_view kHeaderName = "名前";
 inline constexpr std::string_view kHeaderSkill = "特技%1";
 inline constexpr std::string_view kHeaderFusion = "合体";
+// The compendium's column groups, so that the two 魔力 are told apart
+inline constexpr std::string_view kGroupParameters = "パラメータ";
+inline constexpr std::string_view kGroupAffinities = "相性";
+inline constexpr std::string_view kGroupSkills = "特技";
 inline constexpr std::string_view kNormalFusion = "通常合体";
 inline constexpr std::string_view kHeaderPartner = "相手";
 inline constexpr std::string_view kHeaderResult = "合体結果";

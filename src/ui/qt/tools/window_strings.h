@@ -50,9 +50,9 @@ inline const QString kHeaderSkill = Shared(tool_texts::kHeaderSkill);
 inline const QString kHeaderFusion = Shared(tool_texts::kHeaderFusion);
 inline const QString kNormalFusion = Shared(tool_texts::kNormalFusion);
 
-inline const QString kGroupParameters = QStringLiteral("パラメータ");
-inline const QString kGroupAffinities = QStringLiteral("相性");
-inline const QString kGroupSkills = QStringLiteral("特技");
+inline const QString kGroupParameters = Shared(tool_texts::kGroupParameters);
+inline const QString kGroupAffinities = Shared(tool_texts::kGroupAffinities);
+inline const QString kGroupSkills = Shared(tool_texts::kGroupSkills);
 inline const QString kDetail = QStringLiteral("選んだ悪魔(&I):");
 // Names for screen readers of the controls no label describes, and tooltips.
 inline const QString kFrozenColumnsName = QStringLiteral("悪魔一覧 LV・種族・名前");

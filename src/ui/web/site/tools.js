@@ -125,7 +125,16 @@
       const mark = byId('compendium-mark');
       mark.append(option(T.anyMark, -1), ...this.marks.map((m, i) => option(m, i)));
 
-      const head = byId('compendium-table').tHead.rows[0];
+      const table = byId('compendium-table');
+      const [groups, head] = table.tHead.rows;
+      // Above the columns' own titles, the groups they belong to, as the window heads them.
+      const group = (span, text) => groups.append(element('th', text ? { scope: 'colgroup', colSpan: span, textContent: text } : { colSpan: span }));
+      group(3, ''); // LV, 種族 and 名前
+      group(DF.LU - DF.HP + 1, T.groupParameters);
+      group(DF.MIND - DF.PHYSICAL + 1, T.groupAffinities);
+      group(kSkillFields.length, T.groupSkills);
+      group(1, ''); // 合体
+      this.compendiumHead = head;
       columns.forEach((column, i) => {
         const button = element('button', { type: 'button', className: 'sort', textContent: column.header });
         button.addEventListener('click', () => {
@@ -161,7 +170,7 @@
           return x < y ? -sign : x > y ? sign : a - b;
         });
       }
-      const heads = byId('compendium-table').tHead.rows[0].cells;
+      const heads = this.compendiumHead.cells;
       columns.forEach((_, i) => heads[i].setAttribute('aria-sort',
         this.sort && this.sort.column === i ? (this.sort.down ? 'descending' : 'ascending') : 'none'));
       const body = byId('compendium-table').tBodies[0];
