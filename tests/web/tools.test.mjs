@@ -256,8 +256,8 @@ test('the compendium heads its columns with their groups, so that the two 魔力
   const under = (title) => groups.find((g) => title.left >= g.left - 1 && title.right <= g.right + 1).text;
   const shown = titles.map((t) => `${under(t)} ${t.text}`);
   assert.deepEqual(shown.filter((t) => t.endsWith(' 魔力')), ['パラメータ 魔力', '相性 魔力']);
-  for (const [title, groupText] of [['HP', 'パラメータ'], ['運', 'パラメータ'], ['物理', '相性'], ['精神', '相性'], ['特技1', '特技'], ['特技9', '特技'],
-    ['LV', ''], ['名前', ''], ['合体', '']]) {
+  for (const [title, groupText] of [['力', 'パラメータ'], ['運', 'パラメータ'], ['物理', '相性'], ['精神', '相性'], ['特技1', '特技'], ['特技9', '特技'],
+    ['LV', ''], ['名前', ''], ['HP', ''], ['MP', ''], ['合体', '']]) {
     assert.ok(shown.includes(`${groupText} ${title}`), `${title} under ${groupText || 'no group'}: ${shown.join(', ')}`);
   }
   // Scrolled down, the groups and the titles below them are both in view, the one under the other.

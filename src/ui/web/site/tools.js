@@ -129,8 +129,8 @@
       const [groups, head] = table.tHead.rows;
       // Above the columns' own titles, the groups they belong to, as the window heads them.
       const group = (span, text) => groups.append(element('th', text ? { scope: 'colgroup', colSpan: span, textContent: text } : { colSpan: span }));
-      group(3, ''); // LV, 種族 and 名前
-      group(DF.LU - DF.HP + 1, T.groupParameters);
+      group(5, ''); // LV, 種族, 名前, HP and MP
+      group(DF.LU - DF.HP - 1, T.groupParameters); // 力 to 運
       group(DF.MIND - DF.PHYSICAL + 1, T.groupAffinities);
       group(kSkillFields.length, T.groupSkills);
       group(1, ''); // 合体
