@@ -140,11 +140,6 @@ public:
         m_touched[id].content = true;
         m_form.ResetContent(id);
     }
-    void AddString(int id, std::string_view text) override
-    {
-        m_touched[id].content = true;
-        m_form.AddString(id, text);
-    }
     void SetCurSel(int id, int index) override
     {
         m_touched[id].select = true;
@@ -178,6 +173,11 @@ private:
     {
         m_touched[id].text = true;
         m_form.SetText(id, text);
+    }
+    void AppendLine(int id, std::string_view text) override
+    {
+        m_touched[id].content = true;
+        m_form.AddString(id, text);
     }
 
     struct Kinds {

@@ -15,6 +15,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zephalon {
 
@@ -29,7 +30,17 @@ public:
 
     // List boxes and combo boxes
     virtual void ResetContent(int id) = 0;
-    virtual void AddString(int id, std::string_view text) = 0;
+    void AddString(int id, std::string_view text)
+    {
+        const auto index = static_cast<unsigned>(id - kFirstControlId);
+        if (index < kControlIdCount) {
+            if (LentLines* lent = m_lentLines[index]; lent && lent->count < lent->lines->size()) {
+                Copy((*lent->lines)[lent->count++], text);
+                return;
+            }
+        }
+        AppendLine(id, text);
+    }
     virtual void SetCurSel(int id, int index) = 0;
     virtual int GetCurSel(int id) const = 0;
     virtual int GetCount(int id) const = 0;
@@ -65,6 +76,8 @@ public:
 protected:
     // What SetText does with a control whose text the form has not lent.
     virtual void WriteText(int id, std::string_view text) = 0;
+    // What AddString does where the form lent no lines, or they have no room left.
+    virtual void AppendLine(int id, std::string_view text) = 0;
 
     // A form that keeps a control's text as a plain string, whose writes no one
     // hears, lends it here, and SetText copies into it without the form's call: a
@@ -79,13 +92,23 @@ protected:
         m_blankMarks.at(index) = text && text->empty();
     }
 
+    // A list's lines as a form may lend them to AddString: the first `count` are
+    // shown, and those past them keep their room for the lines added next, so that
+    // a list refilled on every pick, as long as before, takes no call of the form.
+    struct LentLines {
+        std::vector<std::string>* lines = nullptr;
+        std::size_t count = 0;
+    };
+    void LendLines(int id, LentLines* lines) { m_lentLines.at(static_cast<std::size_t>(id - kFirstControlId)) = lines; }
+
 private:
-    // Out of line: one copy of the string's assignment for every call of SetText.
+    // Out of line: one copy of the string's assignment for every call of SetText and AddString.
     static void Copy(std::string& to, std::string_view from);
 
     // Per control id from kFirstControlId.
     std::array<std::string*, kControlIdCount> m_lentTexts {};
     std::array<bool, kControlIdCount> m_blankMarks {};
+    std::array<LentLines*, kControlIdCount> m_lentLines {};
 };
 
 } // namespace zephalon

@@ -36,6 +36,11 @@ HeadlessForm::HeadlessForm()
         if (c.kind == ControlKind::PushButton)
             state.text = c.caption;
         NoteText(c.id);
+        if (TakesOperation(c.id, ControlOperation::Lines)) {
+            HeldLines& held = Held(c.id);
+            held.lines = &state.lines;
+            LendLines(c.id, &held);
+        }
     }
 }
 
@@ -185,19 +190,10 @@ void HeadlessForm::ResetContent(int id)
         c.text.clear();
 }
 
-void HeadlessForm::AddString(int id, std::string_view text)
+void HeadlessForm::AppendLine(int id, std::string_view text)
 {
     ControlState& c = At(id, ControlOperation::Lines);
     HeldLines& held = Held(id);
-    if (held.count < c.lines.size()) [[likely]] {
-        c.lines[held.count++].assign(text);
-        return;
-    }
-    AddLine(c, held, text);
-}
-
-void HeadlessForm::AddLine(ControlState& c, HeldLines& held, std::string_view text)
-{
     if (held.spare.empty()) {
         c.lines.emplace_back(text);
     } else {

@@ -59,7 +59,6 @@ public:
 
     // ControlOps
     void ResetContent(int id) override;
-    void AddString(int id, std::string_view text) override;
     void SetCurSel(int id, int index) override;
     int GetCurSel(int id) const override;
     int GetCount(int id) const override;
@@ -74,14 +73,16 @@ public:
 private:
     // An edit's new text, reported to the sink that hears it: every other text is lent.
     void WriteText(int id, std::string_view text) override;
+    // A line past the room the list kept, from a spare one or new.
+    void AppendLine(int id, std::string_view text) override;
     void SinkChanged() override;
 
     // The lines a list or combo box shows are the first `count` of its state's
-    // lines; those past them keep their room for the lines added next, as do the
-    // spare ones, so that a list refilled on every pick allocates nothing once it
-    // has been as long. A reader sees the lines trimmed to the count.
-    struct HeldLines {
-        std::size_t count = 0;
+    // lines, lent to AddString; those past them keep their room for the lines
+    // added next, as do the spare ones, so that a list refilled on every pick
+    // allocates nothing once it has been as long. A reader sees the lines trimmed
+    // to the count.
+    struct HeldLines : LentLines {
         std::vector<std::string> spare;
     };
 
@@ -109,9 +110,6 @@ private:
 
     HeldLines& Held(int id) const { return m_held[static_cast<std::size_t>(id - kFirstControlId)]; }
     std::size_t LineCount(int id) const { return Held(id).count; }
-    // A line past the room the list kept, from a spare one or new. Out of line, so
-    // that refilling a list as long as before, as every pick does, keeps a short path.
-    [[gnu::noinline]] static void AddLine(ControlState& c, HeldLines& held, std::string_view text);
     // Trims a control's lines to those it shows, their room kept with the spare ones.
     void Trim(std::size_t index) const;
 

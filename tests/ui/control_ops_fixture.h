@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct InMemoryForm {
     static void Show(Form&) { }
     static void PressArrow(Form& form, bool up) { ASSERT_EQ(form.Spin(IDC_LEVEL_CAP_SPIN, up), ActionStatus::Done); }
     static void TypeOver(Form& form, int id, const char* text) { ASSERT_EQ(form.Type(id, text), ActionStatus::Done); }
+    static std::vector<std::string> Lines(const Form& form, int id) { return form.Control(id)->lines; }
 };
 
 struct QtForm {
@@ -50,6 +52,13 @@ struct QtForm {
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromUtf8(text));
+    }
+    static std::vector<std::string> Lines(const Form& form, int id)
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < form.GetCount(id); ++i)
+            lines.push_back(form.GetLineText(id, i));
+        return lines;
     }
 };
 

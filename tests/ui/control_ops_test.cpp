@@ -144,6 +144,41 @@ TYPED_TEST(ControlOpsTest, TheProgramsTextShowsWhateverTheControlHeldBefore)
     }
 }
 
+// A list refilled shorter or longer than before, looked at or not while it was
+// filled, shows the lines added since it was emptied and no other.
+TYPED_TEST(ControlOpsTest, ARefilledListShowsTheLinesAddedSinceItWasEmptied)
+{
+    auto& form = this->m_form;
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        std::size_t lookedAtAfter; // lines added when the list is looked at; past the end for never
+    };
+    const Case cases[] = {
+        {"longer", {"1", "2", "3", "4", "5"}, 9},
+        {"shorter", {"6", "7"}, 9},
+        {"longer again", {"8", "9", "10", "11"}, 9},
+        {"longer, looked at while filled", {"12", "13", "14", "15", "16", "17"}, 2},
+        {"shorter, looked at when emptied", {"18"}, 0},
+        {"longer, looked at when filled", {"19", "20", "21"}, 3},
+        {"emptied", {}, 0},
+        {"longer than ever, looked at while filled", {"22", "23", "24", "25", "26", "27", "28", "29"}, 4},
+    };
+    for (const Case& c : cases) {
+        form.ResetContent(IDC_RACE_MEMBERS);
+        for (std::size_t i = 0; i <= c.lines.size(); ++i) {
+            if (i == c.lookedAtAfter) {
+                EXPECT_EQ(TypeParam::Lines(form, IDC_RACE_MEMBERS), std::vector<std::string>(c.lines.begin(), c.lines.begin() + i))
+                    << c.what;
+            }
+            if (i < c.lines.size())
+                form.AddString(IDC_RACE_MEMBERS, c.lines[i]);
+        }
+        EXPECT_EQ(TypeParam::Lines(form, IDC_RACE_MEMBERS), c.lines) << c.what;
+        EXPECT_EQ(form.GetCount(IDC_RACE_MEMBERS), static_cast<int>(c.lines.size())) << c.what;
+    }
+}
+
 TYPED_TEST(ControlOpsTest, AppendingSelectsNothing)
 {
     auto& form = this->m_form;

@@ -57,7 +57,7 @@ void WebForm::ResetContent(int id)
     page_reset(id);
 }
 
-void WebForm::AddString(int id, std::string_view text)
+void WebForm::AppendLine(int id, std::string_view text)
 {
     page_add(id, text.data(), Length(text));
 }

@@ -17,7 +17,6 @@ public:
     void Spin(int id, bool up);
 
     void ResetContent(int id) override;
-    void AddString(int id, std::string_view text) override;
     void SetCurSel(int id, int index) override;
     int GetCurSel(int id) const override;
     int GetCount(int id) const override;
@@ -31,6 +30,7 @@ public:
 
 private:
     void WriteText(int id, std::string_view text) override;
+    void AppendLine(int id, std::string_view text) override;
     struct Range {
         int lower = 0;
         int upper = 100;

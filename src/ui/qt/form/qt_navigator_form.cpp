@@ -351,7 +351,7 @@ void QtNavigatorForm::ResetContent(int id)
     LinesAt(id).Empty(m_batches > 0);
 }
 
-void QtNavigatorForm::AddString(int id, std::string_view text)
+void QtNavigatorForm::AppendLine(int id, std::string_view text)
 {
     HeldLines& lines = LinesAt(id);
     lines.Append(ToQString(text));

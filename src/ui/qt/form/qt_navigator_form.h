@@ -60,7 +60,6 @@ public:
 
     // ControlOps
     void ResetContent(int id) override;
-    void AddString(int id, std::string_view text) override;
     void SetCurSel(int id, int index) override;
     int GetCurSel(int id) const override;
     int GetCount(int id) const override;
@@ -77,6 +76,7 @@ protected:
 
 private:
     void WriteText(int id, std::string_view text) override;
+    void AppendLine(int id, std::string_view text) override;
     // A control's widget, and the same widget as the class whose operations it
     // takes. A list's or combo box's widget is reached through its held lines.
     struct Target {
