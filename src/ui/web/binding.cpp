@@ -297,11 +297,11 @@ EMSCRIPTEN_KEEPALIVE const char* zw_demons()
     return Reply();
 }
 
-// The five affinity marks, in the order the filter offers them.
+// The five affinity marks in the words the filter offers them by, in its order, as the window's does.
 EMSCRIPTEN_KEEPALIVE const char* zw_marks()
 {
     g_reply.clear();
-    AppendArray(g_reply, kAffinityMarks, [](const AffinityMark& m) { AppendQuoted(g_reply, m.mark); });
+    AppendArray(g_reply, kAffinityMarks, [](const AffinityMark& m) { AppendQuoted(g_reply, m.word); });
     return Reply();
 }
 
