@@ -274,3 +274,28 @@ test('the compendium heads its columns with their groups, so that the two 魔力
   assert.ok(titleBox.top >= groupBox.bottom - 1 && titleBox.top <= groupBox.bottom + 2, JSON.stringify([groupBox, titleBox]));
   assert.deepEqual(p.errors, []);
 });
+
+test('the compendium marks the skills its typed text found, kana folded, as the window does', async () => {
+  const p = await page();
+  await p.click('[data-view="compendium"]');
+  const titles = await p.locator('#compendium-table thead tr:last-child th').allTextContents();
+  const skillColumns = titles.map((t, i) => (/^特技\d$/.test(t) ? i : -1)).filter((i) => i >= 0);
+  assert.equal(skillColumns.length, 9);
+  for (const [typed, found] of [['まはじお', 'マハジオ'], ['ﾏﾊｼﾞｵ', 'マハジオ'], ['じん', 'ジン']]) {
+    await p.fill('#compendium-text', typed);
+    const cells = await p.locator('#compendium-table tbody tr').evaluateAll((trs) => trs.map((tr) => [...tr.cells].map((td) => [td.textContent, td.classList.contains('matched')])));
+    assert.ok(cells.length > 0, typed);
+    let marked = 0;
+    for (const row of cells) {
+      row.forEach(([text, isMarked], i) => {
+        // A skill cell is marked exactly when it holds the text; no other cell is.
+        assert.equal(isMarked, skillColumns.includes(i) && text.includes(found), `${typed}: ${text} in column ${titles[i]}`);
+        if (isMarked) ++marked;
+      });
+    }
+    if (found === 'マハジオ') assert.ok(marked >= cells.length, `${typed}: every row found by a skill has it marked`);
+  }
+  await p.fill('#compendium-text', '');
+  assert.equal(await p.locator('#compendium-table td.matched').count(), 0);
+  assert.deepEqual(p.errors, []);
+});

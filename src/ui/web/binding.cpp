@@ -58,6 +58,10 @@ bool IsPosition(int position)
     return position >= 0 && position < kLevelEntryCount;
 }
 
+// The nine skill fields, in the order the compendium shows them.
+constexpr DemonField kSkillFields[] = {DF_SKILL1, DF_SKILL2, DF_SKILL3, DF_SKILL4, DF_SKILL5, DF_SKILL6, DF_SKILL7,
+    DF_SKILL8, DF_SKILL9};
+
 void AppendNumber(std::string& out, int value)
 {
     out += std::to_string(value);
@@ -214,9 +218,8 @@ EMSCRIPTEN_KEEPALIVE const char* zw_vocabulary()
         + number(static_cast<int>(PlanVerdict::SpecialTarget)) + ",\"Unreachable\":"
         + number(static_cast<int>(PlanVerdict::Unreachable)) + ",\"UnreachableUnderCap\":"
         + number(static_cast<int>(PlanVerdict::UnreachableUnderCap)) + "}";
-    const int skills[] = {DF_SKILL1, DF_SKILL2, DF_SKILL3, DF_SKILL4, DF_SKILL5, DF_SKILL6, DF_SKILL7, DF_SKILL8, DF_SKILL9};
     g_reply += ",\"skillFields\":";
-    AppendArray(g_reply, skills, [&](int f) { g_reply += number(f); });
+    AppendArray(g_reply, kSkillFields, [&](DemonField f) { g_reply += number(f); });
     g_reply += ",\"texts\":{";
     for (const NamedText& named : kToolTexts) {
         if (&named != kToolTexts)
@@ -293,6 +296,34 @@ EMSCRIPTEN_KEEPALIVE const char* zw_demons()
         else
             AppendArray(g_reply, SpecialRecipe(d), [](std::string_view line) { AppendQuoted(g_reply, line); });
         g_reply += '}';
+    });
+    return Reply();
+}
+
+// The skills that hold the compendium's filter text, kana folded, as the window marks
+// them: [position, [skill field, ...]] for each demon with any.
+EMSCRIPTEN_KEEPALIVE const char* zw_matched_skills(const char* text)
+{
+    DemonCriteria criteria;
+    criteria.text = text;
+    const DemonFilter filter(criteria);
+    std::vector<std::pair<int, std::vector<int>>> matched;
+    for (int p = 0; p < kLevelEntryCount; ++p) {
+        std::vector<int> fields;
+        for (const DemonField f : kSkillFields) {
+            if (filter.TextIn(DemonAt(p), f))
+                fields.push_back(f);
+        }
+        if (!fields.empty())
+            matched.emplace_back(p, std::move(fields));
+    }
+    g_reply.clear();
+    AppendArray(g_reply, matched, [](const std::pair<int, std::vector<int>>& m) {
+        g_reply += '[';
+        AppendNumber(g_reply, m.first);
+        g_reply += ',';
+        AppendArray(g_reply, m.second, [](int f) { AppendNumber(g_reply, f); });
+        g_reply += ']';
     });
     return Reply();
 }

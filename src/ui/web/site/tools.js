@@ -97,7 +97,7 @@
       ];
       for (let f = DF.HP; f <= DF.LU; ++f) columns.push({ header: this.captions.get(f), field: f, kind: 'number' });
       for (let f = DF.PHYSICAL; f <= DF.MIND; ++f) columns.push({ header: this.captions.get(f), field: f, kind: 'mark' });
-      kSkillFields.forEach((f, i) => columns.push({ header: format(T.skill, i + 1), field: f, kind: 'text' }));
+      kSkillFields.forEach((f, i) => columns.push({ header: format(T.skill, i + 1), field: f, kind: 'text', skill: true }));
       columns.push({ header: T.fusion, kind: 'fusion' });
       this.compendiumColumns = columns;
       const fusionText = (d) => (d.recipe.length ? d.recipe[0] : T.normalFusion);
@@ -170,6 +170,9 @@
           return x < y ? -sign : x > y ? sign : a - b;
         });
       }
+      // The skills that hold the typed text, marked as the window marks them.
+      const text = byId('compendium-text').value;
+      const matched = new Map(text.trim() ? this.call('zw_matched_skills', text) : []);
       const heads = this.compendiumHead.cells;
       columns.forEach((_, i) => heads[i].setAttribute('aria-sort',
         this.sort && this.sort.column === i ? (this.sort.down ? 'descending' : 'ascending') : 'none'));
@@ -186,6 +189,7 @@
           const cell = element('td', { textContent: this.cellText(d, column) });
           if (column.kind === 'number') cell.className = 'number';
           if (column.kind === 'mark') cell.className = 'mark';
+          if (column.skill && matched.has(p) && matched.get(p).includes(column.field)) cell.className = 'matched';
           row.append(cell);
         }
         return row;
