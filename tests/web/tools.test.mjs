@@ -179,6 +179,11 @@ test('the tools word their filters as the window writes them', async () => {
     assert.equal((await label.textContent()).trim(), caption, control);
   }
   assert.equal(await p.locator('#planner-cap-level').getAttribute('aria-label'), 'レベル制限');
+  // Levels from 1 to 99, as the window's boxes take them.
+  for (const box of ['#compendium-min', '#compendium-max', '#planner-cap-level']) {
+    assert.deepEqual(await p.locator(box).evaluate((b) => [b.min, b.max]), ['1', '99'], box);
+  }
+  assert.deepEqual([await p.locator('#compendium-min').inputValue(), await p.locator('#compendium-max').inputValue()], ['1', '99']);
   // The affinity filter offers the marks in words: 火炎 with 吸収.
   assert.deepEqual(await p.locator('#compendium-mark option').allTextContents(), ['指定なし', '無効', '弱い', '強い', '反射', '吸収']);
   assert.equal(await p.locator('#compendium-mark').getAttribute('aria-label'), '相性の効き方');

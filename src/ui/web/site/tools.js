@@ -154,10 +154,10 @@
     showCompendium() {
       const level = (id, fallback) => {
         const n = parseInt(byId(id).value, 10);
-        return Number.isFinite(n) ? Math.min(99, Math.max(0, n)) : fallback;
+        return Number.isFinite(n) ? Math.min(99, Math.max(1, n)) : fallback;
       };
       const shown = this.call('zw_filter_demons', boundedText(byId('compendium-text')),
-        Number(byId('compendium-race').value), level('compendium-min', 0), level('compendium-max', 99),
+        Number(byId('compendium-race').value), level('compendium-min', 1), level('compendium-max', 99),
         Number(byId('compendium-affinity').value), Number(byId('compendium-mark').value));
       const columns = this.compendiumColumns;
       if (this.sort) {
@@ -331,7 +331,7 @@
     showPlan() {
       const target = Number(byId('planner-target').value);
       const capped = byId('planner-cap').checked;
-      const capLevel = Math.min(99, Math.max(0, parseInt(byId('planner-cap-level').value, 10) || 0));
+      const capLevel = Math.min(99, Math.max(1, parseInt(byId('planner-cap-level').value, 10) || 1));
       byId('planner-cap-level').disabled = !capped;
       const plan = this.call('zw_plan', target, [...this.owned].join(','), capped ? capLevel : -1);
       const label = this.demons[target].label;
