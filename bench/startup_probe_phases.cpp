@@ -4,6 +4,7 @@
 #include "ui/qt/shell/app_icon.h"
 #include "ui/qt/form/dialog_units.h"
 #include "ui/qt/shell/main_frame.h"
+#include "ui/qt/form/qt_navigator_form.h"
 #include "ui/qt/shell/program_style.h"
 #include "ui/qt/shell/recent_file_list.h"
 #include "ui/qt/shell/shell_strings.h"
@@ -12,7 +13,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,8 +24,9 @@
 namespace {
 
 // Every character the frame shows, once each, in code point order: its controls'
-// texts, the lines its lists show, its menu titles and its status bar.
-QString ShownCharacters(QMainWindow& frame)
+// texts, the captions and group boxes its form draws, the lines its lists show,
+// its menu titles and its status bar.
+QString ShownCharacters(zephalon::CMainFrame& frame)
 {
     std::set<char32_t> shown;
     const auto add = [&](QString text) {
@@ -42,8 +43,6 @@ QString ShownCharacters(QMainWindow& frame)
             add(edit->text());
         else if (auto* button = qobject_cast<QAbstractButton*>(w))
             add(button->text());
-        else if (auto* box = qobject_cast<QGroupBox*>(w))
-            add(box->title());
         else if (auto* combo = qobject_cast<QComboBox*>(w))
             add(combo->currentText());
         else if (auto* list = qobject_cast<QListWidget*>(w)) {
@@ -53,6 +52,8 @@ QString ShownCharacters(QMainWindow& frame)
             }
         }
     }
+    for (const zephalon::QtNavigatorForm::Drawn& drawn : frame.Form().DrawnControls())
+        add(drawn.text);
     for (QAction* title : frame.menuBar()->actions())
         add(title->text());
     add(frame.statusBar()->currentMessage());

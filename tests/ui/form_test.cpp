@@ -69,7 +69,10 @@ TEST_F(WindowTest, HiddenControlsAreNeverShownAndTheOthersAre)
 {
     for (const QtNavigatorForm::Placed& p : Form().Controls()) {
         const bool hidden = (p.descriptor->style & kHidden) != 0;
-        EXPECT_EQ(p.widget->isVisible(), !hidden) << p.descriptor->id << " " << p.descriptor->caption;
+        if (p.widget)
+            EXPECT_EQ(p.widget->isVisible(), !hidden) << p.descriptor->id << " " << p.descriptor->caption;
+        else
+            EXPECT_FALSE(hidden) << p.descriptor->caption; // drawn with the form
     }
     // Choosing targets, the caps and the switches leave them hidden.
     ChooseDemon(kYoma, kJinn);
@@ -77,6 +80,7 @@ TEST_F(WindowTest, HiddenControlsAreNeverShownAndTheOthersAre)
     Click(IDC_LEVEL_CAP);
     for (const QtNavigatorForm::Placed& p : Form().Controls()) {
         if (p.descriptor->style & kHidden) {
+            ASSERT_NE(p.widget, nullptr) << p.descriptor->id;
             EXPECT_FALSE(p.widget->isVisible()) << p.descriptor->id;
         }
     }
@@ -153,13 +157,18 @@ TEST_F(WindowTest, SmallerFrameScrollsTheForm)
 TEST_F(WindowTest, ControlsSitAtTheirTemplatePlaces)
 {
     const DialogUnits& dlu = Form().Units();
-    // Every control but the combo boxes and the up-down control and its buddy at its place.
+    // Every control but the combo boxes and the up-down control and its buddy at
+    // its place, the captions and group boxes the form draws too.
     for (const auto& placed : Form().Controls()) {
         const ControlDescriptor& c = *placed.descriptor;
+        if (!placed.widget)
+            continue;
         if (c.kind != ControlKind::Combo && c.kind != ControlKind::UpDown && c.id != IDC_LEVEL_CAP_VALUE) {
             EXPECT_EQ(placed.widget->geometry(), dlu.Map(c.place)) << c.id << " " << c.caption;
         }
     }
+    for (const QtNavigatorForm::Drawn& d : Form().DrawnControls())
+        EXPECT_EQ(d.place, dlu.Map(d.descriptor->place)) << d.descriptor->caption;
     struct Case {
         int id;
         QRect expected;
@@ -219,14 +228,14 @@ TEST_F(WindowTest, TabKeyFollowsTheTemplateOrder)
 {
     QStringList expected;
     for (const QtNavigatorForm::Placed& p : Form().Controls()) {
-        if (p.widget->isVisible() && p.widget->isEnabled() && p.widget->focusPolicy() & Qt::TabFocus)
+        if (p.widget && p.widget->isVisible() && p.widget->isEnabled() && p.widget->focusPolicy() & Qt::TabFocus)
             expected << QString::number(p.descriptor->id);
     }
     ASSERT_EQ(expected.front(), QString::number(IDC_LEVEL_LIST));
     EXPECT_EQ(expected.size(), 102); // 15 of the search and result columns and 87 pane edits
     auto owner = [this](QWidget* focus) {
         for (const QtNavigatorForm::Placed& p : Form().Controls()) {
-            if (p.widget == focus || p.widget->isAncestorOf(focus))
+            if (p.widget && (p.widget == focus || p.widget->isAncestorOf(focus)))
                 return QString::number(p.descriptor->id);
         }
         return QStringLiteral("outside the form");
@@ -463,6 +472,53 @@ TEST_F(WindowTest, EveryListEditAndComboBoxIsNamedForScreenReaders)
              "特殊合体情報", "素材悪魔 A", "悪魔ステータス HP", "悪魔ステータス 魔力", "悪魔ステータス 相性 魔力",
              "素材悪魔 B 特技 9", "LV 以下に制限"})
         EXPECT_TRUE(names.contains(QString::fromUtf8(expected))) << expected;
+}
+
+// A screen reader finds among the form's children, where their widgets stood, the
+// captions it draws, read as labels, and its group boxes: the group boxes first,
+// the last of the template first, then every other control in template order.
+TEST_F(WindowTest, ScreenReadersFindTheDrawnCaptionsAndGroupBoxesAmongTheControls)
+{
+    QAccessible::setActive(true);
+    QAccessibleInterface* form = QAccessible::queryAccessibleInterface(&Form());
+    ASSERT_NE(form, nullptr);
+    std::vector<const ControlDescriptor*> groups;
+    std::vector<const QtNavigatorForm::Placed*> others;
+    for (const QtNavigatorForm::Placed& p : Form().Controls()) {
+        if (p.descriptor->kind == ControlKind::GroupBox)
+            groups.insert(groups.begin(), p.descriptor);
+        else
+            others.push_back(&p);
+    }
+    ASSERT_EQ(groups.size(), 5u);
+    ASSERT_EQ(form->childCount(), static_cast<int>(groups.size() + others.size()));
+    const auto expectDrawn = [&](int index, const ControlDescriptor& c, QAccessible::Role role) {
+        QAccessibleInterface* child = form->child(index);
+        ASSERT_NE(child, nullptr) << c.caption;
+        EXPECT_EQ(child->object(), nullptr) << c.caption;
+        EXPECT_EQ(child->role(), role) << c.caption;
+        EXPECT_EQ(child->text(QAccessible::Name), QString::fromUtf8(c.caption)) << c.caption;
+        const QRect place = Form().Units().Map(c.place);
+        EXPECT_EQ(child->rect(), QRect(Form().mapToGlobal(place.topLeft()), place.size())) << c.caption;
+        EXPECT_FALSE(child->state().invisible) << c.caption;
+        EXPECT_EQ(child->parent(), form) << c.caption;
+        EXPECT_EQ(form->indexOfChild(child), index) << c.caption;
+    };
+    int index = 0;
+    for (const ControlDescriptor* g : groups)
+        expectDrawn(index++, *g, QAccessible::Grouping);
+    for (const QtNavigatorForm::Placed* p : others) {
+        if (p->widget) {
+            QAccessibleInterface* child = form->child(index);
+            ASSERT_NE(child, nullptr) << p->descriptor->id;
+            EXPECT_EQ(child->object(), p->widget) << p->descriptor->id;
+            EXPECT_EQ(form->indexOfChild(child), index) << p->descriptor->id;
+        } else {
+            expectDrawn(index, *p->descriptor, QAccessible::StaticText);
+        }
+        ++index;
+    }
+    QAccessible::setActive(false);
 }
 
 TEST_F(WindowTest, TypingIntoAComboBoxIsUndone)

@@ -4,13 +4,14 @@
 
 #include "form/form_template.h"
 #include "ui/qt/shell/about_dlg.h"
+#include "ui/qt/form/control_factory.h"
 #include "ui/qt/form/dialog_units.h"
 #include "ui/qt/form/form_widgets.h"
 #include "ui/qt/form/fusion_shortcuts.h"
+#include "ui/qt/form/qt_text.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,15 +76,14 @@ TEST_F(WindowTest, GroupBoxTitlesSitInTheFramesTopLine)
     const qreal ratio = shot.devicePixelRatio();
     const QRgb background = Form().palette().color(QPalette::Window).rgb();
     int boxes = 0;
-    for (const QtNavigatorForm::Placed& p : Form().Controls()) {
-        if (p.descriptor->kind != ControlKind::GroupBox)
+    for (const QtNavigatorForm::Drawn& d : Form().DrawnControls()) {
+        if (d.descriptor->kind != ControlKind::GroupBox)
             continue;
         ++boxes;
-        const auto* box = qobject_cast<QGroupBox*>(p.widget);
-        ASSERT_NE(box, nullptr);
-        const QRect place = box->geometry();
-        const int height = box->fontMetrics().height();
-        const QString title = box->title();
+        const QRect place = d.place;
+        const QFontMetrics metrics(d.font);
+        const int height = metrics.height();
+        const QString& title = d.text;
         const auto [scanTop, scanBottom] = DevicePixels(place.top(), place.top() + 2 * height, ratio);
         // The frame's top line, seen near the right edge, where no title runs: the
         // middle of the title's height, give or take a pixel.
@@ -99,7 +99,7 @@ TEST_F(WindowTest, GroupBoxTitlesSitInTheFramesTopLine)
             ++lineBottom;
         // The title's letters reach above and below that line, its shadow and light.
         const int titleLeft = place.left() + 7;
-        const int titleRight = titleLeft + box->fontMetrics().horizontalAdvance(title) - 1;
+        const int titleRight = titleLeft + metrics.horizontalAdvance(title) - 1;
         const Ink letters = InkRows(shot, CentralDevicePixel(titleLeft, ratio), CentralDevicePixel(titleRight, ratio),
             scanTop, scanBottom, background);
         EXPECT_LT(letters.top, line.top) << title.toStdString();
@@ -136,11 +136,11 @@ TEST_F(WindowTest, GroupBoxFramesShowBothLinesOnAllFourSides)
     const QRgb light = palette.color(QPalette::Light).rgb();
     const std::vector<QRgb> inward {background, dark, light, background};
     const std::vector<QRgb> outward {background, light, dark, background};
-    for (const QtNavigatorForm::Placed& p : Form().Controls()) {
-        if (p.descriptor->kind != ControlKind::GroupBox)
+    for (const QtNavigatorForm::Drawn& d : Form().DrawnControls()) {
+        if (d.descriptor->kind != ControlKind::GroupBox)
             continue;
-        const QRect g = p.widget->geometry();
-        const QString title = qobject_cast<QGroupBox*>(p.widget)->title();
+        const QRect g = d.place;
+        const QString& title = d.text;
         const int midX = CentralDevicePixel(g.left() + g.width() / 2, ratio);
         const int midY = CentralDevicePixel(g.top() + g.height() / 2, ratio);
         // From the form's background just outside the box's two outermost pixels to
@@ -154,7 +154,7 @@ TEST_F(WindowTest, GroupBoxFramesShowBothLinesOnAllFourSides)
         EXPECT_EQ(ColourRuns(shot, {midX, bottomEnd}, {0, -1}, bottomEnd - bottom + 1), outward)
             << title.toStdString() << " bottom";
         // The top line runs through the title's middle, right of the title.
-        const auto [top, topEnd] = DevicePixels(g.top(), g.top() + p.widget->fontMetrics().height(), ratio);
+        const auto [top, topEnd] = DevicePixels(g.top(), g.top() + QFontMetrics(d.font).height(), ratio);
         EXPECT_EQ(ColourRuns(shot, {CentralDevicePixel(g.right() - 4, ratio), top}, {0, 1}, topEnd - top + 1), inward)
             << title.toStdString() << " top";
     }
@@ -248,6 +248,48 @@ TEST_F(WindowTest, ListFramesShowOnAllFourSides)
     EXPECT_EQ(lists, 6);
 }
 
+// The captions the form draws look, at every scale, as labels of their own at
+// the same places draw them, on a widget of the form's size, font and palette,
+// as the form shows them enabled and disabled.
+TEST_F(WindowTest, DrawnCaptionsLookAsLabelsDrawThem)
+{
+    QWidget labels;
+    labels.setFont(Form().font());
+    labels.setPalette(Form().palette());
+    labels.setAutoFillBackground(true);
+    labels.setFixedSize(Form().size());
+    int captions = 0;
+    for (const QtNavigatorForm::Drawn& d : Form().DrawnControls()) {
+        if (d.descriptor->kind != ControlKind::Label)
+            continue;
+        ++captions;
+        auto* label = new QLabel(ToQString(d.descriptor->caption), &labels);
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(CaptionFont(Form().font(), label->text()));
+        label->setAlignment(HorizontalAlignment(d.descriptor->style) | Qt::AlignTop);
+        label->setGeometry(Form().Units().Map(d.descriptor->place));
+    }
+    EXPECT_EQ(captions, 67);
+    for (const bool enabled : {true, false}) {
+        Form().setEnabled(enabled);
+        labels.setEnabled(enabled);
+        const QImage drawn = Form().grab().toImage();
+        const QImage own = labels.grab().toImage();
+        ASSERT_EQ(drawn.size(), own.size());
+        const qreal ratio = drawn.devicePixelRatio();
+        for (const QtNavigatorForm::Drawn& d : Form().DrawnControls()) {
+            if (d.descriptor->kind != ControlKind::Label)
+                continue;
+            // The device pixels wholly inside the caption's place.
+            const QRect r = d.place;
+            const QRect pixels(QPoint(int(std::ceil(r.left() * ratio)), int(std::ceil(r.top() * ratio))),
+                QPoint(int(std::floor((r.right() + 1) * ratio)) - 1, int(std::floor((r.bottom() + 1) * ratio)) - 1));
+            EXPECT_EQ(drawn.copy(pixels), own.copy(pixels)) << d.text.toStdString() << (enabled ? "" : " disabled");
+        }
+    }
+    Form().setEnabled(true);
+}
+
 // A text shown in a control, and the room the control gives it.
 struct ShownText {
     QString text;
@@ -263,12 +305,21 @@ std::vector<ShownText> ShownTexts(const QWidget& window)
         if (!text.isEmpty())
             texts.push_back({text, QSize(metrics.horizontalAdvance(text), metrics.height()), room.size()});
     };
+    // The captions and group boxes the form draws: a group box's title runs from
+    // its place to the frame's right edge.
+    if (const auto* form = qobject_cast<const QtNavigatorForm*>(&window)) {
+        for (const QtNavigatorForm::Drawn& d : form->DrawnControls()) {
+            const QFontMetrics metrics(d.font);
+            if (d.descriptor->kind == ControlKind::GroupBox)
+                add(d.text, metrics, QRect(GroupTitleRect(metrics, d.text).topLeft(), QPoint(d.place.width() - 3, d.place.height())));
+            else
+                add(d.text, metrics, QRect(QPoint(0, 0), d.place.size()));
+        }
+    }
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (!widget->isVisible())
             continue;
-        if (auto* box = qobject_cast<GroupFrame*>(widget)) {
-            add(box->title(), box->fontMetrics(), QRect(box->TitleRect().topLeft(), QPoint(box->width() - 3, box->height())));
-        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
             add(label->text(), label->fontMetrics(), label->contentsRect());
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             QStyleOptionButton option;

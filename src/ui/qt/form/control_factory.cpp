@@ -42,11 +42,6 @@ QWidget* CreateStaticControl(const ControlDescriptor& c, QWidget* parent)
         icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return icon;
     }
-    case ControlKind::GroupBox: {
-        auto* group = new GroupFrame(ToQString(c.caption), parent);
-        group->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return group;
-    }
     case ControlKind::PushButton: {
         auto* button = new QPushButton(ToQString(c.caption), parent);
         // Return presses the button that has the focus, as in a dialog.

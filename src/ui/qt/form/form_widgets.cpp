@@ -187,40 +187,41 @@ constexpr int kTitleClearance = 1;
 
 } // namespace
 
-int GroupFrame::TopLine() const
+int GroupFrameTopLine(const QFontMetrics& metrics)
 {
-    return std::max(0, fontMetrics().height() / 2 - 1);
+    return std::max(0, metrics.height() / 2 - 1);
 }
 
-QRect GroupFrame::TitleRect() const
+QRect GroupTitleRect(const QFontMetrics& metrics, const QString& title)
 {
-    const QFontMetrics metrics = fontMetrics();
-    return QRect(kTitleIndent, 0, metrics.horizontalAdvance(title()), metrics.height());
+    return QRect(kTitleIndent, 0, metrics.horizontalAdvance(title), metrics.height());
 }
 
-void GroupFrame::paintEvent(QPaintEvent* event)
+void DrawGroupFrame(QPainter& painter, const QRect& box, const QString& title, const QFont& font,
+    const QPalette& palette, bool enabled, const QRegion& region)
 {
-    QPainter painter(this);
+    const QFontMetrics metrics(font);
     // The etched line: a shadow and, one pixel down and right, a light one. Each
     // line is filled as a rectangle one pixel wide: at a fractional scale it then
     // covers the device pixels whose centres it holds, at least one across, where a
     // pen's line along the box's edge may fall on none the box owns.
-    const QRect frame = rect().adjusted(0, TopLine(), -1, -1);
+    const QRect frame = box.adjusted(0, GroupFrameTopLine(metrics), -1, -1);
     const auto outline = [&painter](const QRect& r, const QColor& colour) {
         painter.fillRect(r.left(), r.top(), r.width(), 1, colour);
         painter.fillRect(r.left(), r.bottom(), r.width(), 1, colour);
         painter.fillRect(r.left(), r.top(), 1, r.height(), colour);
         painter.fillRect(r.right(), r.top(), 1, r.height(), colour);
     };
-    outline(frame, palette().color(QPalette::Dark));
-    outline(frame.adjusted(1, 1, 1, 1), palette().color(QPalette::Light));
+    outline(frame, palette.color(QPalette::Dark));
+    outline(frame.adjusted(1, 1, 1, 1), palette.color(QPalette::Light));
     // A control inside the box, repainted, asks for the box behind it, rarely for its title.
-    if (title().isEmpty() || !event->region().intersects(QRect(0, 0, width(), fontMetrics().height())))
+    if (title.isEmpty() || !region.intersects(QRect(box.left(), box.top(), box.width(), metrics.height())))
         return;
-    const QRect text = TitleRect();
-    painter.fillRect(text.adjusted(-kTitleClearance, 0, kTitleClearance, 0), palette().color(QPalette::Window));
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
+    const QRect text = GroupTitleRect(metrics, title).translated(box.topLeft());
+    painter.fillRect(text.adjusted(-kTitleClearance, 0, kTitleClearance, 0), palette.color(QPalette::Window));
+    painter.setPen(palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setFont(font);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title);
 }
 
 UpDownControl::UpDownControl(QWidget* parent)

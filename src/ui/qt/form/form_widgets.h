@@ -2,13 +2,13 @@
 // form needs it. Each keeps no state beyond what it shows.
 #pragma once
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QValidator>
 #include <QWidget>
 
 class QLineEdit;
+class QPainter;
 class QToolButton;
 
 namespace zephalon {
@@ -63,22 +63,17 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
-// A group box drawn as the dialogs of the original platform draw it: an etched
-// frame whose top line runs through the middle of the title, which sits on it a
-// little in from the left edge. Two rectangles and a text: no style is asked.
-class GroupFrame final : public QGroupBox {
-    Q_OBJECT
-public:
-    using QGroupBox::QGroupBox;
-
-    // The frame's top line, from the top of the box.
-    int TopLine() const;
-    // Where the title is drawn.
-    QRect TitleRect() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
+// A group box as the dialogs of the original platform draw it, on the surface
+// of the form that holds it: an etched frame whose top line runs through the
+// middle of the title, which sits on it a little in from the left edge. Two
+// rectangles and a text: no style is asked. `font` is the box's; its title is
+// drawn only where `region` reaches the title's row.
+void DrawGroupFrame(QPainter& painter, const QRect& box, const QString& title, const QFont& font,
+    const QPalette& palette, bool enabled, const QRegion& region);
+// The frame's top line, from the top of the box, in the box's font.
+int GroupFrameTopLine(const QFontMetrics& metrics);
+// Where the title is drawn, from the box's top left corner.
+QRect GroupTitleRect(const QFontMetrics& metrics, const QString& title);
 
 // Up and down arrows stacked in one narrow column, with the range and position
 // of the control. It reports which arrow was pressed; the form does the stepping.

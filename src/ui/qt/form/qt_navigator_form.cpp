@@ -16,8 +16,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <exception>
@@ -32,6 +36,13 @@ constexpr int kLineEditGap = 2;
 
 // Pixels taken off the advance of each character in number fields.
 constexpr double kNumberSpacing = -0.4;
+
+// Captions no one addresses and group boxes, which the form draws itself.
+bool IsDrawn(const ControlDescriptor& c)
+{
+    return c.id == IDC_STATIC
+        && (c.kind == ControlKind::GroupBox || (c.kind == ControlKind::Label && (c.style & kNotify) == 0));
+}
 
 bool IsTabStop(const ControlDescriptor& c)
 {
@@ -74,11 +85,24 @@ QtNavigatorForm::QtNavigatorForm(QWidget* parent)
     : QWidget(parent)
     , m_units(DialogUnits::Of(DialogFont()))
 {
+    InstallDrawnControlReader();
     setFont(DialogFont());
     setFixedSize(m_units.MapSize(kFormWidthDlu, kFormHeightDlu));
 
     m_targets.resize(kControlIdCount);
     for (const ControlDescriptor& c : NavigatorTemplate()) {
+        if (IsDrawn(c)) {
+            const QString text = ToQString(c.caption);
+            const Drawn drawn {&c, m_units.Map(c.place), text,
+                c.kind == ControlKind::Label ? CaptionFont(font(), text) : font()};
+            // Each group box lies below the one before it.
+            if (c.kind == ControlKind::GroupBox)
+                m_drawn.insert(m_drawn.begin(), drawn);
+            else
+                m_drawn.push_back(drawn);
+            m_placed.push_back({&c, nullptr});
+            continue;
+        }
         QWidget* widget = CreateWidget(c);
         // Combo boxes and the up-down control place themselves.
         if (c.kind != ControlKind::Combo && c.kind != ControlKind::UpDown)
@@ -94,11 +118,6 @@ QtNavigatorForm::QtNavigatorForm(QWidget* parent)
                     target.lines = m_lists.emplace_back(std::make_unique<HeldLines>(widget)).get();
             }
         }
-    }
-    // Group boxes only frame: they stay behind the controls and let clicks through.
-    for (const Placed& p : m_placed) {
-        if (p.descriptor->kind == ControlKind::GroupBox)
-            p.widget->lower();
     }
     SetTabOrder();
     NameFormControls(*this);
@@ -135,11 +154,12 @@ QWidget* QtNavigatorForm::CreateWidget(const ControlDescriptor& c)
             connect(notifying, &NotifyLabel::clicked, this, [this, id] { Notify(id, STN_CLICKED); });
         return label;
     }
-    case ControlKind::GroupBox:
     case ControlKind::Icon:
         return CreateStaticControl(c, this);
+    case ControlKind::GroupBox: // drawn by the form
+        break;
     }
-    ControlFault(id, "is of no kind the form knows");
+    ControlFault(id, "is of no kind the form makes a widget for");
 }
 
 QWidget* QtNavigatorForm::CreateCombo(const ControlDescriptor& c)
@@ -248,6 +268,30 @@ void QtNavigatorForm::SetTabOrder()
         if (previous)
             setTabOrder(previous, p.widget);
         previous = p.widget;
+    }
+}
+
+void QtNavigatorForm::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRegion& region = event->region();
+    // As a caption's own widget would take them: the palette in the form's state.
+    QStyleOption option;
+    option.initFrom(this);
+    for (const Drawn& d : m_drawn) {
+        if (!region.intersects(d.place))
+            continue;
+        if (d.descriptor->kind == ControlKind::GroupBox) {
+            DrawGroupFrame(painter, d.place, d.text, d.font, palette(), isEnabled(), region);
+            continue;
+        }
+        // As a plain-text label draws itself, within its place.
+        painter.setClipRect(d.place);
+        painter.setFont(d.font);
+        style()->drawItemText(&painter, d.place,
+            static_cast<int>(HorizontalAlignment(d.descriptor->style) | Qt::AlignTop) | Qt::TextForceLeftToRight,
+            option.palette, isEnabled(), d.text, QPalette::WindowText);
+        painter.setClipping(false);
     }
 }
 

@@ -9,6 +9,9 @@
 #include "form/form_template.h"
 #include "form/notification.h"
 
+#include <QFont>
+#include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -50,13 +53,27 @@ public:
     // The widget of a control id, or nullptr when no control has it.
     QWidget* Control(int id) const;
 
-    // Every control of the template with its widget, in template order.
+    // Every control of the template with its widget, in template order; the
+    // captions and group boxes the form draws itself have none.
     struct Placed {
         const ControlDescriptor* descriptor;
         QWidget* widget;
     };
     // Every list's and combo box's held lines are put in first.
     const std::vector<Placed>& Controls() const;
+
+    // A caption that no one addresses or a group box, drawn on the form's own
+    // surface as a widget would draw it there: a widget of its own for each would
+    // cost the start as much again as drawing them.
+    struct Drawn {
+        const ControlDescriptor* descriptor;
+        QRect place;
+        QString text;
+        QFont font;
+    };
+    // In the order they stack, the lowest first: the group boxes, behind every
+    // control, the last of the template lowest, then the captions.
+    const std::vector<Drawn>& DrawnControls() const { return m_drawn; }
 
     // ControlOps
     void ResetContent(int id) override;
@@ -73,6 +90,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void WriteText(int id, std::string_view text) override;
@@ -105,6 +123,7 @@ private:
 
     DialogUnits m_units;
     std::vector<Placed> m_placed;
+    std::vector<Drawn> m_drawn;
     std::vector<Target> m_targets; // by id, from kFirstControlId
     int m_batches = 0;
     std::vector<std::unique_ptr<HeldLines>> m_lists; // every list and combo box

@@ -8,6 +8,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QFocusFrame>
+#include <QMenu>
+#include <QPointer>
+
+#include <vector>
 
 namespace zephalon {
 
@@ -84,7 +89,188 @@ QString PaneEditName(const PaneField& row, int pane)
     return QString::fromUtf8(kPaneNames[pane]) + QLatin1Char(' ') + caption;
 }
 
+// A caption or group box the form draws: the interface Qt gives a plain-text
+// label or a group box, reading the form's state as the widget would.
+class DrawnControl final : public QAccessibleInterface {
+public:
+    DrawnControl(QtNavigatorForm* form, std::size_t index)
+        : m_form(form)
+        , m_index(index)
+    {
+    }
+
+    bool isValid() const override { return !m_form.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override
+    {
+        const QWidget* native = m_form ? m_form->nativeParentWidget() : nullptr;
+        return native ? native->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return m_form ? QAccessible::queryAccessibleInterface(m_form.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && m_form ? Drawn().text : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override
+    {
+        if (!m_form)
+            return {};
+        const QRect place = Drawn().place;
+        return QRect(m_form->mapToGlobal(place.topLeft()), place.size());
+    }
+    QAccessible::Role role() const override
+    {
+        return m_form && Drawn().descriptor->kind == ControlKind::GroupBox ? QAccessible::Grouping
+                                                                           : QAccessible::StaticText;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !m_form || !m_form->isVisible();
+        state.disabled = m_form && !m_form->isEnabled();
+        return state;
+    }
+
+private:
+    const QtNavigatorForm::Drawn& Drawn() const { return m_form->DrawnControls()[m_index]; }
+
+    QPointer<QtNavigatorForm> m_form;
+    std::size_t m_index;
+};
+
+// The form's children as Qt's own interface lists its child widgets, with the
+// drawn controls among them where their widgets stood: the group boxes first,
+// as they were lowered behind every control, then each caption in template
+// order before the widget that follows it.
+class FormReader final : public QAccessibleWidget {
+public:
+    explicit FormReader(QtNavigatorForm* form)
+        : QAccessibleWidget(form)
+        , m_drawn(form->DrawnControls().size())
+    {
+    }
+
+    ~FormReader() override
+    {
+        for (const QAccessible::Id id : m_drawn) {
+            if (id != 0)
+                QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    int childCount() const override { return static_cast<int>(Children().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const std::vector<Child>& children = Children();
+        if (index < 0 || index >= static_cast<int>(children.size()))
+            return nullptr;
+        const Child& c = children[static_cast<std::size_t>(index)];
+        if (c.widget)
+            return QAccessible::queryAccessibleInterface(c.widget);
+        QAccessible::Id& id = m_drawn[c.drawn];
+        if (id == 0)
+            id = QAccessible::registerAccessibleInterface(new DrawnControl(Form(), c.drawn));
+        return QAccessible::accessibleInterface(id);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child)
+            return -1;
+        const std::vector<Child>& children = Children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const Child& c = children[i];
+            const bool same = c.widget ? child->object() == c.widget
+                                       : m_drawn[c.drawn] != 0 && QAccessible::accessibleInterface(m_drawn[c.drawn]) == child;
+            if (same)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+private:
+    struct Child {
+        QWidget* widget; // nullptr for a drawn control
+        std::size_t drawn;
+    };
+
+    QtNavigatorForm* Form() const { return static_cast<QtNavigatorForm*>(widget()); }
+
+    const std::vector<Child>& Children() const
+    {
+        QtNavigatorForm* form = Form();
+        // The child widgets as Qt's interface takes them.
+        std::vector<QWidget*> widgets;
+        for (QObject* o : form->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && !w->isWindow() && !qobject_cast<QFocusFrame*>(w) && !qobject_cast<QMenu*>(w)
+                && w->objectName() != QLatin1String("qt_rubberband")
+                && w->objectName() != QLatin1String("qt_qmainwindowextension"))
+                widgets.push_back(w);
+        }
+        if (widgets == m_widgets && !m_children.empty())
+            return m_children;
+        m_widgets = widgets;
+        m_children.clear();
+        const std::vector<QtNavigatorForm::Drawn>& drawn = form->DrawnControls();
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i].descriptor->kind == ControlKind::GroupBox)
+                m_children.push_back({nullptr, i});
+        }
+        // Where each widget and caption stands in the template.
+        const std::vector<QtNavigatorForm::Placed>& placed = form->Controls();
+        const auto templatePlace = [&placed](const ControlDescriptor* descriptor, QWidget* widget) {
+            for (std::size_t i = 0; i < placed.size(); ++i) {
+                if (widget ? placed[i].widget == widget : placed[i].descriptor == descriptor)
+                    return i;
+            }
+            return placed.size();
+        };
+        std::size_t next = 0; // the first caption not yet listed
+        std::vector<std::size_t> order; // the captions' indexes in m_drawn, in template order
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i].descriptor->kind != ControlKind::GroupBox)
+                order.push_back(i);
+        }
+        for (QWidget* w : widgets) {
+            const std::size_t at = templatePlace(nullptr, w);
+            while (next < order.size() && templatePlace(drawn[order[next]].descriptor, nullptr) < at)
+                m_children.push_back({nullptr, order[next++]});
+            m_children.push_back({w, 0});
+        }
+        while (next < order.size())
+            m_children.push_back({nullptr, order[next++]});
+        return m_children;
+    }
+
+    mutable std::vector<QAccessible::Id> m_drawn; // each drawn control's interface, once asked for
+    mutable std::vector<QWidget*> m_widgets;
+    mutable std::vector<Child> m_children;
+};
+
+QAccessibleInterface* FormReaders(const QString&, QObject* object)
+{
+    auto* form = qobject_cast<QtNavigatorForm*>(object);
+    return form ? new FormReader(form) : nullptr;
+}
+
 } // namespace
+
+void InstallDrawnControlReader()
+{
+    static const bool installed = (QAccessible::installFactory(FormReaders), true);
+    (void)installed;
+}
 
 void NameComboBoxesForScreenReaders(QWidget* window)
 {
