@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -169,9 +170,17 @@ QWidget* QtNavigatorForm::CreateCombo(const ControlDescriptor& c)
     // Made editable by its edit alone: setEditable would first build the drop-down
     // list for a box that is not editable, and rebuild its parts for one that is;
     // the list is made as the editable box needs it when first dropped.
-    combo->setLineEdit(new QLineEdit(combo));
+    auto* edit = new QLineEdit(combo);
+    {
+        // The box makes a completer over its list for an edit that has none, only
+        // to have it taken off again: one over no list, made for a fraction of
+        // the work, stands in while the edit is set.
+        QCompleter none;
+        edit->setCompleter(&none);
+        combo->setLineEdit(edit);
+        combo->setCompleter(nullptr);
+    }
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
     // As in the edits, the text may use the gaps QLineEdit keeps at its sides.
     combo->lineEdit()->setTextMargins(-kLineEditGap, 0, -kLineEditGap, 0);
     if (c.style & kNoTabStop)
