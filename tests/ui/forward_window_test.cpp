@@ -248,17 +248,18 @@ TEST_F(ForwardTest, EnterOnATypedNamePicksThatDemonOrTheFirstOffered)
     ForwardWindow& window = Open();
     const struct {
         const char* typed;
+        bool offers; // some demons are offered below it
         int downs; // moves through the offers before Enter
         const char* picked;
     } cases[] = {
-        {"ねこ", 0, "LV18 魔獣    ネコマタ"}, // the one offered
-        {"じん", 0, "LV44 妖魔    ジン"},
-        {"ｼﾞﾝ", 0, "LV44 妖魔    ジン"},
-        {"ぴくしー", 0, "LV 2 妖精    ピクシー"}, // its very name, though ハイピクシー is offered first
-        {"ぴくしー", 1, "LV10 妖精    ハイピクシー"}, // the offer moved to
-        {"てんぐ", 0, "LV38 幻魔    クラマテング"}, // none of that name: the first offered
-        {"zz", 0, "LV93 魔神    ヴィシュヌ"}, // nothing offered: the choice stays
-        {"", 0, "LV93 魔神    ヴィシュヌ"}, // nothing typed: the same
+        {"ねこ", true, 0, "LV18 魔獣    ネコマタ"}, // the one offered
+        {"じん", true, 0, "LV44 妖魔    ジン"},
+        {"ｼﾞﾝ", true, 0, "LV44 妖魔    ジン"},
+        {"ぴくしー", true, 0, "LV 2 妖精    ピクシー"}, // its very name, though ハイピクシー is offered first
+        {"ぴくしー", true, 1, "LV10 妖精    ハイピクシー"}, // the offer moved to
+        {"てんぐ", true, 0, "LV38 幻魔    クラマテング"}, // none of that name: the first offered
+        {"zz", false, 0, "LV93 魔神    ヴィシュヌ"}, // nothing offered: the choice stays
+        {"", false, 0, "LV93 魔神    ヴィシュヌ"}, // nothing typed: the same
     };
     for (QComboBox* choice : {window.DemonChoice(), planned}) {
         for (const auto& c : cases) {
@@ -271,8 +272,11 @@ TEST_F(ForwardTest, EnterOnATypedNamePicksThatDemonOrTheFirstOffered)
             QTest::keyClick(choice->lineEdit(), Qt::Key_Backspace);
             Type(choice->lineEdit(), typed);
             QAbstractItemView* offered = choice->completer()->popup();
+            if (c.offers) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return offered->isVisible(); })) << c.typed;
+            }
             // The keys go where the user's go: to the offers while they are shown.
-            QWidget* keys = offered->isVisible() ? static_cast<QWidget*>(offered) : choice->lineEdit();
+            QWidget* keys = c.offers ? static_cast<QWidget*>(offered) : choice->lineEdit();
             StepWithKeys(keys, Qt::Key_Down, c.downs);
             QTest::keyClick(keys, Qt::Key_Return);
             EXPECT_FALSE(offered->isVisible()) << c.typed;
