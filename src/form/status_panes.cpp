@@ -2,6 +2,9 @@
 
 #include "form/control_ids.h"
 
+#include <iterator>
+#include <utility>
+
 namespace zephalon {
 
 namespace {
@@ -62,22 +65,46 @@ int PaneControl(const PaneField& row, Pane pane)
     return row.target;
 }
 
+namespace {
+
+// The writes of a pane are spelled out, one for each field, with the edits' ids
+// known when compiled, so that each write's checks on the id fold away: a pick
+// writes the target pane's 30 and blanks the material panes' 60.
+constexpr auto kFieldIndices = std::make_index_sequence<std::size(kPaneFields)>();
+
+template <int PaneField::*Column, std::size_t... K>
+void ShowFields(ControlOps& form, const DemonRecord& record, std::index_sequence<K...>)
+{
+    (form.SetText(kPaneFields[K].*Column, record[kPaneFields[K].field]), ...);
+}
+
+template <std::size_t... K>
+void BlankMaterialFields(ControlOps& form, std::index_sequence<K...>)
+{
+    ((form.SetText(kPaneFields[K].materialA, ""), form.SetText(kPaneFields[K].materialB, "")), ...);
+}
+
+} // namespace
+
 void ShowRecord(ControlOps& form, Pane pane, int raceIndex, int slot)
 {
     const DemonRecord& record = g_Compendium[raceIndex][slot];
-    int PaneField::*const column = pane == Pane::Target ? &PaneField::target
-        : pane == Pane::MaterialA                       ? &PaneField::materialA
-                                                        : &PaneField::materialB;
-    for (const PaneField& row : kPaneFields)
-        form.SetText(row.*column, record[row.field]);
+    switch (pane) {
+    case Pane::Target:
+        ShowFields<&PaneField::target>(form, record, kFieldIndices);
+        return;
+    case Pane::MaterialA:
+        ShowFields<&PaneField::materialA>(form, record, kFieldIndices);
+        return;
+    case Pane::MaterialB:
+        ShowFields<&PaneField::materialB>(form, record, kFieldIndices);
+        return;
+    }
 }
 
 void ClearMaterialPanes(ControlOps& form)
 {
-    for (const PaneField& row : kPaneFields) {
-        form.SetText(row.materialA, "");
-        form.SetText(row.materialB, "");
-    }
+    BlankMaterialFields(form, kFieldIndices);
 }
 
 void EnableFusionControls(ControlOps& form)
