@@ -109,6 +109,23 @@ TEST_F(ForwardTest, OpensOnTheNavigatorsTargetWithTheRowsTheCommandLineGives)
     EXPECT_EQ(Rows(window.Table()), CommandRows("ピクシー"));
 }
 
+// A column the user made wider stays so when another demon is chosen, and one
+// made too narrow widens again to the new rows' texts.
+TEST_F(ForwardTest, ColumnsTheUserWidenedStayAsAnotherDemonIsChosen)
+{
+    ChooseDemon(3, 0); // スカディ
+    ForwardWindow& window = Open();
+    QTableView* table = window.Table();
+    const int partner = table->columnWidth(kPartnerColumn);
+    table->setColumnWidth(kPartnerColumn, partner + 60);
+    table->setColumnWidth(kResultColumn, 5);
+    window.DemonChoice()->setFocus();
+    QTest::keyClick(window.DemonChoice(), Qt::Key_Down);
+    EXPECT_EQ(window.DemonChoice()->currentText(), QStringLiteral("LV74 魔王    スルト"));
+    EXPECT_EQ(table->columnWidth(kPartnerColumn), partner + 60);
+    ExpectNoTextCutOff(table);
+}
+
 TEST_F(ForwardTest, FiltersByTextRaceAndMadeOnlyAndSortsByTheResultsLevel)
 {
     ChooseDemon(3, 0);

@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QTableView>
 
+#include <algorithm>
+#include <vector>
+
 namespace zephalon {
 
 namespace {
@@ -75,6 +78,8 @@ ForwardWindow::ForwardWindow(int entry, PickDemon pick, QWidget* parent)
     connect(m_race, &QComboBox::currentIndexChanged, this, &ForwardWindow::Refilter);
     connect(m_madeOnly, &QCheckBox::toggled, this, &ForwardWindow::Refilter);
     ShowDemon();
+    // The first look: every column as wide as its texts.
+    m_table->resizeColumnsToContents();
     NameComboBoxesForScreenReaders(this);
     const WindowMemory kept(kMemoryName);
     ForEachRemembered([&kept](auto* widget, const QString& key) { kept.Restore(widget, key); });
@@ -107,9 +112,15 @@ void ForwardWindow::Keep() const
 void ForwardWindow::ShowDemon()
 {
     m_model->SetDemon(g_LevelIndex[m_demon->currentIndex()]);
-    // Columns wide enough for every row, also those the filter hides now.
+    // Columns wide enough for every row, also those the filter hides now; one the
+    // user made wider stays so.
     m_proxy->SetPredicate({});
+    std::vector<int> widths;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        widths.push_back(m_table->columnWidth(c));
     m_table->resizeColumnsToContents();
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        m_table->setColumnWidth(c, std::max(m_table->columnWidth(c), widths[static_cast<std::size_t>(c)]));
     Refilter();
 }
 
