@@ -64,6 +64,13 @@ struct Setting {
 };
 constexpr int kManualCap = 50; // what the cap edit holds from the start
 
+// Every text the floor writes is copied here, out of line: the assignment
+// inlined at each write costs more instructions than one call to it.
+[[gnu::noinline]] void CopyText(std::string& to, std::string_view from)
+{
+    to.assign(from);
+}
+
 // What a pick writes, as the floor holds it. A list keeps its strings from one
 // pick to the next and reuses their room: only the first `count` lines are shown.
 struct Lines {
@@ -73,9 +80,18 @@ struct Lines {
     void Put(std::string_view line)
     {
         if (count < text.size())
-            text[count].assign(line);
+            CopyText(text[count], line);
         else
             text.emplace_back(line);
+        ++count;
+    }
+
+    void PutBlank()
+    {
+        if (count < text.size())
+            text[count].clear();
+        else
+            text.emplace_back();
         ++count;
     }
 };
@@ -165,7 +181,7 @@ public:
                         continue;
                     out.resultLines.Put(m_label[pair.a][i]);
                     out.resultLines.Put(m_label[pair.b][j]);
-                    out.resultLines.Put({});
+                    out.resultLines.PutBlank();
                 }
             }
             if (reached) {
@@ -174,12 +190,12 @@ public:
             }
         }
         if (last) {
-            out.raceAText = g_Compendium[last->a][0][DF_RACE];
-            out.raceBText = g_Compendium[last->b][0][DF_RACE];
+            CopyText(out.raceAText, g_Compendium[last->a][0][DF_RACE]);
+            CopyText(out.raceBText, g_Compendium[last->b][0][DF_RACE]);
         }
         const DemonRecord& record = g_Compendium[t.race][t.slot];
         for (std::size_t k = 0; k < m_paneField.size(); ++k)
-            out.targetPane[k] = record[m_paneField[k]];
+            CopyText(out.targetPane[k], record[m_paneField[k]]);
         out.levelEntry = m_entry[t.race][t.slot];
         out.targetFusable = "1";
         out.pairSelected = "0";
