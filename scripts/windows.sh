@@ -40,8 +40,15 @@ if [ "$(cat "$qt/.debian-version" 2>/dev/null)" != "$qt_version" ]; then
     (cd "$build/qt-source" && quietly "$logs/qt-source.log" 20 apt-get "${private_apt[@]}" source --download-only "qt6-base=$qt_version" &&
         tar -xf qt6-base_*.orig.tar.* --strip-components=1 && rm -f qt6-base_*)
     rm -rf "$apt"
-    # HarfBuzz's subsetter, which nothing in Qt calls, is left out of its bundled build.
-    sed -i '/^ *src\/hb-subset[a-z0-9-]*\.cc/d' "$build/qt-source/src/3rdparty/harfbuzz-ng/CMakeLists.txt"
+    # Of HarfBuzz, only what Qt links: its subsetter and the files nothing in Qt
+    # calls are left out (Qt6Gui.dll links none of them).
+    harfbuzz=$build/qt-source/src/3rdparty/harfbuzz-ng/CMakeLists.txt
+    sed -i '/^ *src\/\(hb-subset[a-z0-9-]*\|hb-draw\|hb-map\|hb-style\|hb-ot-color\|hb-ot-math\|hb-ot-meta\|hb-ot-name\)\.cc/d' "$harfbuzz"
+    # Neither the platform plug-in for no display at all (the suite runs on the
+    # offscreen and windows ones) nor the support libraries of Linux's
+    # framebuffer and input devices.
+    sed -i '/add_subdirectory(minimal)/d' "$build/qt-source/src/plugins/platforms/CMakeLists.txt"
+    sed -i '/add_subdirectory(\(devicediscovery\|fbconvenience\))/d' "$build/qt-source/src/platformsupport/CMakeLists.txt"
     # What the zip does not carry is left out: the widgets,
     # formats and services the program never uses, and the Direct2D platform
     # plugin (Direct2D itself stays: without it Qt 6.4's windows platform plugin
