@@ -41,9 +41,17 @@ if [ "$(cat "$qt/.debian-version" 2>/dev/null)" != "$qt_version" ]; then
         tar -xf qt6-base_*.orig.tar.* --strip-components=1 && rm -f qt6-base_*)
     rm -rf "$apt"
     # Of HarfBuzz, only what Qt links: its subsetter and the files nothing in Qt
-    # calls are left out (Qt6Gui.dll links none of them).
+    # calls are left out (Qt6Gui.dll links none of them), and its files share one
+    # precompiled copy of the header they all begin with.
     harfbuzz=$build/qt-source/src/3rdparty/harfbuzz-ng/CMakeLists.txt
     sed -i '/^ *src\/\(hb-subset[a-z0-9-]*\|hb-draw\|hb-map\|hb-style\|hb-ot-color\|hb-ot-math\|hb-ot-meta\|hb-ot-name\)\.cc/d' "$harfbuzz"
+    echo 'target_precompile_headers(BundledHarfbuzz PRIVATE src/hb.hh)' >>"$harfbuzz"
+    # The windows platform plug-in, like Qt's libraries, on a precompiled copy of
+    # the headers of the modules it links, which gives the same code: of its fifty
+    # files each read them again, and it cost more than any library but Core, Gui
+    # and Widgets. (The other plug-ins, of a few files each, gain nothing by it.)
+    echo 'qt_update_precompiled_header(QWindowsIntegrationPlugin "QtGui/QtGui")' \
+        >>"$build/qt-source/src/plugins/platforms/windows/CMakeLists.txt"
     # Neither the platform plug-in for no display at all (the suite runs on the
     # offscreen and windows ones) nor the support libraries of Linux's
     # framebuffer and input devices.
