@@ -216,8 +216,7 @@ struct SearchSwitches {
         SearchOptions options;
         options.neutral = Given(neutral);
         options.reverse = Given(reverse);
-        if (const auto race = ValueOf(material))
-            options.materialRace = ResolveRace(*race);
+        options.materialRace = ValueOf(material);
         return options;
     }
 };

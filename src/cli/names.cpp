@@ -118,6 +118,23 @@ int CheckedRace(int raceNumber, std::string_view arg)
     return raceNumber - 1;
 }
 
+// The race number an argument names or gives, whether or not a race has it.
+int GivenRaceNumber(std::string_view arg)
+{
+    const std::string name = NameOf(arg);
+    if (StartsWithDigit(arg)) {
+        const NumericRef ref = ParseRef(arg);
+        if (ref.hasSlot)
+            throw BadInput(Quoted(arg) + " is a demon, not a race");
+        return ref.race;
+    }
+    if (const int race = FindRace(name); race >= 0)
+        return race + 1;
+    if (FindDemon(name))
+        throw BadInput(Quoted(arg) + " is a demon, not a race");
+    NoSuchName("race", arg, name, RaceNameList());
+}
+
 Demon CheckedDemon(const NumericRef& ref, std::string_view arg)
 {
     const int race = CheckedRace(ref.race, arg);
@@ -163,18 +180,17 @@ Demon ResolveDemon(std::string_view arg)
 
 int ResolveRace(std::string_view arg)
 {
-    const std::string name = NameOf(arg);
-    if (StartsWithDigit(arg)) {
-        const NumericRef ref = ParseRef(arg);
-        if (ref.hasSlot)
-            throw BadInput(Quoted(arg) + " is a demon, not a race");
-        return CheckedRace(ref.race, arg);
+    return CheckedRace(GivenRaceNumber(arg), arg);
+}
+
+int ResolveMaterialRace(std::string_view arg, int offered)
+{
+    const int number = GivenRaceNumber(arg);
+    if (number < 1 || number > offered) {
+        throw BadInput("no material race " + Quoted(arg) + ": the material-race selector lists races 1 to "
+            + std::to_string(offered));
     }
-    if (const int race = FindRace(name); race >= 0)
-        return race;
-    if (FindDemon(name))
-        throw BadInput(Quoted(arg) + " is a demon, not a race");
-    NoSuchName("race", arg, name, RaceNameList());
+    return number - 1;
 }
 
 Target ResolveTarget(std::string_view arg)

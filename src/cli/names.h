@@ -26,6 +26,9 @@ struct Target {
 // Each throws BadInput naming the argument (with the closest names for a name).
 [[nodiscard]] Demon ResolveDemon(std::string_view arg);
 [[nodiscard]] int ResolveRace(std::string_view arg);
+// A race the material-race selector offers (races 1 to `offered`), named or
+// numbered; any other race, however given, is BadInput with the one range.
+[[nodiscard]] int ResolveMaterialRace(std::string_view arg, int offered);
 [[nodiscard]] Target ResolveTarget(std::string_view arg);
 
 // A number given as decimal digits; anything else is a malformed number.

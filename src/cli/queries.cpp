@@ -57,12 +57,8 @@ public:
             Click(IDC_REVERSE);
         if (options.materialRace) {
             // Entry n of the material-race selector stands for race number n.
-            const int race = *options.materialRace;
-            if (Form().Pick(IDC_MATERIAL_RACE, race + 1) != ActionStatus::Done) {
-                throw BadInput("no material race " + Quoted(BareRaceName(race))
-                    + ": the material-race selector lists races 1 to "
-                    + std::to_string(LinesOf(IDC_MATERIAL_RACE).size() - 1));
-            }
+            const int offered = static_cast<int>(LinesOf(IDC_MATERIAL_RACE).size()) - 1;
+            Pick(IDC_MATERIAL_RACE, ResolveMaterialRace(*options.materialRace, offered) + 1);
         }
     }
 

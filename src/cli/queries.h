@@ -50,7 +50,7 @@ DemonSheet ShowDemon(Demon demon);
 struct SearchOptions {
     bool neutral = false;
     bool reverse = false;
-    std::optional<int> materialRace; // race index
+    std::optional<std::string> materialRace; // as given: a race's name or number
 };
 
 // The lines of the race-pair list for a race (no level test) or a demon.

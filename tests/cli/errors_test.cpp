@@ -104,6 +104,34 @@ TEST(BadInput, OneLineNamingTheBadValue)
     }
 }
 
+// The material-race selector offers races 1 to 29: a race it does not offer, or
+// none at all, is told in one wording, however it is given.
+TEST(BadInput, MaterialRaceTheSelectorDoesNotOfferSaysWhichItOffers)
+{
+    const auto refused = [](const std::string& given) {
+        return "zephalon-cli: no material race \"" + given + "\": the material-race selector lists races 1 to 29\n";
+    };
+    for (const std::string given : {"0", "30", "31", "32", "999", "精霊", "御霊"}) {
+        for (const std::vector<std::string>& command :
+            {std::vector<std::string> {"pairs", "魔神"}, std::vector<std::string> {"combos", "ジン"}}) {
+            std::vector<std::string> args = command;
+            args.insert(args.end(), {"--material", given});
+            SCOPED_TRACE(::testing::PrintToString(args));
+            const Outcome run = RunCli(args);
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, refused(given));
+        }
+    }
+    // The ends of the range are offered.
+    for (const std::string given : {"1", "29", "威霊"}) {
+        SCOPED_TRACE(given);
+        const Outcome run = RunCli({"pairs", "魔神", "--material", given});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+    }
+}
+
 TEST(BadInput, ScriptThatIsNoFileNamesWhatItIs)
 {
     struct Case {
