@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,21 @@
 #endif
 
 namespace zephalon {
+
+namespace {
+
+bool HasTwoColours(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 bool PlatformHasFonts()
 {
@@ -215,7 +231,23 @@ void WindowTest::SaveScreenshot(const QString& name) const
 {
     const QString dir = QStringLiteral(ZEPHALON_SCREENSHOT_DIR);
     ASSERT_TRUE(QDir().mkpath(dir));
-    ASSERT_TRUE(Frame().grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+    // A list lays out new lines on a later turn of the event loop, and draws
+    // none until then.
+    QApplication::processEvents();
+    const QImage shot = Frame().grab().toImage();
+    if (PlatformHasFonts()) {
+        // The picture shows each list's lines, as the screen does.
+        for (const QListWidget* list : Frame().findChildren<QListWidget*>()) {
+            if (!list->isVisible() || list->count() == 0)
+                continue;
+            const QWidget* lines = list->viewport();
+            const QRect area(lines->mapTo(&Frame(), QPoint(0, 0)) * shot.devicePixelRatio(),
+                lines->size() * shot.devicePixelRatio());
+            EXPECT_TRUE(HasTwoColours(shot.copy(area)))
+                << name.toStdString() << ": the list beginning " << list->item(0)->text().toStdString() << " is drawn empty";
+        }
+    }
+    ASSERT_TRUE(shot.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
 QStringList WindowTest::SpokenNames(const QWidget* window)
