@@ -26,16 +26,19 @@ namespace {
 
 struct Outcome {
     int status;
+    std::string out;
     std::string err;
 };
 
-// Starts the program with these argument bytes, standard error into a file.
+// Starts the program with these argument bytes, standard output and error into files.
 pid_t StartProgram(const QTemporaryDir& dir, const std::vector<std::string>& args)
 {
+    const std::string out = QFile::encodeName(dir.filePath(QStringLiteral("stdout"))).toStdString();
     const std::string err = QFile::encodeName(dir.filePath(QStringLiteral("stderr"))).toStdString();
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<char*> argv {const_cast<char*>(ZEPHALON_WINDOW_PROGRAM)};
     for (const std::string& arg : args)
@@ -51,18 +54,23 @@ pid_t StartProgram(const QTemporaryDir& dir, const std::vector<std::string>& arg
     return pid;
 }
 
-std::string StandardError(const QTemporaryDir& dir)
+std::string Written(const QTemporaryDir& dir, const QString& stream)
 {
-    QFile file(dir.filePath(QStringLiteral("stderr")));
+    QFile file(dir.filePath(stream));
     file.open(QIODevice::ReadOnly);
     return file.readAll().toStdString();
+}
+
+std::string StandardError(const QTemporaryDir& dir)
+{
+    return Written(dir, QStringLiteral("stderr"));
 }
 
 Outcome RunProgram(const QTemporaryDir& dir, const std::vector<std::string>& args)
 {
     const pid_t pid = StartProgram(dir, args);
     if (pid < 0)
-        return {-1, {}};
+        return {-1, {}, {}};
     // A program that opened some file shows its window and keeps running.
     int status = 0;
     for (int waited = 0; waitpid(pid, &status, WNOHANG) == 0; ++waited) {
@@ -70,11 +78,11 @@ Outcome RunProgram(const QTemporaryDir& dir, const std::vector<std::string>& arg
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             ADD_FAILURE() << "the program kept running: it took the name";
-            return {-1, {}};
+            return {-1, {}, {}};
         }
         usleep(100 * 1000);
     }
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, StandardError(dir)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Written(dir, QStringLiteral("stdout")), StandardError(dir)};
 }
 
 // A name that is not valid UTF-8 reads as text with U+FFFD in place of the bad
@@ -96,6 +104,46 @@ TEST(Program, FileNameThatIsNotTextIsRefusedAndNoOtherFileOpened)
     EXPECT_NE(run.err.find("zephalon: cannot open \"" + shown + "\": the file name is not valid UTF-8\n"), std::string::npos)
         << run.err;
     EXPECT_FALSE(QFileInfo::exists(store)) << "nothing is added to the recent files";
+}
+
+// The options print and end the program, with no window nor message box
+// (either would keep it running); after "--" they are file names.
+TEST(Program, HelpAndVersionPrintAndEndWithoutAWindow)
+{
+    const std::string usage = "usage: zephalon [file]\n"
+                              "       zephalon -- file   (a file whose name begins with -)\n"
+                              "       zephalon --help | -h | --version\n";
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, usage, ""},
+        {{"-h"}, 0, usage, ""},
+        {{"--version"}, 0, "Quorvane ZEPHALON 6.02\n", ""},
+        {{"one.korvo", "--help"}, 0, usage, ""},
+        {{"one.korvo", "two.korvo"}, 1, "", usage},
+        {{"-x"}, 1, "", "zephalon: unknown option -x\n" + usage},
+        {{"--", "--help", "-h"}, 1, "", usage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        std::vector<std::string> args {"-platform", "offscreen"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome run = RunProgram(dir, args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        // Qt's own notes (a missing runtime folder) may come first.
+        EXPECT_TRUE(run.err.ends_with(c.err)) << run.err;
+        if (c.err.empty()) {
+            EXPECT_EQ(run.err.find("zephalon"), std::string::npos) << run.err;
+            EXPECT_EQ(run.err.find("usage"), std::string::npos) << run.err;
+        }
+    }
 }
 
 // Qt takes its options (-reverse, -style) from the arguments before "--" only:

@@ -37,6 +37,7 @@
 #include <QToolButton>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -613,6 +614,77 @@ TEST_F(CommandLineTest, FileThatCannotBeOpenedEndsWithoutAWindowSayingWhy)
         // The message box may add notes of Qt's platform after the line.
         const std::string line = "zephalon: cannot open " + QDir::toNativeSeparators(c.path).toStdString() + ": " + c.reason + "\n";
         EXPECT_TRUE(error.starts_with(line)) << error;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
+    }
+}
+
+// --help, -h and --version print and show nothing; "--" makes any word after it
+// a file name.
+TEST_F(CommandLineTest, OptionsPrintWithoutAWindowAndNamesAfterTwoDashesAreFiles)
+{
+    const std::string usage = "usage: zephalon [file]\n"
+                              "       zephalon -- file   (a file whose name begins with -)\n"
+                              "       zephalon --help | -h | --version\n";
+    struct Case {
+        QStringList args; // after the program's name
+        std::string out;
+        std::string err;
+        int status; // -1: the window is shown
+    };
+    const Case cases[] = {
+        {{"--help"}, usage, "", 0},
+        {{"-h"}, usage, "", 0},
+        {{"--version"}, "Quorvane ZEPHALON 6.02\n", "", 0},
+        {{"one.korvo", "two.korvo", "--help"}, usage, "", 0},
+        {{"--version", "-x"}, "Quorvane ZEPHALON 6.02\n", "", 0},
+        {{"one.korvo", "two.korvo"}, "", usage, 1},
+        {{"-x"}, "", "zephalon: unknown option -x\n" + usage, 1},
+        {{"-"}, "", "zephalon: unknown option -\n" + usage, 1},
+        {{"--help=yes"}, "", "zephalon: unknown option --help=yes\n" + usage, 1},
+        {{"--", "-h", "--version"}, "", usage, 1},
+        {{"--", "--help"}, "", "", -1},
+        {{"--", "-x"}, "", "", -1},
+    };
+    // The files of the names the cases open, in the folder names are relative to.
+    const struct Back {
+        QString folder;
+        ~Back() { QDir::setCurrent(folder); }
+    } back {QDir::currentPath()};
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    WriteFile(QStringLiteral("--help"), "help");
+    WriteFile(QStringLiteral("-x"), "x");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        CKorvoApp app;
+        // A message box would wait for OK: it is noted and closed.
+        QString boxText;
+        QTimer boxes;
+        QObject::connect(&boxes, &QTimer::timeout, [&boxText] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxText = box->text();
+                box->close();
+            }
+        });
+        boxes.start(5);
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const bool shown = app.InitInstance(QStringList {QStringLiteral("zephalon")} + c.args);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        boxes.stop();
+        EXPECT_EQ(out, c.out);
+        EXPECT_EQ(err, c.err);
+        EXPECT_EQ(boxText, QString());
+        EXPECT_EQ(shown, c.status < 0);
+        if (shown) {
+            ASSERT_NE(app.MainFrame(), nullptr);
+            EXPECT_TRUE(app.MainFrame()->isVisible());
+            EXPECT_EQ(QFileInfo(app.MainFrame()->Document().PathName()).fileName(), c.args.back());
+            continue;
+        }
+        EXPECT_EQ(app.StartStatus(), c.status);
+        EXPECT_EQ(app.MainFrame(), nullptr);
         for (QWidget* window : QApplication::topLevelWidgets())
             EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
     }

@@ -33,11 +33,13 @@ bool NamesAreText(int from, int argc, char* argv[])
 }
 #endif
 
-// The arguments after "--", which Qt never sees: a file named like one of Qt's
-// options (-reverse, -style) is opened as `zephalon -- -reverse`.
-QStringList ArgumentsAfter(int dashes, int argc, char* argv[])
+// "--" and the arguments after it, which Qt never sees: a file named like one of
+// Qt's options (-reverse, -style) is opened as `zephalon -- -reverse`.
+QStringList ArgumentsFrom(int dashes, int argc, char* argv[])
 {
     QStringList rest;
+    if (dashes < argc)
+        rest << QStringLiteral("--");
 #if defined(Q_OS_WIN)
     // In the system's UTF-16, as Qt reads its own arguments there.
     Q_UNUSED(argv);
@@ -69,8 +71,8 @@ int main(int argc, char* argv[])
         return 1;
 #endif
     zephalon::CKorvoApp app;
-    if (!app.InitInstance(QApplication::arguments() + ArgumentsAfter(dashes, argc, argv)))
-        return 1;
+    if (!app.InitInstance(QApplication::arguments() + ArgumentsFrom(dashes, argc, argv)))
+        return app.StartStatus();
     const int status = QApplication::exec();
     app.ExitInstance();
     return status;

@@ -6,6 +6,7 @@
 #include "ui/qt/shell/program_style.h"
 #include "ui/qt/shell/settings_store.h"
 #include "ui/qt/shell/shell_strings.h"
+#include "zephalon/version.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,6 +35,10 @@ const char* CannotOpenReason(CKorvoDoc::Status status)
     }
 }
 
+constexpr const char* kUsage = "usage: zephalon [file]\n"
+                               "       zephalon -- file   (a file whose name begins with -)\n"
+                               "       zephalon --help | -h | --version\n";
+
 } // namespace
 
 CKorvoApp::CKorvoApp() = default;
@@ -57,14 +62,35 @@ bool CKorvoApp::InitInstance(const QStringList& arguments)
             strings::kSettingsNotStored.arg(ElidedPath(file), reason));
     });
 
-    if (arguments.size() > 2) {
-        std::fprintf(stderr, "usage: zephalon [file]\n       zephalon -- file   (a file whose name begins with -)\n");
+    // Before "--" a word that begins with "-" is an option; after it, a file name.
+    QStringList files;
+    bool options = true;
+    for (const QString& argument : arguments.mid(1)) {
+        if (!options || !argument.startsWith(QLatin1Char('-'))) {
+            files << argument;
+        } else if (argument == QLatin1String("--")) {
+            options = false;
+        } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            std::fputs(kUsage, stdout);
+            m_exitStatus = 0;
+            return false;
+        } else if (argument == QLatin1String("--version")) {
+            std::fputs("Quorvane ZEPHALON " ZEPHALON_VERSION_TEXT "\n", stdout);
+            m_exitStatus = 0;
+            return false;
+        } else {
+            std::fprintf(stderr, "zephalon: unknown option %s\n%s", argument.toUtf8().constData(), kUsage);
+            return false;
+        }
+    }
+    if (files.size() > 1) {
+        std::fputs(kUsage, stderr);
         return false;
     }
     m_recentFiles.Load();
     m_frame = std::make_unique<CMainFrame>(m_recentFiles);
-    if (arguments.size() == 2) {
-        const QString& path = arguments[1];
+    if (!files.isEmpty()) {
+        const QString& path = files.front();
         if (const CKorvoDoc::Status status = m_frame->OpenDocumentFile(path); status != CKorvoDoc::Status::Done) {
             // UTF-8, the same bytes on every platform, whatever the ANSI code page.
             std::fprintf(stderr, "zephalon: cannot open %s: %s\n", QDir::toNativeSeparators(path).toUtf8().constData(),

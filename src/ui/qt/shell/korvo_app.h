@@ -19,10 +19,15 @@ public:
     CKorvoApp(const CKorvoApp&) = delete;
     CKorvoApp& operator=(const CKorvoApp&) = delete;
 
-    // Carries out the command line (the program's name, then at most one file to
-    // open) and shows the main window. Returns false, with a message on standard
-    // error and no window, when that cannot be done.
+    // Carries out the command line (the program's name, then --help, -h or
+    // --version, or at most one file to open, after "--" if its name begins with
+    // "-") and shows the main window. Returns false, with no window, when there is
+    // none to show: after the usage or the version on standard output, or with a
+    // message on standard error when the window cannot be shown.
     bool InitInstance(const QStringList& arguments);
+
+    // The program's exit status when InitInstance showed no window.
+    int StartStatus() const { return m_exitStatus; }
 
     // Keeps the recent-file list in the settings.
     void ExitInstance();
@@ -37,6 +42,7 @@ private:
     QTranslator m_qtTexts;
     RecentFileList m_recentFiles;
     std::unique_ptr<CMainFrame> m_frame;
+    int m_exitStatus = 1;
 };
 
 } // namespace zephalon
