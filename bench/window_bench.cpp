@@ -329,6 +329,8 @@ public:
     {
         m_form.setAutoFillBackground(true);
         for (const QtNavigatorForm::Placed& p : m_form.Controls()) {
+            if (!p.widget)
+                continue; // drawn by the form itself
             QObject::disconnect(p.widget, nullptr, &m_form, nullptr);
             if (auto* combo = qobject_cast<QComboBox*>(p.widget))
                 QObject::disconnect(combo->lineEdit(), nullptr, &m_form, nullptr);
