@@ -77,22 +77,15 @@ struct Lines {
     std::vector<std::string> text;
     std::size_t count = 0;
 
-    void Put(std::string_view line)
-    {
-        if (count < text.size())
-            CopyText(text[count], line);
-        else
-            text.emplace_back(line);
-        ++count;
-    }
+    void Put(std::string_view line) { CopyText(Next(), line); }
+    void PutBlank() { Next().clear(); }
 
-    void PutBlank()
+private:
+    std::string& Next()
     {
-        if (count < text.size())
-            text[count].clear();
-        else
+        if (count == text.size())
             text.emplace_back();
-        ++count;
+        return text[count++];
     }
 };
 
