@@ -254,7 +254,10 @@ TEST_F(PlannerTest, OwnedDemonsAreKeptInTheSettingsForTheNextRun)
 {
     {
         PlannerWindow& window = Open();
+        // すべて外す is offered only while something is ticked.
+        EXPECT_FALSE(window.ClearOwned()->isEnabled());
         ToggleOwned(window, QStringLiteral("ぴくしー"), QStringLiteral("LV 2 妖精    ピクシー"));
+        EXPECT_TRUE(window.ClearOwned()->isEnabled());
         ToggleOwned(window, QStringLiteral("ｺﾀﾞﾏ"), QStringLiteral("LV 3 地霊    コダマ"));
         EXPECT_EQ(ProgramSettings().value(kOwnedKey).toStringList(), (QStringList {"コダマ", "ピクシー"}));
         // The other windows, used, keep only their own places and filters.
@@ -276,6 +279,7 @@ TEST_F(PlannerTest, OwnedDemonsAreKeptInTheSettingsForTheNextRun)
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(CheckedEntries(*again), (QStringList {"LV 3 地霊    コダマ", "LV 2 妖精    ピクシー"}));
     EXPECT_EQ(again->OwnedCount()->text(), QStringLiteral("手持ち 2 体"));
+    EXPECT_TRUE(again->ClearOwned()->isEnabled());
 
     // Unchecking one, then all of them.
     ToggleOwned(*again, QStringLiteral("こだま"), QStringLiteral("LV 3 地霊    コダマ"));
@@ -293,6 +297,12 @@ TEST_F(PlannerTest, OwnedDemonsAreKeptInTheSettingsForTheNextRun)
     QTest::mouseClick(again->ClearOwned(), Qt::LeftButton);
     EXPECT_TRUE(CheckedEntries(*again).isEmpty());
     EXPECT_FALSE(ProgramSettings().contains(kOwnedKey));
+    EXPECT_FALSE(again->ClearOwned()->isEnabled());
+    // Unticking the last one by hand leaves nothing to untick either.
+    ToggleOwned(*again, QStringLiteral("こだま"), QStringLiteral("LV 3 地霊    コダマ"));
+    EXPECT_TRUE(again->ClearOwned()->isEnabled());
+    ToggleOwned(*again, QStringLiteral("こだま"), QStringLiteral("LV 3 地霊    コダマ"));
+    EXPECT_FALSE(again->ClearOwned()->isEnabled());
 }
 
 #if !defined(Q_OS_WIN)
@@ -456,6 +466,8 @@ TEST_F(PlannerTest, DoubleClickOnADemonOfTheTreeTheStepsOrTheListMakesItTheNavig
 TEST_F(PlannerTest, EveryControlIsReachedWithTheTabKey)
 {
     PlannerWindow& window = Open();
+    // すべて外す takes the focus once there is something to untick.
+    ToggleOwned(window, QStringLiteral("ぴくしー"), QStringLiteral("LV 2 妖精    ピクシー"));
     QWidget* chain[] = {window.OwnedFilter(), window.OwnedOnly(), window.OwnedList(), window.ClearOwned(),
         window.Target(), window.LevelCap(), window.Steps(), window.Tree()};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)

@@ -213,7 +213,7 @@ PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
     connect(m_capOn, &QCheckBox::toggled, m_cap, &QWidget::setEnabled);
     connect(m_capOn, &QCheckBox::toggled, this, &PlannerWindow::Replan);
     connect(m_cap, &QSpinBox::valueChanged, this, &PlannerWindow::Replan);
-    m_ownedCount->setText(strings::kOwnedCount.arg(m_owned.Count()));
+    ShowOwnedCount();
     Replan();
     NameComboBoxesForScreenReaders(this);
     const WindowMemory kept(kMemoryName);
@@ -239,8 +239,15 @@ void PlannerWindow::OwnedChanged()
     m_owned.Save();
     if (m_ownedOnly->isChecked())
         RefilterOwned();
-    m_ownedCount->setText(strings::kOwnedCount.arg(m_owned.Count()));
+    ShowOwnedCount();
     Replan();
+}
+
+// With nothing ticked there is nothing to untick.
+void PlannerWindow::ShowOwnedCount()
+{
+    m_ownedCount->setText(strings::kOwnedCount.arg(m_owned.Count()));
+    m_clear->setEnabled(m_owned.Count() > 0);
 }
 
 PlannerWindow::~PlannerWindow()

@@ -68,6 +68,7 @@ private:
     void CopyPlan();
     void AskToClearOwned();
     void OwnedChanged();
+    void ShowOwnedCount();
     void RefilterOwned();
 
     OwnedDemons m_owned;
