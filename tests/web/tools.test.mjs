@@ -77,7 +77,7 @@ test('the planner shows the tree the command line plans, and the owned demons su
   const labels = await p.locator('#planner-target option').allTextContents();
   const nameOf = (label) => levelAndName(label)[1];
   for (const plan of kPlans) {
-    await p.click('#planner-clear');
+    if (await p.locator('#planner-clear').isEnabled()) await p.click('#planner-clear');
     for (const have of plan.have) {
       await p.locator('#planner-owned label').filter({ hasText: new RegExp(`\\s${have}$`) }).locator('input').check();
     }
@@ -130,6 +130,7 @@ test('damaged or foreign owned demons in the browser store are left out, never t
     await p.click('[data-view="planner"]');
     const checked = await p.locator('#planner-owned input:checked').evaluateAll((boxes) => boxes.map((b) => b.nextSibling.textContent));
     assert.deepEqual(checked.map((l) => levelAndName(l)[1]), owned, stored);
+    assert.equal(await p.locator('#planner-clear').isDisabled(), owned.length === 0, `${stored}: すべて外す offered only with something ticked`);
     if (!stored.startsWith('[')) assert.match(await p.locator('#message').textContent(), /手持ちの悪魔を読み込めなかった/);
     assert.deepEqual(p.errors, [], stored);
     await context.close();
@@ -217,9 +218,17 @@ test('すべて外す asks before it clears the owned demons, as the window does
   const asked = [];
   let answer = false;
   p.on('dialog', (dialog) => { asked.push(dialog.message()); return answer ? dialog.accept() : dialog.dismiss(); });
-  await p.click('#planner-clear');
+  const clear = p.locator('#planner-clear');
+  const box = (name) => p.locator('#planner-owned label').filter({ hasText: new RegExp(`\\s${name}$`) }).locator('input');
+  // Nothing ticked: nothing to untick, and a click asks nothing.
+  assert.equal(await clear.isDisabled(), true);
+  await clear.click({ force: true });
   assert.deepEqual(asked, [], 'nothing ticked: nothing to ask');
-  for (const name of ['ピクシー', 'コダマ']) await p.locator('#planner-owned label').filter({ hasText: new RegExp(`\\s${name}$`) }).locator('input').check();
+  await box('ピクシー').check();
+  assert.equal(await clear.isEnabled(), true, 'one ticked: offered');
+  await box('ピクシー').uncheck();
+  assert.equal(await clear.isDisabled(), true, 'the last one unticked by hand: not offered');
+  for (const name of ['ピクシー', 'コダマ']) await box(name).check();
   await p.click('#planner-clear');
   assert.deepEqual(asked, ['手持ちの悪魔 2 体のチェックをすべて外しますか?']);
   assert.equal(await p.locator('#planner-owned input:checked').count(), 2, 'declined: the owned demons stay');
@@ -228,6 +237,7 @@ test('すべて外す asks before it clears the owned demons, as the window does
   await p.click('#planner-clear');
   assert.equal(await p.locator('#planner-owned input:checked').count(), 0);
   assert.equal(await p.locator('#planner-count').textContent(), '手持ち 0 体');
+  assert.equal(await clear.isDisabled(), true, 'all cleared: not offered');
   assert.deepEqual(p.errors, []);
 });
 
@@ -302,5 +312,42 @@ test('the compendium marks the skills its typed text found, kana folded, as the 
   }
   await p.fill('#compendium-text', '');
   assert.equal(await p.locator('#compendium-table td.matched').count(), 0);
+  assert.deepEqual(p.errors, []);
+});
+
+test('a demon chosen in the compendium, by a click on its row or its name reached by the keyboard, shows its record below', async () => {
+  const p = await page();
+  await p.click('[data-view="compendium"]');
+  const detail = p.locator('#compendium-detail');
+  const row = (name) => p.locator('#compendium-table tbody tr').filter({ has: p.locator('.pick', { hasText: new RegExp(`^${name}$`) }) });
+  const lines = async () => (await detail.textContent()).split('\n');
+  assert.equal(await detail.textContent(), '', 'nothing chosen yet');
+  const cases = [
+    { name: 'ヴィシュヌ', first: ['LV93 魔神    ヴィシュヌ', 'NEXT 41674　HP 708　MP 384　力 27　魔力 35　体力 25　速さ 20　運 26'],
+      starts: [[2, '物理 強　'], [3, '常世の祈り　天罰']], last: '通常合体' },
+    { name: 'アマテラス', first: ['LV56 魔神    アマテラス', 'NEXT 23772　HP 420　MP 237　力 14　魔力 23　体力 14　速さ 18　運 18',
+      '火炎 吸　氷結 弱　破魔 反', 'マハラギオン　メディラマ　マハンマ　天照の光輪　サマリカーム　火炎ブースタ　火炎吸収', '破魔反射、火炎吸収/氷結に弱い'],
+    starts: [], last: '特殊合体　LV45 鬼神タケミカヅチ　LV46 神獣ヤタガラス　イケニエ　LV18 女神アメノウズメ', count: 6 },
+  ];
+  for (const { name, first, starts, last, count } of cases) {
+    await row(name).locator('td').first().click();
+    const shown = await lines();
+    assert.deepEqual(shown.slice(0, first.length), first, name);
+    for (const [i, start] of starts) assert.ok(shown[i].startsWith(start), `${name}: ${shown[i]}`);
+    assert.equal(shown[shown.length - 1], last, name);
+    if (count) assert.equal(shown.length, count, name);
+    assert.deepEqual(await p.locator('#compendium-table tbody tr.chosen .pick').allTextContents(), [name], `${name} is marked as the chosen row`);
+  }
+  // The record in full view, not scrolled away below the table.
+  const [box, view] = await p.evaluate(() => [document.getElementById('compendium-detail').getBoundingClientRect().toJSON(), innerHeight]);
+  assert.ok(box.height > 0 && box.bottom <= view, JSON.stringify([box, view]));
+  // The keyboard: Tab from the last column's title onto the first row's name shows that demon.
+  await p.fill('#compendium-text', 'じん');
+  const firstName = await p.locator('#compendium-table tbody tr .pick').first().textContent();
+  assert.equal(await detail.textContent(), '', 'a demon the filter leaves out is no longer shown');
+  await p.locator('#compendium-table thead .sort').last().focus();
+  await p.keyboard.press('Tab');
+  assert.equal(await p.evaluate(() => document.activeElement.textContent), firstName);
+  assert.ok((await lines())[0].endsWith(` ${firstName}`), await detail.textContent());
   assert.deepEqual(p.errors, []);
 });

@@ -13,6 +13,7 @@
 #include "form/status_panes.h"
 #include "form/up_down.h"
 #include "plan/demon_filter.h"
+#include "plan/demon_record.h"
 #include "plan/forward_fusion.h"
 #include "plan/fusion_planner.h"
 #include "search/event_map.h"
@@ -325,6 +326,16 @@ EMSCRIPTEN_KEEPALIVE const char* zw_matched_skills(const char* text)
         AppendArray(g_reply, m.second, [](int f) { AppendNumber(g_reply, f); });
         g_reply += ']';
     });
+    return Reply();
+}
+
+// The record of the demon at `position` as the compendium's detail shows it, in lines.
+EMSCRIPTEN_KEEPALIVE const char* zw_record(int position)
+{
+    const std::vector<std::string> lines
+        = IsPosition(position) ? RecordLines(DemonAt(position), tool_texts::kNormalFusion) : std::vector<std::string> {};
+    g_reply.clear();
+    AppendArray(g_reply, lines, [](const std::string& line) { AppendQuoted(g_reply, line); });
     return Reply();
 }
 

@@ -4,6 +4,7 @@
 #include "data/races.h"
 #include "data/special.h"
 #include "form/status_panes.h"
+#include "plan/demon_record.h"
 #include "ui/qt/tools/window_strings.h"
 
 #include <QBrush>
@@ -167,33 +168,9 @@ void CompendiumModel::MarkSkills(const DemonFilter& filter)
 
 QString RecordText(Demon demon)
 {
-    // One line each: HP to 運 and NEXT, the affinities, the skills.
-    QStringList groups[3];
-    for (const PaneField& row : PaneFields()) {
-        const std::string_view cell = Cell(demon, row.field);
-        const bool skill = row.field >= DF_SKILL1 && row.field <= DF_SKILL9 && row.field != DF_NEXT;
-        const int group = skill ? 2 : (row.field >= DF_PHYSICAL && row.field <= DF_MIND ? 1 : 0);
-        if (row.field < DF_HP || cell.empty())
-            continue;
-        groups[group] << (skill ? ToQString(cell) : ToQString(row.caption) + QLatin1Char(' ') + ToQString(cell));
-    }
-    QStringList lines {ToQString(LevelLabelText(demon))};
-    for (const QStringList& group : groups) {
-        if (!group.isEmpty())
-            lines << group.join(QStringLiteral("　"));
-    }
-    if (!Cell(demon, DF_SUMMARY).empty())
-        lines << ToQString(Cell(demon, DF_SUMMARY));
-    if (IsNormalFusion(demon)) {
-        lines << strings::kNormalFusion;
-    } else {
-        QStringList recipe;
-        for (const std::string_view recipeLine : SpecialRecipe(demon)) {
-            if (!recipeLine.empty())
-                recipe << ToQString(recipeLine).trimmed();
-        }
-        lines << recipe.join(QStringLiteral("　"));
-    }
+    QStringList lines;
+    for (const std::string& line : RecordLines(demon, tool_texts::kNormalFusion))
+        lines << ToQString(line);
     return lines.join(QLatin1Char('\n'));
 }
 

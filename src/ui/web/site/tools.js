@@ -144,6 +144,14 @@
         head.append(element('th', { scope: 'col' }, button));
       });
       this.sort = null;
+      // A row clicked, or its name reached by the keyboard, shows the demon's record below.
+      this.chosen = -1;
+      const choose = guarded((event) => {
+        const row = event.target.closest('tr');
+        if (row && row.dataset.position) this.showRecord(Number(row.dataset.position));
+      });
+      table.tBodies[0].addEventListener('click', choose);
+      table.tBodies[0].addEventListener('focusin', choose);
       const update = guarded(() => this.showCompendium());
       for (const id of ['compendium-text', 'compendium-race', 'compendium-min', 'compendium-max', 'compendium-affinity', 'compendium-mark']) {
         byId(id).addEventListener('input', update);
@@ -196,6 +204,14 @@
       });
       body.replaceChildren(...rows);
       byId('compendium-count').textContent = format(T.shownCount, shown.length, this.demons.length);
+      // A demon the filter leaves out is no longer the chosen one.
+      this.showRecord(shown.includes(this.chosen) ? this.chosen : -1);
+    }
+
+    showRecord(position) {
+      this.chosen = position;
+      for (const row of byId('compendium-table').tBodies[0].rows) row.classList.toggle('chosen', Number(row.dataset.position) === position);
+      byId('compendium-detail').textContent = position < 0 ? '' : this.call('zw_record', position).join('\n');
     }
 
     // --- Forward fusion ---
@@ -326,6 +342,8 @@
       const matching = new Set(this.call('zw_filter_demons', text, -1, 0, 99, -1, -1));
       this.ownedBoxes.forEach((label, i) => { label.hidden = !matching.has(i) || (only && !this.owned.has(i)); });
       byId('planner-count').textContent = format(T.ownedCount, this.owned.size);
+      // With nothing ticked there is nothing to untick.
+      byId('planner-clear').disabled = !this.owned.size;
     }
 
     showPlan() {
