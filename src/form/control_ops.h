@@ -34,8 +34,13 @@ public:
     {
         const auto index = static_cast<unsigned>(id - kFirstControlId);
         if (index < kControlIdCount) {
-            if (LentLines* lent = m_lentLines[index]; lent && lent->count < lent->lines->size()) {
-                Copy((*lent->lines)[lent->count++], text);
+            if (LentLines& lent = m_lentLines[index]; lent.next != lent.end) {
+                std::string& line = *lent.next++;
+                // A result list holds an empty line after every two named ones.
+                if (text.empty())
+                    line.clear();
+                else
+                    Copy(line, text);
                 return;
             }
         }
@@ -64,7 +69,10 @@ public:
                 return;
             if (std::string* lent = m_lentTexts[index]) {
                 m_blankMarks[index] = text.empty();
-                Copy(*lent, text);
+                if (text.empty())
+                    lent->clear();
+                else
+                    Copy(*lent, text);
                 return;
             }
         }
@@ -92,14 +100,17 @@ protected:
         m_blankMarks.at(index) = text && text->empty();
     }
 
-    // A list's lines as a form may lend them to AddString: the first `count` are
-    // shown, and those past them keep their room for the lines added next, so that
-    // a list refilled on every pick, as long as before, takes no call of the form.
+    // A list's lines as a form may lend them to AddString: the lines before `next`
+    // are shown, and those from it to `end` keep their room for the lines added
+    // next, so that a list refilled on every pick, as long as before, takes no call
+    // of the form. Both are null where the form lends none; the form sets them
+    // again after every change it makes to the list itself.
     struct LentLines {
-        std::vector<std::string>* lines = nullptr;
-        std::size_t count = 0;
+        std::string* next = nullptr;
+        std::string* end = nullptr;
     };
-    void LendLines(int id, LentLines* lines) { m_lentLines.at(static_cast<std::size_t>(id - kFirstControlId)) = lines; }
+    LentLines& Lent(int id) { return m_lentLines.at(static_cast<std::size_t>(id - kFirstControlId)); }
+    const LentLines& Lent(int id) const { return m_lentLines.at(static_cast<std::size_t>(id - kFirstControlId)); }
 
 private:
     // Out of line: one copy of the string's assignment for every call of SetText and AddString.
@@ -108,7 +119,7 @@ private:
     // Per control id from kFirstControlId.
     std::array<std::string*, kControlIdCount> m_lentTexts {};
     std::array<bool, kControlIdCount> m_blankMarks {};
-    std::array<LentLines*, kControlIdCount> m_lentLines {};
+    std::array<LentLines, kControlIdCount> m_lentLines {};
 };
 
 } // namespace zephalon

@@ -36,11 +36,6 @@ HeadlessForm::HeadlessForm()
         if (c.kind == ControlKind::PushButton)
             state.text = c.caption;
         NoteText(c.id);
-        if (TakesOperation(c.id, ControlOperation::Lines)) {
-            HeldLines& held = Held(c.id);
-            held.lines = &state.lines;
-            LendLines(c.id, &held);
-        }
     }
 }
 
@@ -60,20 +55,22 @@ const ControlState* HeadlessForm::Control(int id) const
 {
     if (!HasControl(id))
         return nullptr;
-    const auto index = static_cast<std::size_t>(id - kFirstControlId);
-    Trim(index);
-    return &m_controls[index];
+    Trim(id);
+    return &m_controls[static_cast<std::size_t>(id - kFirstControlId)];
 }
 
-void HeadlessForm::Trim(std::size_t index) const
+void HeadlessForm::Trim(int id) const
 {
+    const auto index = static_cast<std::size_t>(id - kFirstControlId);
     std::vector<std::string>& lines = m_controls[index].lines;
-    HeldLines& held = m_held[index];
-    if (lines.size() == held.count)
+    const std::size_t count = LineCount(id);
+    if (lines.size() == count)
         return;
-    for (std::size_t i = held.count; i < lines.size(); ++i)
-        held.spare.push_back(std::move(lines[i]));
-    lines.resize(held.count);
+    for (std::size_t i = count; i < lines.size(); ++i)
+        m_spareLines[index].push_back(std::move(lines[i]));
+    lines.resize(count);
+    // Shrunk in place: the shown lines stay where they were.
+    const_cast<HeadlessForm&>(*this).Lent(id).end = lines.data() + count;
 }
 
 ControlState& HeadlessForm::At(int id)
@@ -184,7 +181,7 @@ ActionStatus HeadlessForm::Spin(int id, bool up)
 void HeadlessForm::ResetContent(int id)
 {
     ControlState& c = At(id, ControlOperation::Lines);
-    Held(id).count = 0;
+    Lent(id).next = c.lines.data();
     c.selected = -1;
     if (c.kind() == ControlKind::Combo)
         c.text.clear();
@@ -193,15 +190,19 @@ void HeadlessForm::ResetContent(int id)
 void HeadlessForm::AppendLine(int id, std::string_view text)
 {
     ControlState& c = At(id, ControlOperation::Lines);
-    HeldLines& held = Held(id);
-    if (held.spare.empty()) {
+    // AddString comes here once every line kept is shown.
+    std::vector<std::string>& spare = m_spareLines[static_cast<std::size_t>(id - kFirstControlId)];
+    if (spare.empty()) {
         c.lines.emplace_back(text);
     } else {
-        c.lines.push_back(std::move(held.spare.back()));
-        held.spare.pop_back();
+        c.lines.push_back(std::move(spare.back()));
+        spare.pop_back();
         c.lines.back().assign(text);
     }
-    ++held.count;
+    // The lines may have moved: the room after them is lent again.
+    LentLines& lent = Lent(id);
+    lent.next = c.lines.data() + c.lines.size();
+    lent.end = lent.next;
 }
 
 void HeadlessForm::SetCurSel(int id, int index)

@@ -77,15 +77,6 @@ private:
     void AppendLine(int id, std::string_view text) override;
     void SinkChanged() override;
 
-    // The lines a list or combo box shows are the first `count` of its state's
-    // lines, lent to AddString; those past them keep their room for the lines
-    // added next, as do the spare ones, so that a list refilled on every pick
-    // allocates nothing once it has been as long. A reader sees the lines trimmed
-    // to the count.
-    struct HeldLines : LentLines {
-        std::vector<std::string> spare;
-    };
-
     // The control; a control of no kind that takes the operation stops the
     // program, as the window does.
     ControlState& At(int id);
@@ -108,10 +99,17 @@ private:
     }
     ActionStatus Usable(int id) const;
 
-    HeldLines& Held(int id) const { return m_held[static_cast<std::size_t>(id - kFirstControlId)]; }
-    std::size_t LineCount(int id) const { return Held(id).count; }
+    // The lines a list or combo box shows are those of its state's lines before
+    // the lent `next`, which AddString fills; those past it keep their room for
+    // the lines added next, as do the spare ones, so that a list refilled on every
+    // pick allocates nothing once it has been as long. The lent `end` is always
+    // the end of the state's lines. A reader sees the lines trimmed to those shown.
+    std::size_t LineCount(int id) const
+    {
+        return static_cast<std::size_t>(Lent(id).next - m_controls[static_cast<std::size_t>(id - kFirstControlId)].lines.data());
+    }
     // Trims a control's lines to those it shows, their room kept with the spare ones.
-    void Trim(std::size_t index) const;
+    void Trim(int id) const;
 
     // Lends SetText the control's text where writing it needs nothing else, takes
     // it back where it does; after every change of its text or of who hears it.
@@ -122,7 +120,7 @@ private:
 
     // By id, from kFirstControlId. A reader's look trims the lines it reads.
     mutable std::array<ControlState, kControlIdCount> m_controls;
-    mutable std::array<HeldLines, kControlIdCount> m_held;
+    mutable std::array<std::vector<std::string>, kControlIdCount> m_spareLines;
 };
 
 } // namespace zephalon

@@ -163,6 +163,7 @@ TYPED_TEST(ControlOpsTest, ARefilledListShowsTheLinesAddedSinceItWasEmptied)
         {"longer, looked at when filled", {"19", "20", "21"}, 3},
         {"emptied", {}, 0},
         {"longer than ever, looked at while filled", {"22", "23", "24", "25", "26", "27", "28", "29"}, 4},
+        {"blank lines over named ones", {"", "30", "", "", "31"}, 9},
     };
     for (const Case& c : cases) {
         form.ResetContent(IDC_RACE_MEMBERS);
