@@ -94,12 +94,13 @@ void HeadlessForm::Refuse(int id) const
 
 ActionStatus HeadlessForm::Usable(int id) const
 {
-    const ControlState* state = Control(id);
-    if (!state)
+    // Whether the control takes an action reads none of its lines: they are not trimmed here.
+    if (!HasControl(id))
         return ActionStatus::NoSuchControl;
-    if (!state->visible())
+    const ControlState& state = m_controls[static_cast<std::size_t>(id - kFirstControlId)];
+    if (!state.visible())
         return ActionStatus::Hidden;
-    if (!state->enabled)
+    if (!state.enabled)
         return ActionStatus::Disabled;
     return ActionStatus::Done;
 }
