@@ -14,18 +14,6 @@ namespace {
 constexpr std::string_view kNoSpecialInfo = "特殊合体情報　なし";
 constexpr std::string_view kNoMaterialFilter = "指定なし";
 
-const FlagEcho kFlagEchoes[] = {
-    {&SearchState::g_bNoNormalFusion, IDC_ECHO_NO_NORMAL_FUSION},
-    {&SearchState::g_bReverse, IDC_ECHO_REVERSE},
-    {&SearchState::g_bNeutral, IDC_ECHO_NEUTRAL},
-    {&SearchState::g_bMaterialFilter, IDC_ECHO_MATERIAL_FILTER},
-    {&SearchState::g_bComboSelected, IDC_ECHO_COMBO_SELECTED},
-    {&SearchState::g_bTargetFusable, IDC_ECHO_TARGET_FUSABLE},
-    {&SearchState::g_bPairSelected, IDC_ECHO_PAIR_SELECTED},
-    {&SearchState::g_bKeepPair, IDC_ECHO_KEEP_PAIR},
-    {&SearchState::g_bSkipComboSearch, IDC_ECHO_SKIP_COMBO_SEARCH},
-};
-
 } // namespace
 
 std::span<const FlagEcho> FlagEchoes()
@@ -36,22 +24,6 @@ std::span<const FlagEcho> FlagEchoes()
 CKorvoView::CKorvoView(ControlOps& form)
     : m_form(form)
 {
-}
-
-void CKorvoView::SetFlag(bool SearchState::*flag, bool value)
-{
-    m_state.*flag = value;
-    EchoFlag(flag);
-}
-
-void CKorvoView::EchoFlag(bool SearchState::*flag)
-{
-    for (const FlagEcho& echo : kFlagEchoes) {
-        if (echo.flag == flag) {
-            m_form.SetText(echo.echoId, m_state.*flag ? "1" : "0");
-            return;
-        }
-    }
 }
 
 int CKorvoView::TargetLevel() const

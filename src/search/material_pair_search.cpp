@@ -64,7 +64,8 @@ void CKorvoView::ShowPairMembers()
     SetFlag(&SearchState::g_bSkipComboSearch, false);
 }
 
-void CKorvoView::SearchCombos()
+// Flattened: the combos' writes go in the members' loop, with no call for each.
+[[gnu::flatten]] void CKorvoView::SearchCombos()
 {
     const SearchState& s = m_state;
     if (s.g_nSlot < 0)

@@ -93,8 +93,21 @@ public:
 private:
     // controller.cpp
     void FillCombos();
-    void SetFlag(bool SearchState::*flag, bool value);
-    void EchoFlag(bool SearchState::*flag);
+    // Inline: every caller names its flag, so that the echo is found when compiled.
+    void SetFlag(bool SearchState::*flag, bool value)
+    {
+        m_state.*flag = value;
+        EchoFlag(flag);
+    }
+    void EchoFlag(bool SearchState::*flag)
+    {
+        for (const FlagEcho& echo : kFlagEchoes) {
+            if (echo.flag == flag) {
+                m_form.SetText(echo.echoId, m_state.*flag ? "1" : "0");
+                return;
+            }
+        }
+    }
     // material_pair_search.cpp
     void SetCurrentPair(int raceA, int raceB);
     void ResetResults();

@@ -2,6 +2,7 @@
 // One object per navigator; the running program has exactly one.
 #pragma once
 
+#include "form/control_ids.h"
 #include "rules/fusion_rules.h"
 
 #include <span>
@@ -47,6 +48,18 @@ struct SearchState {
 struct FlagEcho {
     bool SearchState::*flag;
     int echoId;
+};
+
+inline constexpr FlagEcho kFlagEchoes[] = {
+    {&SearchState::g_bNoNormalFusion, IDC_ECHO_NO_NORMAL_FUSION},
+    {&SearchState::g_bReverse, IDC_ECHO_REVERSE},
+    {&SearchState::g_bNeutral, IDC_ECHO_NEUTRAL},
+    {&SearchState::g_bMaterialFilter, IDC_ECHO_MATERIAL_FILTER},
+    {&SearchState::g_bComboSelected, IDC_ECHO_COMBO_SELECTED},
+    {&SearchState::g_bTargetFusable, IDC_ECHO_TARGET_FUSABLE},
+    {&SearchState::g_bPairSelected, IDC_ECHO_PAIR_SELECTED},
+    {&SearchState::g_bKeepPair, IDC_ECHO_KEEP_PAIR},
+    {&SearchState::g_bSkipComboSearch, IDC_ECHO_SKIP_COMBO_SEARCH},
 };
 
 std::span<const FlagEcho> FlagEchoes();
