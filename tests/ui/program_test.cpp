@@ -1,5 +1,6 @@
 // The program itself, started as a user starts it, for what only its own main
-// sees: the bytes of the file name on the command line.
+// sees: the bytes of the file name on the command line, and where the options
+// that print write to.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,17 +9,21 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#if !defined(Q_OS_WIN)
+#include <string>
+#include <vector>
+
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#endif
 
-#include <string>
-#include <vector>
-
+#if !defined(Q_OS_WIN)
 extern char** environ;
 
 namespace zephalon {
@@ -164,6 +169,152 @@ TEST(Program, FileNamedLikeAQtOptionIsOpenedAfterTwoDashes)
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     EXPECT_NE(err.find(said), std::string::npos) << err;
+}
+
+} // namespace
+} // namespace zephalon
+#endif
+
+#if defined(Q_OS_WIN)
+namespace zephalon {
+namespace {
+
+std::wstring Wide(const std::string& utf8)
+{
+    return QString::fromStdString(utf8).toStdWString();
+}
+
+// A console of the test's own, as the one a user types the command into, with
+// the test's standard handles put back when it goes.
+class TypedIntoConsole {
+public:
+    TypedIntoConsole()
+        : m_handles {GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE), GetStdHandle(STD_ERROR_HANDLE)}
+    {
+        FreeConsole();
+        if (AllocConsole())
+            m_screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                OPEN_EXISTING, 0, nullptr);
+    }
+    ~TypedIntoConsole()
+    {
+        if (m_screen != INVALID_HANDLE_VALUE)
+            CloseHandle(m_screen);
+        FreeConsole();
+        SetStdHandle(STD_INPUT_HANDLE, m_handles[0]);
+        SetStdHandle(STD_OUTPUT_HANDLE, m_handles[1]);
+        SetStdHandle(STD_ERROR_HANDLE, m_handles[2]);
+    }
+    TypedIntoConsole(const TypedIntoConsole&) = delete;
+    TypedIntoConsole& operator=(const TypedIntoConsole&) = delete;
+
+    bool Ready() const
+    {
+        CONSOLE_SCREEN_BUFFER_INFO info;
+        return m_screen != INVALID_HANDLE_VALUE && GetConsoleScreenBufferInfo(m_screen, &info);
+    }
+
+    // Blanks the screen and puts the cursor at its top left.
+    void Clear() const
+    {
+        CONSOLE_SCREEN_BUFFER_INFO info;
+        GetConsoleScreenBufferInfo(m_screen, &info);
+        DWORD written = 0;
+        FillConsoleOutputCharacterW(m_screen, L' ', static_cast<DWORD>(info.dwSize.X * info.dwSize.Y), {0, 0}, &written);
+        SetConsoleCursorPosition(m_screen, {0, 0});
+    }
+
+    // The screen's lines above the cursor and the one it is on, without their trailing blanks.
+    std::string Shown() const
+    {
+        CONSOLE_SCREEN_BUFFER_INFO info;
+        GetConsoleScreenBufferInfo(m_screen, &info);
+        std::string shown;
+        for (SHORT y = 0; y <= info.dwCursorPosition.Y; ++y) {
+            std::wstring line(static_cast<std::size_t>(info.dwSize.X), L' ');
+            DWORD read = 0;
+            ReadConsoleOutputCharacterW(m_screen, line.data(), static_cast<DWORD>(line.size()), {0, y}, &read);
+            line.resize(read);
+            line.erase(line.find_last_not_of(L' ') + 1);
+            if (y < info.dwCursorPosition.Y || !line.empty())
+                shown += QString::fromStdWString(line).toStdString() + "\n";
+        }
+        return shown;
+    }
+
+private:
+    HANDLE m_handles[3];
+    HANDLE m_screen = INVALID_HANDLE_VALUE;
+};
+
+// Runs the program as a console starts a program of the window subsystem: with
+// no standard handles of its own, or with standard output redirected to `out`.
+// Its exit status, or -1 when it kept running.
+int RunFromConsole(const std::vector<std::string>& args, HANDLE out)
+{
+    std::wstring line = L"\"" + Wide(ZEPHALON_WINDOW_PROGRAM) + L"\" -platform offscreen";
+    for (const std::string& arg : args)
+        line += L" " + Wide(arg);
+    STARTUPINFOW start {};
+    start.cb = sizeof start;
+    start.dwFlags = STARTF_USESTDHANDLES;
+    start.hStdOutput = out;
+    PROCESS_INFORMATION process {};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, out != nullptr, 0, nullptr, nullptr, &start, &process)) {
+        ADD_FAILURE() << "the program did not start: " << GetLastError();
+        return -1;
+    }
+    DWORD status = static_cast<DWORD>(-1);
+    if (WaitForSingleObject(process.hProcess, 60 * 1000) == WAIT_OBJECT_0)
+        GetExitCodeProcess(process.hProcess, &status);
+    else
+        TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(status);
+}
+
+// Typed into a console, the options that print write to that console; redirected,
+// their output goes where it was sent, and none of it to the console.
+TEST(Program, HelpAndVersionTypedIntoAConsolePrintThere)
+{
+    const std::string usage = "usage: zephalon [file]\n"
+                              "       zephalon -- file   (a file whose name begins with -)\n"
+                              "       zephalon --help | -h | --version\n";
+    const std::string version = "Quorvane ZEPHALON 6.02\n";
+    const TypedIntoConsole console;
+    ASSERT_TRUE(console.Ready()) << "no console to type into: " << GetLastError();
+    struct Case {
+        std::vector<std::string> args;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {{"--help"}, usage},
+        {{"-h"}, usage},
+        {{"--version"}, version},
+        {{"one.korvo", "--version"}, version},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        console.Clear();
+        EXPECT_EQ(RunFromConsole(c.args, nullptr), 0);
+        EXPECT_EQ(console.Shown(), c.shown);
+
+        console.Clear();
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const std::wstring path = Wide(dir.filePath(QStringLiteral("stdout")).toStdString());
+        SECURITY_ATTRIBUTES inherited {sizeof inherited, nullptr, TRUE};
+        const HANDLE file
+            = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(RunFromConsole(c.args, file), 0);
+        CloseHandle(file);
+        QFile written(dir.filePath(QStringLiteral("stdout")));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly | QIODevice::Text));
+        EXPECT_EQ(written.readAll().toStdString(), c.shown);
+        EXPECT_EQ(console.Shown(), "");
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ui/qt/shell/app_icon.h"
 #include "ui/qt/form/dialog_units.h"
 #include "ui/qt/shell/main_frame.h"
+#include "ui/qt/shell/option_text.h"
 #include "ui/qt/shell/program_style.h"
 #include "ui/qt/shell/settings_store.h"
 #include "ui/qt/shell/shell_strings.h"
@@ -71,11 +72,11 @@ bool CKorvoApp::InitInstance(const QStringList& arguments)
         } else if (argument == QLatin1String("--")) {
             options = false;
         } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            std::fputs(kUsage, stdout);
+            PrintOptionText(kUsage);
             m_exitStatus = 0;
             return false;
         } else if (argument == QLatin1String("--version")) {
-            std::fputs("Quorvane ZEPHALON " ZEPHALON_VERSION_TEXT "\n", stdout);
+            PrintOptionText("Quorvane ZEPHALON " ZEPHALON_VERSION_TEXT "\n");
             m_exitStatus = 0;
             return false;
         } else {
