@@ -175,6 +175,82 @@ TEST_F(CompendiumTest, CtrlCCopiesTheWholeRowInEveryTableOfDemons)
     expectRowCopied(forward->Table(), 1, 6, "91\t魔王\tモト\t");
 }
 
+// Sorting from the keyboard: the row menu (the Menu key, Shift+F10) sorts by the
+// column of the cell the user moved to, as a click on its header does, and checks
+// the sort in effect; the row the user is on stays in view.
+TEST_F(CompendiumTest, TheRowMenuSortsByTheColumnTheUserIsOnInEveryTable)
+{
+    CompendiumWindow& compendium = Open();
+    ChooseToolsItem(1);
+    ForwardWindow* forward = Frame().Forward();
+    ASSERT_TRUE(WaitUntilActive(forward));
+    struct Case {
+        QTableView* view;
+        int from; // the column the user starts on, then moves right `rights` times
+        int rights;
+        QString title;
+        const char* item; // the menu item chosen
+        Qt::SortOrder order;
+        QTableView* alsoShown; // the table that shares the sort, if any
+    };
+    const Case cases[] = {
+        {compendium.Table(), kHpColumn, 1, QStringLiteral("MP"), "「MP」の降順に並べ替え(&D)", Qt::DescendingOrder,
+            compendium.FrozenTable()},
+        {compendium.Table(), kHpColumn, 8, QStringLiteral("火炎"), "「火炎」の昇順に並べ替え(&A)", Qt::AscendingOrder,
+            compendium.FrozenTable()},
+        {compendium.FrozenTable(), kLevelColumn, 2, QStringLiteral("名前"), "「名前」の昇順に並べ替え(&A)",
+            Qt::AscendingOrder, compendium.Table()},
+        {forward->Table(), 0, 0, QStringLiteral("LV"), "「LV」の昇順に並べ替え(&A)", Qt::AscendingOrder, nullptr},
+    };
+    const auto openMenu = [](QTableView* view) {
+        emit view->customContextMenuRequested(view->visualRect(view->currentIndex()).center());
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        c.view->setFocus();
+        c.view->setCurrentIndex(c.view->model()->index(40, c.from));
+        for (int i = 0; i < c.rights; ++i)
+            QTest::keyClick(c.view, Qt::Key_Right);
+        const int column = c.view->currentIndex().column();
+        ASSERT_EQ(c.view->model()->headerData(column, Qt::Horizontal).toString(), c.title);
+        const QString onRow = c.view->model()->index(c.view->currentIndex().row(), 2).data().toString();
+        QMenu* menu = openMenu(c.view);
+        ASSERT_NE(menu, nullptr);
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QString::fromUtf8(c.item))
+                chosen = action;
+        }
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_FALSE(chosen->isChecked());
+        chosen->trigger();
+        menu->close();
+        // Sorted as the header shows it, in both tables of the compendium.
+        for (QTableView* shown : {c.view, c.alsoShown}) {
+            if (!shown)
+                continue;
+            EXPECT_EQ(shown->horizontalHeader()->sortIndicatorSection(), column);
+            EXPECT_EQ(shown->horizontalHeader()->sortIndicatorOrder(), c.order);
+        }
+        const QAbstractItemModel* rows = c.view->model();
+        for (int row = 1; row < rows->rowCount(); ++row) {
+            const QPartialOrdering order = QVariant::compare(
+                rows->index(row - 1, column).data(kSortRole), rows->index(row, column).data(kSortRole));
+            EXPECT_NE(order, c.order == Qt::AscendingOrder ? QPartialOrdering::Greater : QPartialOrdering::Less) << row;
+        }
+        // The user is still on the same demon, and sees it.
+        const QModelIndex current = c.view->currentIndex();
+        EXPECT_EQ(rows->index(current.row(), 2).data().toString(), onRow);
+        EXPECT_TRUE(c.view->viewport()->rect().intersects(c.view->visualRect(current)));
+        menu = openMenu(c.view);
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            EXPECT_EQ(action->isChecked(), action->text() == QString::fromUtf8(c.item)) << action->text().toStdString();
+        menu->close();
+    }
+}
+
 // LV, 種族 and 名前 stay in view while the rest scrolls sideways; the header
 // groups the columns, so that the two 魔力 are told apart; the skills a typed
 // text matched are marked; the chosen demon's record is shown below.

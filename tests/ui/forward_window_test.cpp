@@ -200,13 +200,13 @@ TEST_F(ForwardTest, DoubleClickAnywhereOnARowMakesItsResultTheNavigatorsTarget)
     QStringList items;
     for (QAction* action : menu->actions())
         items << action->text();
-    EXPECT_EQ(items, (QStringList {"合体結果を目的に(&R)", "相手を目的に(&P)", "", "コピー(&C)"}));
+    EXPECT_EQ(items, (QStringList {"合体結果を目的に(&R)", "相手を目的に(&P)", "", "「合体結果」の昇順に並べ替え(&A)", "「合体結果」の降順に並べ替え(&D)", "", "コピー(&C)"}));
     menu->actions()[1]->trigger();
     menu->close();
     EXPECT_EQ(NavigatorView(), highPixie);
     menu = menuOf(row, kPartnerColumn);
     ASSERT_NE(menu, nullptr);
-    menu->actions()[3]->trigger();
+    menu->actions().back()->trigger();
     menu->close();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("ハイピクシー\t")));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("\tジン\t")));

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zephalon {
@@ -58,6 +59,23 @@ QString RowText(const QModelIndex& index)
     return cells.join(QLatin1Char('\t'));
 }
 
+// The column's sorts, the one in effect checked; the row the user is on stays in view.
+void AddSortItems(QMenu* menu, QTableView* table, int column)
+{
+    const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
+    const QHeaderView* header = table->horizontalHeader();
+    for (const auto& [text, order] :
+        {std::pair {strings::kSortAscending, Qt::AscendingOrder}, std::pair {strings::kSortDescending, Qt::DescendingOrder}}) {
+        QAction* sort = menu->addAction(text.arg(title));
+        sort->setCheckable(true);
+        sort->setChecked(header->sortIndicatorSection() == column && header->sortIndicatorOrder() == order);
+        QObject::connect(sort, &QAction::triggered, table, [table, column, order = order] {
+            table->sortByColumn(column, order);
+            table->scrollTo(table->currentIndex());
+        });
+    }
+}
+
 void ShowRowMenu(QAbstractItemView* view, const PickDemon& pick, const QPoint& at)
 {
     const QModelIndex index = view->indexAt(at);
@@ -79,6 +97,10 @@ void ShowRowMenu(QAbstractItemView* view, const PickDemon& pick, const QPoint& a
     if (result < 0 && partner < 0)
         offer(strings::kPickDemon, index.data(kPickRole).toInt());
     menu->addSeparator();
+    if (auto* table = qobject_cast<QTableView*>(view); table && table->isSortingEnabled()) {
+        AddSortItems(menu, table, index.column());
+        menu->addSeparator();
+    }
     const QString text = RowText(index);
     QObject::connect(menu->addAction(strings::kCopyRow), &QAction::triggered, view, [text] {
         QGuiApplication::clipboard()->setText(text);

@@ -110,6 +110,9 @@ inline const QString kPickResult = QStringLiteral("合体結果を目的に(&R)"
 inline const QString kPickPartner = QStringLiteral("相手を目的に(&P)");
 inline const QString kPickDemon = QStringLiteral("目的の悪魔に(&T)");
 inline const QString kCopyRow = QStringLiteral("コピー(&C)");
+// The sort a header click gives, by the column the menu was opened on: the Menu key's way to it.
+inline const QString kSortAscending = QStringLiteral("「%1」の昇順に並べ替え(&A)");
+inline const QString kSortDescending = QStringLiteral("「%1」の降順に並べ替え(&D)");
 inline const QString kHintForward
     = QStringLiteral("ダブルクリックか Enter で、行の合体結果（ない行は相手）を目的の悪魔にします");
 inline const QString kHintSteps = QStringLiteral("ダブルクリックか Enter で、手順の合体結果を目的の悪魔にします");
