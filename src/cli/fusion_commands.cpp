@@ -12,6 +12,8 @@
 #include "text/printable.h"
 
 #include <ostream>
+#include <span>
+#include <string_view>
 
 namespace zephalon::cli {
 
@@ -85,19 +87,50 @@ void PrintTable(Demon a, bool json, std::ostream& out)
     out << Json {{"demon", DemonJson(a)}, {"rows", table}}.dump() << '\n';
 }
 
+// The separators and spaces of a list of names, the Japanese ones (、，and the
+// ideographic space) too, as typed through an input method.
+constexpr std::string_view kCommas[] = {",", "\u3001", "\uFF0C"};
+constexpr std::string_view kSpaces[] = {" ", "\t", "\u3000"};
+
+// The length of the one of `words` that `text` begins (or ends) with, 0 for none.
+std::size_t Leading(std::string_view text, std::span<const std::string_view> words)
+{
+    for (const std::string_view word : words) {
+        if (text.starts_with(word))
+            return word.size();
+    }
+    return 0;
+}
+
+std::size_t Trailing(std::string_view text, std::span<const std::string_view> words)
+{
+    for (const std::string_view word : words) {
+        if (text.ends_with(word))
+            return word.size();
+    }
+    return 0;
+}
+
 std::vector<Demon> ResolveHave(const std::string& have)
 {
     std::vector<Demon> owned;
-    std::size_t start = 0;
+    std::string_view rest = have;
     while (true) {
-        const std::size_t comma = have.find(',', start);
-        const std::string name = have.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        std::size_t end = 0;
+        std::size_t comma = 0;
+        while (end < rest.size() && (comma = Leading(rest.substr(end), kCommas)) == 0)
+            ++end;
+        std::string_view name = rest.substr(0, end);
+        while (const std::size_t space = Leading(name, kSpaces))
+            name.remove_prefix(space);
+        while (const std::size_t space = Trailing(name, kSpaces))
+            name.remove_suffix(space);
         if (name.empty())
             throw BadInput("empty demon name in --have " + Quoted(have));
         owned.push_back(ResolveDemon(name));
-        if (comma == std::string::npos)
+        if (end == rest.size())
             return owned;
-        start = comma + 1;
+        rest.remove_prefix(end + comma);
     }
 }
 

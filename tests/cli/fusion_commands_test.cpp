@@ -151,6 +151,17 @@ TEST(PlanCommand, PrintsNumberedStepsEachDemonMadeOnce)
     EXPECT_EQ(Query({"plan", "ピクシー", "--have", "ピクシー"}), (Lines {"LV 2 妖精    ピクシー (owned)", "fusions: 0"}));
 }
 
+// The demons as typed through an input method: between Japanese commas, with
+// spaces around them, the ideographic one too.
+TEST(PlanCommand, HaveTakesTheNamesAsTypedThroughAnInputMethod)
+{
+    const Lines expected = Query({"plan", "ネコマタ", "--have", "ピクシー,コダマ,ウィルオウィスプ,シキガミ"});
+    ASSERT_EQ(expected.back(), "fusions: 4");
+    for (const char* have : {"ピクシー、コダマ、ウィルオウィスプ、シキガミ", "ピクシー, コダマ ,ウィルオウィスプ,\u3000シキガミ ",
+             "ピクシー，コダマ，ウィルオウィスプ，シキガミ"})
+        EXPECT_EQ(Query({"plan", "ネコマタ", "--have", have}), expected) << have;
+}
+
 TEST(PlanCommand, SaysWhenTheSearchStoppedBeforeProvingTheFewest)
 {
     const Lines lines = Query({"plan", "アバドン", "--have", "ピクシー,ウィルオウィスプ,コダマ,シキガミ,ガキ"});
@@ -218,6 +229,7 @@ TEST(FuseAndPlanCommands, BadInputGetsOneLineAndStatusTwo)
         {{"plan", "ジン"}, {"--have"}},
         {{"plan", "ジン", "--have"}, {"--have needs a value"}},
         {{"plan", "ジン", "--have", "ピクシー,,コダマ"}, {"\"ピクシー,,コダマ\""}},
+        {{"plan", "ジン", "--have", "ピクシー、 、コダマ"}, {"empty demon name", "\"ピクシー、 、コダマ\""}},
         {{"plan", "ジン", "--have", "ピクシー,"}, {"\"ピクシー,\""}},
         {{"plan", "ジン", "--have", "ピクシー,ジソ"}, {"\"ジソ\"", "ジン"}},
         {{"plan", "ジン", "--have", "ピクシー", "--max-level", "4O"}, {"\"4O\""}},
