@@ -153,7 +153,6 @@ public:
         m_touched[id].check = true;
         m_form.SetCheck(id, checked);
     }
-    bool GetCheck(int id) const override { return m_form.GetCheck(id); }
     void SetRange(int id, int lower, int upper) override { m_form.SetRange(id, lower, upper); }
     void SetPos(int id, int pos) override
     {
@@ -162,13 +161,14 @@ public:
         m_form.SetPos(id, pos);
     }
     std::string GetText(int id) const override { return m_form.GetText(id); }
-    void Enable(int id, bool enabled) override
+
+private:
+    bool ReadCheck(int id) const override { return m_form.GetCheck(id); }
+    void WriteEnabled(int id, bool enabled) override
     {
         m_touched[id].enable = true;
         m_form.Enable(id, enabled);
     }
-
-private:
     void WriteText(int id, std::string_view text) override
     {
         m_touched[id].text = true;

@@ -53,7 +53,15 @@ public:
 
     // Check boxes
     virtual void SetCheck(int id, bool checked) = 0;
-    virtual bool GetCheck(int id) const = 0;
+    bool GetCheck(int id) const
+    {
+        const auto index = static_cast<unsigned>(id - kFirstControlId);
+        if (index < kControlIdCount) {
+            if (const bool* lent = m_lentChecks[index])
+                return *lent;
+        }
+        return ReadCheck(id);
+    }
 
     // Up-down control
     virtual void SetRange(int id, int lower, int upper) = 0;
@@ -79,9 +87,23 @@ public:
         WriteText(id, text);
     }
     virtual std::string GetText(int id) const = 0;
-    virtual void Enable(int id, bool enabled) = 0;
+    void Enable(int id, bool enabled)
+    {
+        const auto index = static_cast<unsigned>(id - kFirstControlId);
+        if (index < kControlIdCount) {
+            if (bool* lent = m_lentEnabled[index]) {
+                *lent = enabled;
+                return;
+            }
+        }
+        WriteEnabled(id, enabled);
+    }
 
 protected:
+    // What GetCheck does with a check box whose state the form has not lent.
+    virtual bool ReadCheck(int id) const = 0;
+    // What Enable does with a control whose enabled state the form has not lent.
+    virtual void WriteEnabled(int id, bool enabled) = 0;
     // What SetText does with a control whose text the form has not lent.
     virtual void WriteText(int id, std::string_view text) = 0;
     // What AddString does where the form lent no lines, or they have no room left.
@@ -112,6 +134,13 @@ protected:
     LentLines& Lent(int id) { return m_lentLines.at(static_cast<std::size_t>(id - kFirstControlId)); }
     const LentLines& Lent(int id) const { return m_lentLines.at(static_cast<std::size_t>(id - kFirstControlId)); }
 
+    // A form that keeps a check box's state, or a control's enabled state, as a
+    // plain flag that nothing else has to hear of lends it here, for as long as
+    // the form lasts: a pick reads the two caps' check boxes once for every race
+    // pair, and enables eight controls.
+    void LendCheck(int id, const bool* checked) { m_lentChecks.at(static_cast<std::size_t>(id - kFirstControlId)) = checked; }
+    void LendEnabled(int id, bool* enabled) { m_lentEnabled.at(static_cast<std::size_t>(id - kFirstControlId)) = enabled; }
+
 private:
     // Out of line: one copy of the string's assignment for every call of SetText and AddString.
     static void Copy(std::string& to, std::string_view from);
@@ -120,6 +149,8 @@ private:
     std::array<std::string*, kControlIdCount> m_lentTexts {};
     std::array<bool, kControlIdCount> m_blankMarks {};
     std::array<LentLines, kControlIdCount> m_lentLines {};
+    std::array<const bool*, kControlIdCount> m_lentChecks {};
+    std::array<bool*, kControlIdCount> m_lentEnabled {};
 };
 
 } // namespace zephalon

@@ -36,6 +36,10 @@ HeadlessForm::HeadlessForm()
         if (c.kind == ControlKind::PushButton)
             state.text = c.caption;
         NoteText(c.id);
+        if (TakesOperation(c.id, ControlOperation::Check))
+            LendCheck(c.id, &state.checked);
+        if (TakesOperation(c.id, ControlOperation::Enable))
+            LendEnabled(c.id, &state.enabled);
     }
 }
 
@@ -242,7 +246,7 @@ void HeadlessForm::SetCheck(int id, bool checked)
     At(id, ControlOperation::Check).checked = checked;
 }
 
-bool HeadlessForm::GetCheck(int id) const
+bool HeadlessForm::ReadCheck(int id) const
 {
     return At(id, ControlOperation::Check).checked;
 }
@@ -274,7 +278,7 @@ std::string HeadlessForm::GetText(int id) const
     return At(id, ControlOperation::GetText).text;
 }
 
-void HeadlessForm::Enable(int id, bool enabled)
+void HeadlessForm::WriteEnabled(int id, bool enabled)
 {
     At(id, ControlOperation::Enable).enabled = enabled;
 }

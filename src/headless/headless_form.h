@@ -64,17 +64,19 @@ public:
     int GetCount(int id) const override;
     std::string GetLineText(int id, int index) const override;
     void SetCheck(int id, bool checked) override;
-    bool GetCheck(int id) const override;
     void SetRange(int id, int lower, int upper) override;
     void SetPos(int id, int pos) override;
     std::string GetText(int id) const override;
-    void Enable(int id, bool enabled) override;
 
 private:
     // An edit's new text, reported to the sink that hears it: every other text is lent.
     void WriteText(int id, std::string_view text) override;
     // A line past the room the list kept, from a spare one or new.
     void AppendLine(int id, std::string_view text) override;
+    // Every check box's state and every enabled state are lent: these take the
+    // controls that have none, and stop the program.
+    bool ReadCheck(int id) const override;
+    void WriteEnabled(int id, bool enabled) override;
     void SinkChanged() override;
 
     // The control; a control of no kind that takes the operation stops the

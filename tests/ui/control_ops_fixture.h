@@ -28,6 +28,8 @@ struct InMemoryForm {
     static void Show(Form&) { }
     static void PressArrow(Form& form, bool up) { ASSERT_EQ(form.Spin(IDC_LEVEL_CAP_SPIN, up), ActionStatus::Done); }
     static void TypeOver(Form& form, int id, const char* text) { ASSERT_EQ(form.Type(id, text), ActionStatus::Done); }
+    // A click the form may refuse, as on a disabled control.
+    static void ClickOn(Form& form, int id) { (void)form.Click(id); }
     static std::vector<std::string> Lines(const Form& form, int id) { return form.Control(id)->lines; }
 };
 
@@ -52,6 +54,12 @@ struct QtForm {
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromUtf8(text));
+    }
+    static void ClickOn(Form& form, int id)
+    {
+        QWidget* widget = form.Control(id);
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     }
     static std::vector<std::string> Lines(const Form& form, int id)
     {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace zephalon {
 namespace {
@@ -49,6 +50,59 @@ TYPED_TEST(ControlOpsTest, ChangesMadeByTheProgram)
     EXPECT_EQ(this->m_form.GetText(IDC_LEVEL_CAP_VALUE), "50");
     EXPECT_EQ(this->m_form.GetText(IDC_RACE), "c");
     EXPECT_TRUE(this->m_form.GetCheck(IDC_AUTO_LEVEL));
+}
+
+// The program reads a check box as the user's click or its own write last left
+// it, and a control it disabled takes no click until it enables it again.
+TYPED_TEST(ControlOpsTest, ACheckBoxReadsAsLastClickedOrSetAndTakesNoClickWhileDisabled)
+{
+    enum Step {
+        Click,
+        Check,
+        Uncheck,
+        Disable,
+        Enable
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        bool checked;
+    };
+    const Case cases[] = {
+        {"as it starts", {}, false},
+        {"clicked", {Click}, true},
+        {"clicked twice", {Click, Click}, false},
+        {"checked by the program", {Check}, true},
+        {"checked, then clicked", {Check, Click}, false},
+        {"clicked, then unchecked", {Click, Uncheck}, false},
+        {"disabled, then clicked", {Disable, Click}, false},
+        {"checked, disabled, then clicked", {Check, Disable, Click}, true},
+        {"disabled, checked by the program", {Disable, Check}, true},
+        {"disabled and enabled again, then clicked", {Disable, Enable, Click}, true},
+        {"enabled, then clicked", {Enable, Click}, true},
+    };
+    auto& form = this->m_form;
+    for (const Case& c : cases) {
+        form.SetCheck(IDC_AUTO_LEVEL, false);
+        form.Enable(IDC_AUTO_LEVEL, true);
+        for (const Step step : c.steps) {
+            switch (step) {
+            case Click:
+                TypeParam::ClickOn(form, IDC_AUTO_LEVEL);
+                break;
+            case Check:
+            case Uncheck:
+                form.SetCheck(IDC_AUTO_LEVEL, step == Check);
+                break;
+            case Disable:
+            case Enable:
+                form.Enable(IDC_AUTO_LEVEL, step == Enable);
+                break;
+            }
+        }
+        EXPECT_EQ(form.GetCheck(IDC_AUTO_LEVEL), c.checked) << c.what;
+        EXPECT_FALSE(form.GetCheck(IDC_LEVEL_CAP)) << c.what;
+    }
 }
 
 // A blank text written to a blank edit changes nothing, yet a sink that answers

@@ -87,7 +87,7 @@ void WebForm::SetCheck(int id, bool checked)
     page_set_check(id, checked ? 1 : 0);
 }
 
-bool WebForm::GetCheck(int id) const
+bool WebForm::ReadCheck(int id) const
 {
     return page_get_check(id) != 0;
 }
@@ -119,7 +119,7 @@ std::string WebForm::GetText(int id) const
     return Taken(page_text(id));
 }
 
-void WebForm::Enable(int id, bool enabled)
+void WebForm::WriteEnabled(int id, bool enabled)
 {
     page_enable(id, enabled ? 1 : 0);
 }

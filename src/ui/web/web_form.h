@@ -22,15 +22,15 @@ public:
     int GetCount(int id) const override;
     std::string GetLineText(int id, int index) const override;
     void SetCheck(int id, bool checked) override;
-    bool GetCheck(int id) const override;
     void SetRange(int id, int lower, int upper) override;
     void SetPos(int id, int pos) override;
     std::string GetText(int id) const override;
-    void Enable(int id, bool enabled) override;
 
 private:
     void WriteText(int id, std::string_view text) override;
     void AppendLine(int id, std::string_view text) override;
+    bool ReadCheck(int id) const override;
+    void WriteEnabled(int id, bool enabled) override;
     struct Range {
         int lower = 0;
         int upper = 100;

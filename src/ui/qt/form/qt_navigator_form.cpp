@@ -459,7 +459,7 @@ void QtNavigatorForm::SetCheck(int id, bool checked)
     As<QCheckBox>(id)->setChecked(checked);
 }
 
-bool QtNavigatorForm::GetCheck(int id) const
+bool QtNavigatorForm::ReadCheck(int id) const
 {
     return As<QCheckBox>(id)->isChecked();
 }
@@ -508,7 +508,7 @@ std::string QtNavigatorForm::GetText(int id) const
     return As<QAbstractButton>(id)->text().toStdString();
 }
 
-void QtNavigatorForm::Enable(int id, bool enabled)
+void QtNavigatorForm::WriteEnabled(int id, bool enabled)
 {
     WidgetOf(At(id))->setEnabled(enabled);
 }

@@ -82,11 +82,9 @@ public:
     int GetCount(int id) const override;
     std::string GetLineText(int id, int index) const override;
     void SetCheck(int id, bool checked) override;
-    bool GetCheck(int id) const override;
     void SetRange(int id, int lower, int upper) override;
     void SetPos(int id, int pos) override;
     std::string GetText(int id) const override;
-    void Enable(int id, bool enabled) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,6 +93,8 @@ protected:
 private:
     void WriteText(int id, std::string_view text) override;
     void AppendLine(int id, std::string_view text) override;
+    bool ReadCheck(int id) const override;
+    void WriteEnabled(int id, bool enabled) override;
     // A control's widget, and the same widget as the class whose operations it
     // takes. A list's or combo box's widget is reached through its held lines.
     struct Target {
