@@ -72,15 +72,17 @@ public:
     {
         const auto index = static_cast<unsigned>(id - kFirstControlId);
         if (index < kControlIdCount) {
-            // Only a lent text is marked blank.
-            if (text.empty() && m_blankMarks[index])
+            // A blank over a blank, as the material panes' 60 edits take on every
+            // pick, is a test and no more; any other blank is written out of line,
+            // so that a run of blanks stays a few bytes each.
+            if (text.empty()) {
+                if (!m_blankMarks[index]) [[unlikely]]
+                    WriteBlank(id);
                 return;
-            if (std::string* lent = m_lentTexts[index]) {
-                m_blankMarks[index] = text.empty();
-                if (text.empty())
-                    lent->clear();
-                else
-                    Copy(*lent, text);
+            }
+            if (std::string* lent = m_lentTexts[index]) [[likely]] {
+                m_blankMarks[index] = false;
+                Copy(*lent, text);
                 return;
             }
         }
@@ -144,6 +146,8 @@ protected:
 private:
     // Out of line: one copy of the string's assignment for every call of SetText and AddString.
     static void Copy(std::string& to, std::string_view from);
+    // SetText's blank where the text is not known to be blank. Only a lent text is marked blank.
+    void WriteBlank(int id);
 
     // Per control id from kFirstControlId.
     std::array<std::string*, kControlIdCount> m_lentTexts {};
