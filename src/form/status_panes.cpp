@@ -107,11 +107,20 @@ void ClearMaterialPanes(ControlOps& form)
     BlankMaterialFields(form, kFieldIndices);
 }
 
+namespace {
+
+// Spelled out with the ids known when compiled, as the panes' writes are.
+template <int... Ids>
+void EnableAll(ControlOps& form)
+{
+    (form.Enable(Ids, true), ...);
+}
+
+} // namespace
+
 void EnableFusionControls(ControlOps& form)
 {
-    for (int id : {IDC_NEUTRAL, IDC_RACE_A_NAME, IDC_RACE_B_NAME, IDC_RACE_PAIRS, IDC_MATERIAL_A,
-             IDC_MATERIAL_B, IDC_RESULTS})
-        form.Enable(id, true);
+    EnableAll<IDC_NEUTRAL, IDC_RACE_A_NAME, IDC_RACE_B_NAME, IDC_RACE_PAIRS, IDC_MATERIAL_A, IDC_MATERIAL_B, IDC_RESULTS>(form);
 }
 
 void EnterNormalMode(ControlOps& form)

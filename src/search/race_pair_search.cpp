@@ -33,7 +33,8 @@ std::string_view PairLabel(int a, int b)
 
 } // namespace
 
-void CKorvoView::SearchRacePairs(int t)
+// Flattened, as the combo search is: each listed pair's tests and write go in the loop.
+[[gnu::flatten]] void CKorvoView::SearchRacePairs(int t)
 {
     m_state.g_nPairCount = 0;
     m_form.ResetContent(IDC_RACE_PAIRS);
