@@ -44,6 +44,16 @@ const SnapshotProbe& WindowUser::Look()
         c = ControlState {};
         c.descriptor = p.descriptor;
         QWidget* w = p.widget;
+        if (!w) {
+            // A pane field the form draws, as it draws it.
+            for (const QtNavigatorForm::Field& f : m_frame.Form().Fields()) {
+                if (f.descriptor == p.descriptor) {
+                    c.enabled = f.enabled && m_frame.Form().isEnabled();
+                    c.text = Utf8(f.text);
+                }
+            }
+            continue;
+        }
         c.enabled = w->isEnabled();
         if (const auto* combo = qobject_cast<QComboBox*>(w)) {
             for (int i = 0; i < combo->count(); ++i)

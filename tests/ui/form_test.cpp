@@ -14,18 +14,27 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace zephalon {
 namespace {
@@ -224,11 +233,24 @@ TEST_F(WindowTest, EveryRecordFitsThePaneEdits)
     }
 }
 
-TEST_F(WindowTest, TabKeyFollowsTheTemplateOrder)
+// The pane fields the form still draws take the focus in their turn, as their
+// edits would: a field is a tab stop unless its style says otherwise and it is enabled.
+TEST_F(WindowTest, TabAndShiftTabFollowTheTemplateOrder)
 {
+    const auto drawnField = [this](const ControlDescriptor* c) -> const QtNavigatorForm::Field* {
+        for (const QtNavigatorForm::Field& f : Form().Fields()) {
+            if (f.descriptor == c && !f.edit)
+                return &f;
+        }
+        return nullptr;
+    };
     QStringList expected;
     for (const QtNavigatorForm::Placed& p : Form().Controls()) {
-        if (p.widget && p.widget->isVisible() && p.widget->isEnabled() && p.widget->focusPolicy() & Qt::TabFocus)
+        const QtNavigatorForm::Field* field = drawnField(p.descriptor);
+        const bool stop = p.widget
+            ? p.widget->isVisible() && p.widget->isEnabled() && p.widget->focusPolicy() & Qt::TabFocus
+            : field && field->enabled && (p.descriptor->style & kNoTabStop) == 0;
+        if (stop)
             expected << QString::number(p.descriptor->id);
     }
     ASSERT_EQ(expected.front(), QString::number(IDC_LEVEL_LIST));
@@ -240,14 +262,23 @@ TEST_F(WindowTest, TabKeyFollowsTheTemplateOrder)
         }
         return QStringLiteral("outside the form");
     };
+    const auto walk = [&](Qt::Key key) {
+        QStringList visited;
+        for (int i = 0; i < expected.size(); ++i) {
+            visited << owner(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), key);
+        }
+        return visited;
+    };
     Widget(IDC_LEVEL_LIST)->setFocus(Qt::TabFocusReason);
-    QStringList visited;
-    for (int i = 0; i < expected.size(); ++i) {
-        visited << owner(QApplication::focusWidget());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    EXPECT_EQ(visited, expected);
+    EXPECT_EQ(walk(Qt::Key_Tab), expected);
     // Past the last control it comes round to the first again.
+    EXPECT_EQ(owner(QApplication::focusWidget()), QString::number(IDC_LEVEL_LIST));
+    // Backwards from the first, round to the last and on, now over the edits the walk made.
+    QStringList backwards = expected.mid(1);
+    std::reverse(backwards.begin(), backwards.end());
+    backwards.prepend(expected.front());
+    EXPECT_EQ(walk(Qt::Key_Backtab), backwards);
     EXPECT_EQ(owner(QApplication::focusWidget()), QString::number(IDC_LEVEL_LIST));
 }
 
@@ -466,6 +497,15 @@ TEST_F(WindowTest, EveryListEditAndComboBoxIsNamedForScreenReaders)
 {
     QAccessible::setActive(true);
     QStringList names = SpokenNames(&Form());
+    // The pane fields the form still draws are named where their edits stand.
+    QAccessibleInterface* form = QAccessible::queryAccessibleInterface(&Form());
+    for (int i = 0; i < form->childCount(); ++i) {
+        QAccessibleInterface* child = form->child(i);
+        if (!child->object() && child->role() == QAccessible::EditableText) {
+            EXPECT_FALSE(child->text(QAccessible::Name).isEmpty()) << i;
+            names << child->text(QAccessible::Name);
+        }
+    }
     QAccessible::setActive(false);
     EXPECT_EQ(names.removeDuplicates(), 0) << names.join(QLatin1Char(',')).toStdString();
     for (const char* expected : {"レベル順検索", "種族別検索", "種族別検索の悪魔", "素材種族指定", "合体可能種族", "合体結果",
@@ -513,11 +553,206 @@ TEST_F(WindowTest, ScreenReadersFindTheDrawnCaptionsAndGroupBoxesAmongTheControl
             ASSERT_NE(child, nullptr) << p->descriptor->id;
             EXPECT_EQ(child->object(), p->widget) << p->descriptor->id;
             EXPECT_EQ(form->indexOfChild(child), index) << p->descriptor->id;
+        } else if (p->descriptor->kind == ControlKind::Edit) {
+            // A pane field the form draws, read as its edit.
+            QAccessibleInterface* child = form->child(index);
+            ASSERT_NE(child, nullptr) << p->descriptor->id;
+            EXPECT_EQ(child->object(), nullptr) << p->descriptor->id;
+            EXPECT_EQ(child->role(), QAccessible::EditableText) << p->descriptor->id;
+            EXPECT_EQ(form->indexOfChild(child), index) << p->descriptor->id;
         } else {
             expectDrawn(index, *p->descriptor, QAccessible::StaticText);
         }
         ++index;
     }
+    QAccessible::setActive(false);
+}
+
+// However a pane field the form draws is reached, it is its edit from then on,
+// at its place with the text it showed, named as before: by the mouse over it
+// or pressing it, by the keyboard, or by a caller asking for its widget. The
+// text is then selected and copied as in any edit.
+TEST_F(WindowTest, ReachingADrawnFieldMakesItsEditWithItsText)
+{
+    enum class Way {
+        MouseOver,
+        Press,
+        Tab,
+        ShiftTab,
+        Drag,
+        ContextMenu,
+        Asked
+    };
+    struct Case {
+        Way way;
+        int id; // a field of the target pane
+        int from; // the field the focus is in first
+    };
+    const Case cases[] = {
+        {Way::MouseOver, 1036, 0},
+        {Way::Press, kTargetName, 0},
+        {Way::Tab, 1038, 1037},
+        {Way::ShiftTab, 1040, 1041},
+        {Way::Drag, 1035, 0}, // the level
+        {Way::ContextMenu, 1042, 0}, // NEXT
+        {Way::Asked, 1039, 0},
+    };
+    // The first demon of the race shown at start: no drop-down list takes the focus.
+    ClickLine(IDC_RACE_MEMBERS, 0);
+    const auto fieldOf = [this](int id) -> const QtNavigatorForm::Field& {
+        for (const QtNavigatorForm::Field& f : Form().Fields()) {
+            if (f.descriptor->id == id)
+                return f;
+        }
+        throw std::logic_error("no such field");
+    };
+    for (const Case& c : cases) {
+        const QtNavigatorForm::Field& field = fieldOf(c.id);
+        ASSERT_EQ(field.edit, nullptr) << c.id;
+        const QString shown = field.text;
+        EXPECT_FALSE(shown.isEmpty()) << c.id;
+        const QRect place = Form().Units().Map(FindControl(c.id)->place);
+        if (c.from != 0)
+            Form().Control(c.from)->setFocus(Qt::TabFocusReason);
+        switch (c.way) {
+        case Way::MouseOver: {
+            // As the window system hands the form the pointer moving over its own
+            // surface (QTest moves the platform's cursor on some platforms instead).
+            QMouseEvent move(QEvent::MouseMove, QPointF(place.center()), QPointF(Form().mapToGlobal(place.center())),
+                Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&Form(), &move);
+            break;
+        }
+        case Way::Press:
+            QTest::mouseClick(&Form(), Qt::LeftButton, Qt::NoModifier, place.center());
+            break;
+        case Way::Tab:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            break;
+        case Way::ShiftTab:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            break;
+        case Way::Drag: {
+            QMimeData text;
+            text.setText(QStringLiteral("1"));
+            QDragEnterEvent enter(place.center(), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&Form(), &enter);
+            break;
+        }
+        case Way::ContextMenu: {
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, place.center(), Form().mapToGlobal(place.center()));
+            QApplication::sendEvent(&Form(), &menu);
+            // The edit's own menu.
+            auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(shown, nullptr) << c.id;
+            EXPECT_EQ(shown->parentWidget(), field.edit) << c.id;
+            shown->close();
+            break;
+        }
+        case Way::Asked:
+            Form().Control(c.id);
+            break;
+        }
+        QLineEdit* edit = field.edit;
+        ASSERT_NE(edit, nullptr) << c.id;
+        EXPECT_EQ(Form().Control(c.id), edit);
+        EXPECT_TRUE(edit->isVisible()) << c.id;
+        EXPECT_EQ(edit->geometry(), place) << c.id;
+        EXPECT_EQ(edit->text(), shown) << c.id;
+        EXPECT_EQ(Form().childAt(place.center()), edit) << c.id;
+        EXPECT_EQ(edit->hasFocus(), c.from != 0 || c.way == Way::Press) << c.id;
+    }
+    // The selection copies as in any edit.
+    QLineEdit* edit = Edit(kTargetName);
+    ASSERT_FALSE(edit->text().isEmpty());
+    edit->selectAll();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), edit->text());
+    QGuiApplication::clipboard()->clear();
+}
+
+// A press on a drawn field goes on as the edit's own: the drag that follows it
+// selects, and a double click selects the word.
+TEST_F(WindowTest, APressOnADrawnFieldSelectsAsTheEditWould)
+{
+    ChooseDemon(kYoma, kJinn);
+    ASSERT_EQ(Form().GetText(kTargetName), "ジン");
+    const QRect place = Form().Units().Map(FindControl(kTargetName)->place);
+    const QPoint left(place.left() + 2, place.center().y());
+    QTest::mousePress(&Form(), Qt::LeftButton, Qt::NoModifier, left);
+    QTest::mouseMove(&Form(), QPoint(place.right() - 2, place.center().y()));
+    QTest::mouseRelease(&Form(), Qt::LeftButton, Qt::NoModifier, QPoint(place.right() - 2, place.center().y()));
+    EXPECT_EQ(Edit(kTargetName)->selectedText(), QStringLiteral("ジン"));
+}
+
+// What a screen reader finds of a pane field the form draws: its edit's name,
+// text, place and state; asked to take the focus or a text, the field is its
+// edit from then on, in the same place among the form's children.
+TEST_F(WindowTest, ScreenReadersReadTheDrawnFieldsAndReachTheirEdits)
+{
+    QAccessible::setActive(true);
+    ChooseDemon(kYoma, kJinn);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    Form().Enable(kMaterialBName, false);
+    QAccessibleInterface* form = QAccessible::queryAccessibleInterface(&Form());
+    const auto childOf = [&](int id) -> QAccessibleInterface* {
+        const std::vector<QtNavigatorForm::Placed>& placed = Form().Controls();
+        int groups = 0;
+        for (const QtNavigatorForm::Placed& p : placed)
+            groups += p.descriptor->kind == ControlKind::GroupBox;
+        int index = groups;
+        for (const QtNavigatorForm::Placed& p : placed) {
+            if (p.descriptor->id == id)
+                return form->child(index);
+            index += p.descriptor->kind != ControlKind::GroupBox;
+        }
+        return nullptr;
+    };
+    struct Case {
+        int id;
+        const char* name;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {kTargetName, "悪魔ステータス 名前", true},
+        {1035, "悪魔ステータス LV", true},
+        {kMaterialBName, "素材悪魔 B 名前", false},
+        {IDC_NEUTRAL_MARK, "NEUTRAL の印", true},
+    };
+    for (const Case& c : cases) {
+        QAccessibleInterface* child = childOf(c.id);
+        ASSERT_NE(child, nullptr) << c.id;
+        ASSERT_EQ(child->object(), nullptr) << c.id << " is drawn";
+        EXPECT_EQ(child->role(), QAccessible::EditableText) << c.id;
+        EXPECT_EQ(child->text(QAccessible::Name), QString::fromUtf8(c.name)) << c.id;
+        EXPECT_EQ(child->text(QAccessible::Value), QString::fromStdString(Form().GetText(c.id))) << c.id;
+        const QRect place = Form().Units().Map(FindControl(c.id)->place);
+        EXPECT_EQ(child->rect(), QRect(Form().mapToGlobal(place.topLeft()), place.size())) << c.id;
+        EXPECT_TRUE(child->state().focusable) << c.id;
+        EXPECT_TRUE(child->state().editable) << c.id;
+        EXPECT_EQ(child->state().disabled, !c.enabled) << c.id;
+        EXPECT_FALSE(child->state().invisible) << c.id;
+    }
+    EXPECT_EQ(childOf(kTargetName)->text(QAccessible::Value), QStringLiteral("ジン"));
+
+    // The focus action: the field's edit takes the focus, showing the text.
+    QAccessibleInterface* name = childOf(kTargetName);
+    ASSERT_NE(name->actionInterface(), nullptr);
+    name->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->geometry(), Form().Units().Map(FindControl(kTargetName)->place));
+    EXPECT_EQ(focused->text(), QStringLiteral("ジン"));
+    QAccessibleInterface* reached = childOf(kTargetName);
+    ASSERT_NE(reached, nullptr);
+    EXPECT_EQ(reached->object(), focused);
+    EXPECT_EQ(reached->text(QAccessible::Name), QString::fromUtf8("悪魔ステータス 名前"));
+    // A text set by the reader is the edit's.
+    childOf(1035)->setText(QAccessible::Value, QStringLiteral("42"));
+    ASSERT_NE(childOf(1035)->object(), nullptr);
+    EXPECT_EQ(childOf(1035)->object(), Widget(1035));
+    EXPECT_EQ(Edit(1035)->text(), QStringLiteral("42"));
     QAccessible::setActive(false);
 }
 

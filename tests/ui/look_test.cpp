@@ -10,12 +10,14 @@
 #include "ui/qt/form/fusion_shortcuts.h"
 #include "ui/qt/form/qt_text.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QListWidget>
 #include <QPainter>
@@ -26,6 +28,8 @@
 #include <QWindow>
 
 #include <cmath>
+#include <iterator>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -288,6 +292,71 @@ TEST_F(WindowTest, DrawnCaptionsLookAsLabelsDrawThem)
         }
     }
     Form().setEnabled(true);
+}
+
+// Each pane field the form draws looks as the edit it becomes: the form before
+// and after every field is reached, with texts short, empty, wider than the
+// field (two of them, the longer first: an edit's scrolling depends on what it
+// showed before) and numbers, some fields disabled, and all of it again with
+// the whole form disabled; and the screen shows each write as it comes.
+TEST_F(WindowTest, DrawnFieldsLookAsTheEditsTheyBecome)
+{
+    // The form drawn on its own, and the window as the screen shows it once repainted.
+    struct Shots {
+        QImage form, window;
+    };
+    const auto shoot = [this] {
+        QApplication::processEvents();
+        return Shots {Form().grab().toImage(), Frame().screen()->grabWindow(Frame().winId()).toImage()};
+    };
+    const auto shots = [&] {
+        std::pair<Shots, Shots> taken;
+        taken.first = shoot();
+        Form().setEnabled(false);
+        taken.second = shoot();
+        Form().setEnabled(true);
+        return taken;
+    };
+    // Disabling the form takes the focus out of it, for every shot alike.
+    Form().setEnabled(false);
+    Form().setEnabled(true);
+    shoot();
+
+    const char* const texts[] = {"ジン", "", "ケルベロスとオルトロスとアメノウズメ", "ケルベロスとオルトロス", "99", "12345678"};
+    const std::vector<QtNavigatorForm::Field>& fields = Form().Fields();
+    ASSERT_EQ(fields.size(), 94u); // 90 of the panes, the two markers and the two race names
+    std::vector<int> ids;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        ASSERT_EQ(fields[i].edit, nullptr) << fields[i].descriptor->id;
+        const int id = fields[i].descriptor->id;
+        ids.push_back(id);
+        Form().SetText(id, texts[i % std::size(texts)]);
+        if (i % 5 == 3)
+            Form().Enable(id, false);
+    }
+    const QImage written = shoot().window;
+    const auto drawn = shots();
+    for (const int id : ids)
+        ASSERT_NE(qobject_cast<QLineEdit*>(Form().Control(id)), nullptr) << id;
+    for (const QtNavigatorForm::Field& f : fields)
+        ASSERT_NE(f.edit, nullptr) << f.descriptor->id;
+    const auto edits = shots();
+    for (const auto& [was, is, state] :
+        {std::tuple(drawn.first, edits.first, ""), std::tuple(drawn.second, edits.second, " in the disabled form")}) {
+        ASSERT_EQ(was.form.size(), is.form.size());
+        const qreal ratio = was.form.devicePixelRatio();
+        for (const QtNavigatorForm::Field& f : fields) {
+            const QRect r = f.place;
+            const QRect pixels(QPoint(int(std::floor(r.left() * ratio)), int(std::floor(r.top() * ratio))),
+                QPoint(int(std::ceil((r.right() + 1) * ratio)) - 1, int(std::ceil((r.bottom() + 1) * ratio)) - 1));
+            EXPECT_EQ(was.form.copy(pixels), is.form.copy(pixels))
+                << f.descriptor->id << " " << f.text.toStdString() << state;
+        }
+        EXPECT_EQ(was.form, is.form) << "the whole form" << state;
+        // The screen showed each write and state as the edits show them.
+        EXPECT_EQ(was.window, is.window) << "the window on the screen" << state;
+    }
+    EXPECT_EQ(written, edits.first.window) << "the window on the screen right after the writes";
 }
 
 // A text shown in a control, and the room the control gives it.

@@ -10,22 +10,29 @@
 #include "ui/qt/form/qt_text.h"
 #include "ui/qt/form/spoken_names.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <string>
 
 namespace zephalon {
@@ -43,6 +50,23 @@ bool IsDrawn(const ControlDescriptor& c)
 {
     return c.id == IDC_STATIC
         && (c.kind == ControlKind::GroupBox || (c.kind == ControlKind::Label && (c.style & kNotify) == 0));
+}
+
+// The single-line edits of the panes and columns that the form draws until they
+// are reached; the up-down control's buddy and the edit that does not scroll
+// keep their widget from the start.
+bool IsDrawnField(const ControlDescriptor& c, int buddy)
+{
+    return c.kind == ControlKind::Edit && (c.style & (kHidden | kMultiLine | kNoAutoScroll)) == 0 && c.id != buddy;
+}
+
+int UpDownBuddyOfTheForm()
+{
+    for (const ControlDescriptor& c : NavigatorTemplate()) {
+        if (c.kind == ControlKind::UpDown)
+            return UpDownBuddy(c.id);
+    }
+    return IDC_STATIC;
 }
 
 bool IsTabStop(const ControlDescriptor& c)
@@ -90,8 +114,19 @@ QtNavigatorForm::QtNavigatorForm(QWidget* parent)
     setFont(DialogFont());
     setFixedSize(m_units.MapSize(kFormWidthDlu, kFormHeightDlu));
 
+    // The fields' targets point into it.
+    m_fields.reserve(NavigatorTemplate().size());
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    const int buddy = UpDownBuddyOfTheForm();
     m_targets.resize(kControlIdCount);
     for (const ControlDescriptor& c : NavigatorTemplate()) {
+        if (IsDrawnField(c, buddy)) {
+            m_fields.push_back({&c, m_units.Map(c.place), {}, true, {}, nullptr});
+            m_placed.push_back({&c, nullptr});
+            m_targets[static_cast<std::size_t>(c.id - kFirstControlId)].field = &m_fields.back();
+            continue;
+        }
         if (IsDrawn(c)) {
             const QString text = ToQString(c.caption);
             const Drawn drawn {&c, m_units.Map(c.place), text,
@@ -221,6 +256,17 @@ QWidget* QtNavigatorForm::CreateEdit(const ControlDescriptor& c)
         return text;
     }
     const int id = c.id;
+    QLineEdit* edit = MakeLineEdit(c);
+    if (c.style & kNoTabStop)
+        edit->setFocusPolicy(Qt::ClickFocus);
+    if (c.style & kNoAutoScroll)
+        edit->setValidator(new FitWidthValidator(edit));
+    connect(edit, &QLineEdit::textEdited, this, [this, id] { Notify(id, EN_CHANGE); });
+    return edit;
+}
+
+QLineEdit* QtNavigatorForm::MakeLineEdit(const ControlDescriptor& c)
+{
     auto* edit = new QLineEdit(this);
     if (CopiedPanelStyle* style = CopiedPanelStyle::Instance())
         edit->setStyle(style);
@@ -235,11 +281,6 @@ QWidget* QtNavigatorForm::CreateEdit(const ControlDescriptor& c)
         numbers.setLetterSpacing(QFont::AbsoluteSpacing, kNumberSpacing);
         edit->setFont(numbers);
     }
-    if (c.style & kNoTabStop)
-        edit->setFocusPolicy(Qt::ClickFocus);
-    if (c.style & kNoAutoScroll)
-        edit->setValidator(new FitWidthValidator(edit));
-    connect(edit, &QLineEdit::textEdited, this, [this, id] { Notify(id, EN_CHANGE); });
     return edit;
 }
 
@@ -272,7 +313,7 @@ void QtNavigatorForm::SetTabOrder()
 {
     QWidget* previous = nullptr;
     for (const Placed& p : m_placed) {
-        if (!IsTabStop(*p.descriptor) || (p.descriptor->style & kHidden))
+        if (!p.widget || !IsTabStop(*p.descriptor) || (p.descriptor->style & kHidden))
             continue;
         if (previous)
             setTabOrder(previous, p.widget);
@@ -302,6 +343,261 @@ void QtNavigatorForm::paintEvent(QPaintEvent* event)
             option.palette, isEnabled(), d.text, QPalette::WindowText);
         painter.setClipping(false);
     }
+    // The fields go above, as their edits would lie above the form's own drawing.
+    for (const Field& f : m_fields) {
+        if (!f.edit && region.intersects(f.place))
+            DrawField(painter, f);
+    }
+}
+
+void QtNavigatorForm::DrawField(QPainter& painter, const Field& field)
+{
+    const ControlDescriptor& c = *field.descriptor;
+    const unsigned look = c.style & (kAlignRight | kAlignCentre);
+    auto found = std::find_if(m_stamps.begin(), m_stamps.end(), [look](const auto& s) { return s.first == look; });
+    if (found == m_stamps.end()) {
+        QLineEdit* made = MakeLineEdit(c);
+        made->hide();
+        found = m_stamps.insert(m_stamps.end(), {look, made});
+    }
+    // The edit of this look lends its style, font, palette in the field's state,
+    // margins and alignment; it draws nothing.
+    QLineEdit* stamp = found->second;
+    if (stamp->size() != field.place.size())
+        stamp->resize(field.place.size());
+    if (stamp->isEnabledTo(this) != field.enabled)
+        stamp->setEnabled(field.enabled);
+    QStyle* style = stamp->style();
+
+    // As an edit that has just been given the text draws itself, unfocused, its
+    // cursor at the end: the panel, then the one line of text, centred on the
+    // font's height in the contents less the margins, aligned within it where it
+    // fits and otherwise scrolled to show its end.
+    painter.save();
+    painter.translate(field.place.topLeft());
+    // The edit draws only within itself.
+    const QRect own(QPoint(0, 0), field.place.size());
+    painter.setClipRect(own, Qt::IntersectClip);
+    QStyleOptionFrame panel;
+    panel.initFrom(stamp);
+    panel.rect = stamp->contentsRect();
+    panel.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, stamp);
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken;
+    panel.features = QStyleOptionFrame::None;
+    style->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, stamp);
+    const QRect r = style->subElementRect(QStyle::SE_LineEditContents, &panel, stamp).marginsRemoved(stamp->textMargins());
+    // The margins reach past the frame.
+    painter.setClipRect(r & own, Qt::IntersectClip);
+
+    // The edit shows control characters and separators as spaces.
+    QString shown = field.text;
+    for (QChar& ch : shown) {
+        if ((ch.unicode() < 0x20 && ch.unicode() != 0x09) || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator
+            || ch == QChar::ObjectReplacementCharacter)
+            ch = QChar(0x20);
+    }
+    QTextLayout layout(shown, stamp->font());
+    QTextOption option;
+    option.setTextDirection(stamp->layoutDirection());
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+
+    constexpr int kGap = 2; // QLineEdit's room between the contents' edge and the line
+    const QFontMetrics metrics = stamp->fontMetrics();
+    const int height = std::max(metrics.boundingRect(field.text).height(), metrics.height());
+    const QRect lineRect(r.x() + kGap, r.y() + (r.height() - height + 1) / 2, r.width() - 2 * kGap, height);
+    const int used = qRound(line.naturalTextWidth()) + 1;
+    int scroll = 0;
+    if (used <= lineRect.width()) {
+        const Qt::Alignment align = QStyle::visualAlignment(stamp->layoutDirection(), stamp->alignment());
+        if (align & Qt::AlignRight)
+            scroll = used - lineRect.width() + 1;
+        else if (align & Qt::AlignHCenter)
+            scroll = (used - lineRect.width()) / 2;
+    } else if (const int cursor = qRound(line.cursorToX(shown.size())); cursor >= lineRect.width()) {
+        scroll = cursor - lineRect.width() + 1;
+    }
+    painter.setPen(stamp->palette().text().color());
+    layout.draw(&painter, lineRect.topLeft() - QPoint(scroll, qRound(line.ascent()) - metrics.ascent()), {}, r);
+    painter.restore();
+}
+
+QLineEdit* QtNavigatorForm::Reach(std::size_t index) const
+{
+    // Reaching a field changes nothing the user sees: it makes the widget drawn in its place.
+    auto& form = const_cast<QtNavigatorForm&>(*this);
+    Field& field = form.m_fields[index];
+    if (field.edit)
+        return field.edit;
+    const ControlDescriptor& c = *field.descriptor;
+    auto* edit = static_cast<QLineEdit*>(form.CreateEdit(c));
+    edit->setGeometry(field.place);
+    edit->setText(field.text);
+    if (!field.enabled)
+        edit->setEnabled(false);
+    if (!field.accessibleName.isEmpty())
+        edit->setAccessibleName(field.accessibleName);
+    field.edit = edit;
+    Target& target = form.m_targets[static_cast<std::size_t>(c.id - kFirstControlId)];
+    target = {edit, edit};
+    const auto at = std::find_if(form.m_placed.begin(), form.m_placed.end(), [&c](const Placed& p) { return p.descriptor == &c; });
+    at->widget = edit;
+    // Stacked and in the tab order where the template puts it.
+    const auto later = std::find_if(at + 1, form.m_placed.end(), [](const Placed& p) { return p.widget != nullptr; });
+    if (later != form.m_placed.end())
+        edit->stackUnder(later->widget);
+    const auto takesTab = [](const Placed& p) {
+        return p.widget && IsTabStop(*p.descriptor) && (p.descriptor->style & kHidden) == 0;
+    };
+    const auto before = std::find_if(std::make_reverse_iterator(at), form.m_placed.rend(), takesTab);
+    if (before != form.m_placed.rend()) {
+        setTabOrder(before->widget, edit);
+    } else if (const auto after = std::find_if(at + 1, form.m_placed.end(), takesTab); after != form.m_placed.end()) {
+        setTabOrder(edit, after->widget);
+    }
+    if (isVisible())
+        edit->show();
+    return edit;
+}
+
+QtNavigatorForm::Field* QtNavigatorForm::FieldAt(QPoint point)
+{
+    for (Field& f : m_fields) {
+        if (!f.edit && f.place.contains(point))
+            return &f;
+    }
+    return nullptr;
+}
+
+void QtNavigatorForm::SetAccessibleName(int id, const QString& name)
+{
+    const Target* target = Find(id);
+    if (!target)
+        return;
+    if (target->field)
+        target->field->accessibleName = name;
+    else
+        target->widget->setAccessibleName(name);
+}
+
+bool QtNavigatorForm::focusNextPrevChild(bool next)
+{
+    // The template's tab order, over drawn fields and widgets alike: a drawn
+    // field becomes its edit to take the focus. Past the last stop it comes
+    // round to the first, as a dialog's does.
+    const QWidget* focus = QApplication::focusWidget();
+    const auto owns = [focus](const Placed& p) { return p.widget && (p.widget == focus || p.widget->isAncestorOf(focus)); };
+    const auto at = std::find_if(m_placed.begin(), m_placed.end(), owns);
+    if (!focus || at == m_placed.end())
+        return QWidget::focusNextPrevChild(next);
+    const std::size_t count = m_placed.size();
+    const std::size_t from = static_cast<std::size_t>(at - m_placed.begin());
+    for (std::size_t step = 1; step < count; ++step) {
+        const std::size_t index = (from + (next ? step : count - step)) % count;
+        const Placed& p = m_placed[index];
+        if (!IsTabStop(*p.descriptor) || (p.descriptor->style & kHidden))
+            continue;
+        QWidget* widget = p.widget;
+        if (!widget) {
+            const Field* field = m_targets[static_cast<std::size_t>(p.descriptor->id - kFirstControlId)].field;
+            if (!field || !field->enabled)
+                continue;
+            widget = Reach(static_cast<std::size_t>(field - m_fields.data()));
+        }
+        if (!widget->isVisible() || !widget->isEnabled() || !(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+// The mouse reaching a drawn field makes its edit, which then takes the mouse
+// as it would have: the I-beam, a press, a drag selecting, a double click.
+void QtNavigatorForm::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_pressed) {
+        ForwardMouse(event);
+        return;
+    }
+    if (Field* field = event->buttons() == Qt::NoButton ? FieldAt(event->position().toPoint()) : nullptr) {
+        Reach(static_cast<std::size_t>(field - m_fields.data()));
+        return;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void QtNavigatorForm::mousePressEvent(QMouseEvent* event)
+{
+    Field* field = FieldAt(event->position().toPoint());
+    if (!field && !m_pressed) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    if (!m_pressed) {
+        m_pressed = Reach(static_cast<std::size_t>(field - m_fields.data()));
+        // A press the window system sent the edit would give it the focus so.
+        if (m_pressed->focusPolicy() & Qt::ClickFocus)
+            m_pressed->setFocus(Qt::MouseFocusReason);
+    }
+    ForwardMouse(event);
+}
+
+void QtNavigatorForm::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_pressed) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    ForwardMouse(event);
+    if (event->buttons() == Qt::NoButton)
+        m_pressed = nullptr;
+}
+
+void QtNavigatorForm::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (m_pressed)
+        ForwardMouse(event);
+    else
+        QWidget::mouseDoubleClickEvent(event);
+}
+
+void QtNavigatorForm::ForwardMouse(QMouseEvent* event)
+{
+    QMouseEvent passed(event->type(), m_pressed->mapFrom(this, event->position()), event->scenePosition(),
+        event->globalPosition(), event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+    QCoreApplication::sendEvent(m_pressed, &passed);
+    event->setAccepted(passed.isAccepted());
+}
+
+void QtNavigatorForm::contextMenuEvent(QContextMenuEvent* event)
+{
+    Field* field = FieldAt(event->pos());
+    if (!field) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    QLineEdit* edit = Reach(static_cast<std::size_t>(field - m_fields.data()));
+    QContextMenuEvent passed(event->reason(), edit->mapFrom(this, event->pos()), event->globalPos(), event->modifiers());
+    QCoreApplication::sendEvent(edit, &passed);
+}
+
+// A drag over a drawn field makes its edit, which the drag enters as it moves on.
+void QtNavigatorForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    dragMoveEvent(event);
+}
+
+void QtNavigatorForm::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (Field* field = FieldAt(event->position().toPoint()))
+        Reach(static_cast<std::size_t>(field - m_fields.data()));
+    event->ignore();
 }
 
 bool QtNavigatorForm::eventFilter(QObject* watched, QEvent* event)
@@ -354,6 +650,8 @@ void QtNavigatorForm::PutInAllLines() const
 QWidget* QtNavigatorForm::Control(int id) const
 {
     const Target* target = Find(id);
+    if (target && target->field)
+        return Reach(static_cast<std::size_t>(target->field - m_fields.data()));
     return target ? WidgetOf(*target) : nullptr;
 }
 
@@ -370,7 +668,7 @@ const QtNavigatorForm::Target* QtNavigatorForm::Find(int id) const
     if (index < 0 || index >= static_cast<int>(m_targets.size()))
         return nullptr;
     const Target& target = m_targets[static_cast<std::size_t>(index)];
-    return target.widget ? &target : nullptr;
+    return target.widget || target.field ? &target : nullptr;
 }
 
 const QtNavigatorForm::Target& QtNavigatorForm::At(int id) const
@@ -481,7 +779,14 @@ void QtNavigatorForm::SetPos(int id, int pos)
 void QtNavigatorForm::WriteText(int id, std::string_view text)
 {
     const Target& target = At(id);
-    if (QLineEdit* edit = target.edit) {
+    if (Field* field = target.field) {
+        QString value = ToQString(text);
+        if (field->text != value) {
+            field->text = std::move(value);
+            update(field->place);
+        }
+        Notify(id, EN_CHANGE);
+    } else if (QLineEdit* edit = target.edit) {
         const QString value = ToQString(text);
         if (!SetTextChangesNothing(*edit, value))
             edit->setText(value);
@@ -497,6 +802,8 @@ void QtNavigatorForm::WriteText(int id, std::string_view text)
 std::string QtNavigatorForm::GetText(int id) const
 {
     const Target& target = At(id);
+    if (const Field* field = target.field)
+        return field->text.toStdString();
     if (target.lines) {
         if (const QComboBox* combo = target.lines->Combo())
             return combo->currentText().toStdString();
@@ -510,6 +817,13 @@ std::string QtNavigatorForm::GetText(int id) const
 
 void QtNavigatorForm::WriteEnabled(int id, bool enabled)
 {
+    if (Field* field = At(id).field) {
+        if (field->enabled != enabled) {
+            field->enabled = enabled;
+            update(field->place);
+        }
+        return;
+    }
     WidgetOf(At(id))->setEnabled(enabled);
 }
 

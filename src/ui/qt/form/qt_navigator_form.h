@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -50,11 +51,13 @@ public:
 
     const DialogUnits& Units() const { return m_units; }
 
-    // The widget of a control id, or nullptr when no control has it.
+    // The widget of a control id, or nullptr when no control has it. A pane
+    // field still drawn by the form gets its edit now.
     QWidget* Control(int id) const;
 
     // Every control of the template with its widget, in template order; the
-    // captions and group boxes the form draws itself have none.
+    // captions and group boxes the form draws itself have none, nor do the pane
+    // fields it still draws.
     struct Placed {
         const ControlDescriptor* descriptor;
         QWidget* widget;
@@ -75,6 +78,25 @@ public:
     // control, the last of the template lowest, then the captions.
     const std::vector<Drawn>& DrawnControls() const { return m_drawn; }
 
+    // A single-line edit of the panes or the columns, drawn by the form as its QLineEdit would
+    // draw itself there until the user or a caller reaches it: then it becomes
+    // that edit, made at its place with its text, for good. A hundred edits,
+    // each made, polished and shown, cost the start more than drawing them.
+    struct Field {
+        const ControlDescriptor* descriptor;
+        QRect place;
+        QString text;
+        bool enabled = true;
+        QString accessibleName;
+        QLineEdit* edit = nullptr; // once reached
+    };
+    // In template order.
+    const std::vector<Field>& Fields() const { return m_fields; }
+    // The field's edit, made now if it is still drawn.
+    QLineEdit* Reach(std::size_t field) const;
+    // Names a control for screen readers, a drawn field too.
+    void SetAccessibleName(int id, const QString& name);
+
     // ControlOps
     void ResetContent(int id) override;
     void SetCurSel(int id, int index) override;
@@ -89,6 +111,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
 
 private:
     void WriteText(int id, std::string_view text) override;
@@ -102,13 +132,21 @@ private:
         QLineEdit* edit = nullptr;
         QPlainTextEdit* multiLine = nullptr;
         HeldLines* lines = nullptr;
+        Field* field = nullptr; // a pane field while drawn
     };
 
     QWidget* CreateWidget(const ControlDescriptor& c);
     QWidget* CreateCombo(const ControlDescriptor& c);
     QWidget* CreateList(const ControlDescriptor& c);
     QWidget* CreateEdit(const ControlDescriptor& c);
+    // A single-line edit as the template's style wants it, not yet connected.
+    QLineEdit* MakeLineEdit(const ControlDescriptor& c);
     QWidget* CreateUpDown(const ControlDescriptor& c);
+    void DrawField(QPainter& painter, const Field& field);
+    // The drawn field under a point of the form, or nullptr.
+    Field* FieldAt(QPoint point);
+    // Passes a mouse event on to the edit a press on a drawn field made.
+    void ForwardMouse(QMouseEvent* event);
     void SetTabOrder();
     const Target* Find(int id) const;
     const Target& At(int id) const;
@@ -124,6 +162,11 @@ private:
     DialogUnits m_units;
     std::vector<Placed> m_placed;
     std::vector<Drawn> m_drawn;
+    std::vector<Field> m_fields;
+    // Edits never shown, one for each alignment style of the template, that lend
+    // the drawn fields their style, font, palette, margins and alignment.
+    std::vector<std::pair<unsigned, QLineEdit*>> m_stamps;
+    QLineEdit* m_pressed = nullptr; // made by the press the form has the mouse for
     std::vector<Target> m_targets; // by id, from kFirstControlId
     int m_batches = 0;
     std::vector<std::unique_ptr<HeldLines>> m_lists; // every list and combo box

@@ -8,10 +8,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
-#include <QFocusFrame>
-#include <QMenu>
+#include <QLineEdit>
 #include <QPointer>
 
+#include <algorithm>
 #include <vector>
 
 namespace zephalon {
@@ -89,11 +89,11 @@ QString PaneEditName(const PaneField& row, int pane)
     return QString::fromUtf8(kPaneNames[pane]) + QLatin1Char(' ') + caption;
 }
 
-// A caption or group box the form draws: the interface Qt gives a plain-text
-// label or a group box, reading the form's state as the widget would.
-class DrawnControl final : public QAccessibleInterface {
+// Something the form draws in place of a widget, with no children of its own:
+// the `index`th of its kind.
+class DrawnPart : public QAccessibleInterface {
 public:
-    DrawnControl(QtNavigatorForm* form, std::size_t index)
+    DrawnPart(QtNavigatorForm* form, std::size_t index)
         : m_form(form)
         , m_index(index)
     {
@@ -115,6 +115,21 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+protected:
+    // The place on the screen of a place on the form.
+    QRect OnScreen(const QRect& place) const { return QRect(m_form->mapToGlobal(place.topLeft()), place.size()); }
+
+    QPointer<QtNavigatorForm> m_form;
+    std::size_t m_index;
+};
+
+// A caption or group box the form draws: the interface Qt gives a plain-text
+// label or a group box, reading the form's state as the widget would.
+class DrawnControl final : public DrawnPart {
+public:
+    using DrawnPart::DrawnPart;
+
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name && m_form ? Drawn().text : QString();
@@ -124,8 +139,7 @@ public:
     {
         if (!m_form)
             return {};
-        const QRect place = Drawn().place;
-        return QRect(m_form->mapToGlobal(place.topLeft()), place.size());
+        return OnScreen(Drawn().place);
     }
     QAccessible::Role role() const override
     {
@@ -142,28 +156,87 @@ public:
 
 private:
     const QtNavigatorForm::Drawn& Drawn() const { return m_form->DrawnControls()[m_index]; }
+};
 
-    QPointer<QtNavigatorForm> m_form;
-    std::size_t m_index;
+// A pane field the form draws: the interface Qt gives a line edit, reading the
+// field's state; asked to take the focus or a text, the field becomes its edit,
+// which does it.
+class DrawnField final : public DrawnPart, public QAccessibleActionInterface {
+public:
+    using DrawnPart::DrawnPart;
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!m_form)
+            return {};
+        const QtNavigatorForm::Field& field = Field();
+        if (t == QAccessible::Name)
+            return field.edit ? field.edit->accessibleName() : field.accessibleName;
+        if (t == QAccessible::Value)
+            return field.edit ? field.edit->text() : field.text;
+        return {};
+    }
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (!m_form)
+            return;
+        if (QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(m_form->Reach(m_index)))
+            edit->setText(t, text);
+    }
+    QRect rect() const override
+    {
+        if (!m_form)
+            return {};
+        return OnScreen(Field().place);
+    }
+    QAccessible::Role role() const override { return QAccessible::EditableText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !m_form || !m_form->isVisible();
+        state.disabled = m_form && (!m_form->isEnabled() || !Field().enabled);
+        state.focusable = true;
+        state.editable = true;
+        state.selectableText = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {setFocusAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (m_form && action == setFocusAction())
+            m_form->Reach(m_index)->setFocus(Qt::OtherFocusReason);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    const QtNavigatorForm::Field& Field() const { return m_form->Fields()[m_index]; }
 };
 
 // The form's children as Qt's own interface lists its child widgets, with the
 // drawn controls among them where their widgets stood: the group boxes first,
-// as they were lowered behind every control, then each caption in template
-// order before the widget that follows it.
+// as they were lowered behind every control, then every other control in
+// template order, a caption or a field still drawn as its own interface.
 class FormReader final : public QAccessibleWidget {
 public:
     explicit FormReader(QtNavigatorForm* form)
         : QAccessibleWidget(form)
         , m_drawn(form->DrawnControls().size())
+        , m_fields(form->Fields().size())
     {
     }
 
     ~FormReader() override
     {
-        for (const QAccessible::Id id : m_drawn) {
-            if (id != 0)
-                QAccessible::deleteAccessibleInterface(id);
+        for (const std::vector<QAccessible::Id>* ids : {&m_drawn, &m_fields}) {
+            for (const QAccessible::Id id : *ids) {
+                if (id != 0)
+                    QAccessible::deleteAccessibleInterface(id);
+            }
         }
     }
 
@@ -177,9 +250,12 @@ public:
         const Child& c = children[static_cast<std::size_t>(index)];
         if (c.widget)
             return QAccessible::queryAccessibleInterface(c.widget);
-        QAccessible::Id& id = m_drawn[c.drawn];
-        if (id == 0)
-            id = QAccessible::registerAccessibleInterface(new DrawnControl(Form(), c.drawn));
+        QAccessible::Id& id = c.field ? m_fields[c.index] : m_drawn[c.index];
+        if (id == 0) {
+            id = QAccessible::registerAccessibleInterface(c.field
+                    ? static_cast<QAccessibleInterface*>(new DrawnField(Form(), c.index))
+                    : new DrawnControl(Form(), c.index));
+        }
         return QAccessible::accessibleInterface(id);
     }
 
@@ -190,8 +266,9 @@ public:
         const std::vector<Child>& children = Children();
         for (std::size_t i = 0; i < children.size(); ++i) {
             const Child& c = children[i];
-            const bool same = c.widget ? child->object() == c.widget
-                                       : m_drawn[c.drawn] != 0 && QAccessible::accessibleInterface(m_drawn[c.drawn]) == child;
+            const QAccessible::Id id = c.field ? m_fields[c.index] : m_drawn[c.index];
+            const bool same
+                = c.widget ? child->object() == c.widget : id != 0 && QAccessible::accessibleInterface(id) == child;
             if (same)
                 return static_cast<int>(i);
         }
@@ -200,8 +277,9 @@ public:
 
 private:
     struct Child {
-        QWidget* widget; // nullptr for a drawn control
-        std::size_t drawn;
+        QWidget* widget; // nullptr for a drawn control or field
+        bool field;
+        std::size_t index; // in the form's drawn controls or fields
     };
 
     QtNavigatorForm* Form() const { return static_cast<QtNavigatorForm*>(widget()); }
@@ -209,51 +287,44 @@ private:
     const std::vector<Child>& Children() const
     {
         QtNavigatorForm* form = Form();
-        // The child widgets as Qt's interface takes them.
+        const std::vector<QtNavigatorForm::Placed>& placed = form->Controls();
+        // The children change only as fields become edits.
         std::vector<QWidget*> widgets;
-        for (QObject* o : form->children()) {
-            auto* w = qobject_cast<QWidget*>(o);
-            if (w && !w->isWindow() && !qobject_cast<QFocusFrame*>(w) && !qobject_cast<QMenu*>(w)
-                && w->objectName() != QLatin1String("qt_rubberband")
-                && w->objectName() != QLatin1String("qt_qmainwindowextension"))
-                widgets.push_back(w);
-        }
+        widgets.reserve(placed.size());
+        for (const QtNavigatorForm::Placed& p : placed)
+            widgets.push_back(p.widget);
         if (widgets == m_widgets && !m_children.empty())
             return m_children;
-        m_widgets = widgets;
+        m_widgets = std::move(widgets);
         m_children.clear();
         const std::vector<QtNavigatorForm::Drawn>& drawn = form->DrawnControls();
+        const std::vector<QtNavigatorForm::Field>& fields = form->Fields();
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             if (drawn[i].descriptor->kind == ControlKind::GroupBox)
-                m_children.push_back({nullptr, i});
+                m_children.push_back({nullptr, false, i});
         }
-        // Where each widget and caption stands in the template.
-        const std::vector<QtNavigatorForm::Placed>& placed = form->Controls();
-        const auto templatePlace = [&placed](const ControlDescriptor* descriptor, QWidget* widget) {
-            for (std::size_t i = 0; i < placed.size(); ++i) {
-                if (widget ? placed[i].widget == widget : placed[i].descriptor == descriptor)
-                    return i;
+        for (const QtNavigatorForm::Placed& p : placed) {
+            if (p.descriptor->kind == ControlKind::GroupBox)
+                continue;
+            if (p.widget) {
+                m_children.push_back({p.widget, false, 0});
+                continue;
             }
-            return placed.size();
-        };
-        std::size_t next = 0; // the first caption not yet listed
-        std::vector<std::size_t> order; // the captions' indexes in m_drawn, in template order
-        for (std::size_t i = 0; i < drawn.size(); ++i) {
-            if (drawn[i].descriptor->kind != ControlKind::GroupBox)
-                order.push_back(i);
+            const auto caption = std::find_if(drawn.begin(), drawn.end(),
+                [&p](const QtNavigatorForm::Drawn& d) { return d.descriptor == p.descriptor; });
+            if (caption != drawn.end()) {
+                m_children.push_back({nullptr, false, static_cast<std::size_t>(caption - drawn.begin())});
+                continue;
+            }
+            const auto field = std::find_if(fields.begin(), fields.end(),
+                [&p](const QtNavigatorForm::Field& f) { return f.descriptor == p.descriptor; });
+            m_children.push_back({nullptr, true, static_cast<std::size_t>(field - fields.begin())});
         }
-        for (QWidget* w : widgets) {
-            const std::size_t at = templatePlace(nullptr, w);
-            while (next < order.size() && templatePlace(drawn[order[next]].descriptor, nullptr) < at)
-                m_children.push_back({nullptr, order[next++]});
-            m_children.push_back({w, 0});
-        }
-        while (next < order.size())
-            m_children.push_back({nullptr, order[next++]});
         return m_children;
     }
 
     mutable std::vector<QAccessible::Id> m_drawn; // each drawn control's interface, once asked for
+    mutable std::vector<QAccessible::Id> m_fields; // each drawn field's interface, once asked for
     mutable std::vector<QWidget*> m_widgets;
     mutable std::vector<Child> m_children;
 };
@@ -288,15 +359,11 @@ namespace {
 
 void NameNow(QtNavigatorForm& form)
 {
-    for (const SpokenName& spoken : kSpokenNames) {
-        if (QWidget* control = form.Control(spoken.id))
-            control->setAccessibleName(QString::fromUtf8(spoken.name));
-    }
+    for (const SpokenName& spoken : kSpokenNames)
+        form.SetAccessibleName(spoken.id, QString::fromUtf8(spoken.name));
     for (const PaneField& row : PaneFields()) {
-        for (const Pane pane : {Pane::Target, Pane::MaterialA, Pane::MaterialB}) {
-            if (QWidget* edit = form.Control(PaneControl(row, pane)))
-                edit->setAccessibleName(PaneEditName(row, static_cast<int>(pane)));
-        }
+        for (const Pane pane : {Pane::Target, Pane::MaterialA, Pane::MaterialB})
+            form.SetAccessibleName(PaneControl(row, pane), PaneEditName(row, static_cast<int>(pane)));
     }
     NameComboBoxesForScreenReaders(&form);
 }
