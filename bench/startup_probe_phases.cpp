@@ -24,7 +24,7 @@
 namespace {
 
 // Every character the frame shows, once each, in code point order: its controls'
-// texts, the captions and group boxes its form draws, the lines its lists show,
+// texts, the captions, group boxes and fields its form draws, the lines its lists show,
 // its menu titles and its status bar.
 QString ShownCharacters(zephalon::CMainFrame& frame)
 {
@@ -54,6 +54,10 @@ QString ShownCharacters(zephalon::CMainFrame& frame)
     }
     for (const zephalon::QtNavigatorForm::Drawn& drawn : frame.Form().DrawnControls())
         add(drawn.text);
+    for (const zephalon::QtNavigatorForm::Field& field : frame.Form().Fields()) {
+        if (!field.edit)
+            add(field.text);
+    }
     for (QAction* title : frame.menuBar()->actions())
         add(title->text());
     add(frame.statusBar()->currentMessage());

@@ -301,6 +301,16 @@ public:
     bool Shows(const Writes& writes) const
     {
         for (const ControlWrite& w : writes) {
+            // A field the form still draws is read as drawn: asking for its widget
+            // would make its edit, and the actions after would no longer draw it.
+            const auto& fields = Form().Fields();
+            const auto drawn = std::find_if(fields.begin(), fields.end(),
+                [&w](const QtNavigatorForm::Field& f) { return f.descriptor->id == w.id && !f.edit; });
+            if (drawn != fields.end()) {
+                if ((w.text && drawn->text != Text(w.value)) || (w.enable && drawn->enabled != w.enabled))
+                    return false;
+                continue;
+            }
             QWidget* widget = Form().Control(w.id);
             if (auto* list = qobject_cast<QListWidget*>(widget)) {
                 if (list->count() != static_cast<int>(w.lines.size()))
