@@ -351,3 +351,60 @@ test('a demon chosen in the compendium, by a click on its row or its name reache
   assert.ok((await lines())[0].endsWith(` ${firstName}`), await detail.textContent());
   assert.deepEqual(p.errors, []);
 });
+
+test('forward fusion sorts by the column whose title is pressed, with the mouse or the keyboard, as the window\'s headers do', async () => {
+  const p = await page();
+  await p.click('[data-view="forward"]');
+  const labels = await p.locator('#forward-demon option').allTextContents();
+  const choose = (name) => p.locator('#forward-demon').selectOption({ index: labels.findIndex((l) => l.endsWith(` ${name}`)) });
+  const rows = () => p.locator('#forward-table tbody tr').evaluateAll((trs) => trs.map((tr) => ({
+    partner: tr.dataset.partner, cells: [...tr.cells].map((td) => td.textContent) })));
+  const titles = p.locator('#forward-table thead th');
+  assert.deepEqual(await titles.allTextContents(), ['LV', '種族', '相手', 'LV', '種族', '合体結果', '備考']);
+  // Checks that `shown` holds the unsorted rows in the column's order, ties in their
+  // unsorted order; the empty cells of a pair that makes nothing after the others
+  // ascending, before them descending.
+  const inOrder = (unsorted, shown, column, down, what) => {
+    const number = column === 0 || column === 3;
+    const empty = (row) => column >= 3 && column <= 5 && row.cells[column] === '';
+    const key = (row) => (number ? Number(row.cells[column]) : row.cells[column]);
+    const place = new Map(unsorted.map((row, i) => [row.partner, i]));
+    assert.deepEqual(shown.map((row) => row.partner).sort(), unsorted.map((row) => row.partner).sort(), what);
+    for (let i = 1; i < shown.length; ++i) {
+      const [a, b] = [shown[i - 1], shown[i]];
+      const at = `${what}: rows ${i - 1} and ${i}: ${a.cells.join(' ')} / ${b.cells.join(' ')}`;
+      if (empty(a) !== empty(b)) assert.equal(empty(a), down, at);
+      else if (empty(a) || key(a) === key(b)) assert.ok(place.get(a.partner) < place.get(b.partner), at);
+      else assert.ok(down ? key(a) > key(b) : key(a) < key(b), at);
+    }
+  };
+  await choose('ジン');
+  const unsorted = await rows();
+  assert.ok(unsorted.some((row) => row.cells[5] === '') && unsorted.some((row) => row.cells[5] !== ''), 'ジン: pairs that make something and pairs that do not');
+  for (const column of [0, 1, 2, 3, 5, 6]) {
+    const title = titles.nth(column);
+    for (const down of [false, true]) {
+      await title.locator('button').click();
+      const what = `column ${column} ${down ? 'descending' : 'ascending'}`;
+      inOrder(unsorted, await rows(), column, down, what);
+      assert.deepEqual(await titles.evaluateAll((ths) => ths.map((th) => th.getAttribute('aria-sort'))),
+        [0, 1, 2, 3, 4, 5, 6].map((i) => (i !== column ? 'none' : down ? 'descending' : 'ascending')), what);
+    }
+  }
+  // The keyboard: Tab from the last filter onto the first title, Enter and Space on it.
+  await p.locator('#forward-made').focus();
+  await p.keyboard.press('Tab');
+  assert.equal(await p.evaluate(() => document.activeElement.closest('th') === document.querySelector('#forward-table th')), true);
+  await p.keyboard.press('Enter');
+  inOrder(unsorted, await rows(), 0, false, 'Enter on LV');
+  await p.keyboard.press('Space');
+  inOrder(unsorted, await rows(), 0, true, 'Space on LV');
+  // The sort stays for the next demon shown, as the window's does.
+  await choose('ピクシー');
+  await p.locator('#forward-made').check();
+  const pixie = await rows();
+  assert.ok(pixie.length > 1);
+  assert.deepEqual(pixie.map((row) => Number(row.cells[0])), pixie.map((row) => Number(row.cells[0])).sort((a, b) => b - a), 'ピクシー');
+  assert.equal(await titles.first().getAttribute('aria-sort'), 'descending');
+  assert.deepEqual(p.errors, []);
+});

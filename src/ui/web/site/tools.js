@@ -40,6 +40,42 @@
     return input.value;
   }
 
+  // A table's column titles as buttons that sort its rows, as the window's headers
+  // do: ascending on the first press, the other way on the next one. `show` draws
+  // the table anew.
+  class HeaderSort {
+    constructor(head, titles, show) {
+      this.by = null;
+      this.heads = titles.map((title, i) => {
+        const button = element('button', { type: 'button', className: 'sort', textContent: title });
+        button.addEventListener('click', () => {
+          this.by = this.by && this.by.column === i ? { column: i, down: !this.by.down } : { column: i, down: false };
+          show();
+        });
+        const th = element('th', { scope: 'col' }, button);
+        head.append(th);
+        return th;
+      });
+    }
+
+    // `items` in the order of the column's `value(item, column)`, ties in the order given,
+    // and each title marked with the sort it shows. A cell with no value (undefined)
+    // sorts after every other when ascending, as the window's empty cells do.
+    sorted(items, value) {
+      this.heads.forEach((th, i) => th.setAttribute('aria-sort',
+        this.by && this.by.column === i ? (this.by.down ? 'descending' : 'ascending') : 'none'));
+      if (!this.by) return items;
+      const { column, down } = this.by;
+      const less = (x, y) => x !== undefined && (y === undefined || x < y);
+      const keyed = items.map((item, i) => [value(item, column), i, item]);
+      keyed.sort(([x, i], [y, j]) => {
+        const [a, b] = down ? [y, x] : [x, y];
+        return less(a, b) ? -1 : less(b, a) ? 1 : i - j;
+      });
+      return keyed.map(([, , item]) => item);
+    }
+  }
+
   Z.Tools = class {
     constructor(module, guarded) {
       this.module = module;
@@ -134,16 +170,7 @@
       group(DF.MIND - DF.PHYSICAL + 1, T.groupAffinities);
       group(kSkillFields.length, T.groupSkills);
       group(1, ''); // 合体
-      this.compendiumHead = head;
-      columns.forEach((column, i) => {
-        const button = element('button', { type: 'button', className: 'sort', textContent: column.header });
-        button.addEventListener('click', () => {
-          this.sort = this.sort && this.sort.column === i ? { column: i, down: !this.sort.down } : { column: i, down: false };
-          this.showCompendium();
-        });
-        head.append(element('th', { scope: 'col' }, button));
-      });
-      this.sort = null;
+      this.compendiumSort = new HeaderSort(head, columns.map((column) => column.header), () => this.showCompendium());
       // A row clicked, or its name reached by the keyboard, shows the demon's record below.
       this.chosen = -1;
       const choose = guarded((event) => {
@@ -164,26 +191,15 @@
         const n = parseInt(byId(id).value, 10);
         return Number.isFinite(n) ? Math.min(99, Math.max(1, n)) : fallback;
       };
-      const shown = this.call('zw_filter_demons', boundedText(byId('compendium-text')),
+      const filtered = this.call('zw_filter_demons', boundedText(byId('compendium-text')),
         Number(byId('compendium-race').value), level('compendium-min', 1), level('compendium-max', 99),
         Number(byId('compendium-affinity').value), Number(byId('compendium-mark').value));
       const columns = this.compendiumColumns;
-      if (this.sort) {
-        const column = columns[this.sort.column];
-        const sign = this.sort.down ? -1 : 1;
-        // Ties keep the level-list order.
-        shown.sort((a, b) => {
-          const x = this.sortValue(this.demons[a], column);
-          const y = this.sortValue(this.demons[b], column);
-          return x < y ? -sign : x > y ? sign : a - b;
-        });
-      }
+      // Ties keep the level-list order.
+      const shown = this.compendiumSort.sorted(filtered, (p, column) => this.sortValue(this.demons[p], columns[column]));
       // The skills that hold the typed text, marked as the window marks them.
       const text = byId('compendium-text').value;
       const matched = new Map(text.trim() ? this.call('zw_matched_skills', text) : []);
-      const heads = this.compendiumHead.cells;
-      columns.forEach((_, i) => heads[i].setAttribute('aria-sort',
-        this.sort && this.sort.column === i ? (this.sort.down ? 'descending' : 'ascending') : 'none'));
       const body = byId('compendium-table').tBodies[0];
       const rows = shown.map((p) => {
         const d = this.demons[p];
@@ -221,6 +237,8 @@
       const race = byId('forward-race');
       this.fillRaces(race, T.anyRace);
       const update = guarded(() => this.showForward());
+      this.forwardSort = new HeaderSort(byId('forward-table').tHead.rows[0],
+        [T.level, T.race, T.partner, T.level, T.race, T.result, T.why], update);
       for (const id of ['forward-demon', 'forward-text', 'forward-race', 'forward-made']) byId(id).addEventListener('input', update);
       byId('forward-made').addEventListener('change', update);
       this.showForward();
@@ -241,23 +259,34 @@
 
     showForward() {
       const position = Number(byId('forward-demon').value);
-      const rows = this.call('zw_forward', position, boundedText(byId('forward-text')), Number(byId('forward-race').value),
+      const found = this.call('zw_forward', position, boundedText(byId('forward-text')), Number(byId('forward-race').value),
         byId('forward-made').checked ? 1 : 0);
+      // The partner's three columns, the result's three (none for a pair that makes nothing) and why it makes nothing.
+      const rows = found.map(([partner, verdict, result, chartRace, outsideRace]) => {
+        const made = verdict === Verdict.Made;
+        return { partner, result: made ? result : -1, why: made ? '' : this.why(position, partner, verdict, result, chartRace, outsideRace) };
+      });
+      const demonColumn = (p, column) => { const d = this.demons[p]; return [d.numbers[DF.LEVEL], d.cells[DF.RACE], d.cells[DF.NAME]][column]; };
+      const value = (row, column) => {
+        if (column < 3) return demonColumn(row.partner, column);
+        if (column < 6) return row.result < 0 ? undefined : demonColumn(row.result, column - 3);
+        return row.why;
+      };
       const body = byId('forward-table').tBodies[0];
-      body.replaceChildren(...rows.map(([partner, verdict, result, chartRace, outsideRace]) => {
+      // Ties keep the order the core lists the partners in, the window's unsorted one.
+      body.replaceChildren(...this.forwardSort.sorted(rows, value).map(({ partner, result, why }) => {
         const p = this.demons[partner];
         const row = element('tr');
         row.dataset.partner = String(partner);
         row.append(element('td', { className: 'number', textContent: String(p.numbers[DF.LEVEL]) }),
           element('td', { textContent: p.cells[DF.RACE] }), this.pickCell(partner, p.cells[DF.NAME]));
-        if (verdict === Verdict.Made) {
+        if (result >= 0) {
           const r = this.demons[result];
           row.dataset.result = String(result);
           row.append(element('td', { className: 'number', textContent: String(r.numbers[DF.LEVEL]) }),
             element('td', { textContent: r.cells[DF.RACE] }), this.pickCell(result, r.cells[DF.NAME]), element('td'));
         } else {
-          row.append(element('td'), element('td'), element('td'),
-            element('td', { textContent: this.why(position, partner, verdict, result, chartRace, outsideRace) }));
+          row.append(element('td'), element('td'), element('td'), element('td', { textContent: why }));
         }
         return row;
       }));
