@@ -135,17 +135,6 @@ public:
         return writes;
     }
 
-    void ResetContent(int id) override
-    {
-        m_touched[id].content = true;
-        m_form.ResetContent(id);
-    }
-    void SetCurSel(int id, int index) override
-    {
-        m_touched[id].select = true;
-        m_form.SetCurSel(id, index);
-    }
-    int GetCurSel(int id) const override { return m_form.GetCurSel(id); }
     int GetCount(int id) const override { return m_form.GetCount(id); }
     std::string GetLineText(int id, int index) const override { return m_form.GetLineText(id, index); }
     void SetCheck(int id, bool checked) override
@@ -163,6 +152,17 @@ public:
     std::string GetText(int id) const override { return m_form.GetText(id); }
 
 private:
+    void EmptyLines(int id) override
+    {
+        m_touched[id].content = true;
+        m_form.ResetContent(id);
+    }
+    void SelectLine(int id, int index) override
+    {
+        m_touched[id].select = true;
+        m_form.SetCurSel(id, index);
+    }
+    int SelectedLine(int id) const override { return m_form.GetCurSel(id); }
     bool ReadCheck(int id) const override { return m_form.GetCheck(id); }
     void WriteEnabled(int id, bool enabled) override
     {

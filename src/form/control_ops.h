@@ -29,7 +29,18 @@ public:
     virtual ~ControlOps() = default;
 
     // List boxes and combo boxes
-    virtual void ResetContent(int id) = 0;
+    void ResetContent(int id)
+    {
+        const auto index = static_cast<unsigned>(id - kFirstControlId);
+        if (index < kControlIdCount) {
+            if (LentLines& lent = m_lentLines[index]; lent.selection) {
+                lent.next = lent.first;
+                *lent.selection = -1;
+                return;
+            }
+        }
+        EmptyLines(id);
+    }
     void AddString(int id, std::string_view text)
     {
         const auto index = static_cast<unsigned>(id - kFirstControlId);
@@ -46,8 +57,26 @@ public:
         }
         AppendLine(id, text);
     }
-    virtual void SetCurSel(int id, int index) = 0;
-    virtual int GetCurSel(int id) const = 0;
+    void SetCurSel(int id, int index)
+    {
+        const auto at = static_cast<unsigned>(id - kFirstControlId);
+        if (at < kControlIdCount) {
+            if (LentLines& lent = m_lentLines[at]; lent.selection) {
+                *lent.selection = index >= 0 && index < lent.next - lent.first ? index : -1;
+                return;
+            }
+        }
+        SelectLine(id, index);
+    }
+    int GetCurSel(int id) const
+    {
+        const auto index = static_cast<unsigned>(id - kFirstControlId);
+        if (index < kControlIdCount) {
+            if (const int* selection = m_lentLines[index].selection)
+                return *selection;
+        }
+        return SelectedLine(id);
+    }
     virtual int GetCount(int id) const = 0;
     virtual std::string GetLineText(int id, int index) const = 0;
 
@@ -102,6 +131,11 @@ public:
     }
 
 protected:
+    // What ResetContent, SetCurSel and GetCurSel do with a control whose
+    // selection the form has not lent.
+    virtual void EmptyLines(int id) = 0;
+    virtual void SelectLine(int id, int index) = 0;
+    virtual int SelectedLine(int id) const = 0;
     // What GetCheck does with a check box whose state the form has not lent.
     virtual bool ReadCheck(int id) const = 0;
     // What Enable does with a control whose enabled state the form has not lent.
@@ -124,14 +158,19 @@ protected:
         m_blankMarks.at(index) = text && text->empty();
     }
 
-    // A list's lines as a form may lend them to AddString: the lines before `next`
-    // are shown, and those from it to `end` keep their room for the lines added
-    // next, so that a list refilled on every pick, as long as before, takes no call
-    // of the form. Both are null where the form lends none; the form sets them
-    // again after every change it makes to the list itself.
+    // A list's lines as a form may lend them to AddString: the lines from `first`
+    // to `next` are shown, and those from it to `end` keep their room for the lines
+    // added next, so that a list refilled on every pick, as long as before, takes
+    // no call of the form. All are null where the form lends none; the form sets
+    // them again after every change it makes to the list itself. A list box, whose
+    // selection is a plain number, lends that too: ResetContent, SetCurSel and
+    // GetCurSel then take no call. A combo box does not, as its text follows its
+    // selection.
     struct LentLines {
+        std::string* first = nullptr;
         std::string* next = nullptr;
         std::string* end = nullptr;
+        int* selection = nullptr;
     };
     LentLines& Lent(int id) { return m_lentLines.at(static_cast<std::size_t>(id - kFirstControlId)); }
     const LentLines& Lent(int id) const { return m_lentLines.at(static_cast<std::size_t>(id - kFirstControlId)); }

@@ -36,6 +36,8 @@ HeadlessForm::HeadlessForm()
         if (c.kind == ControlKind::PushButton)
             state.text = c.caption;
         NoteText(c.id);
+        if (c.kind == ControlKind::List)
+            Lent(c.id).selection = &state.selected;
         if (TakesOperation(c.id, ControlOperation::Check))
             LendCheck(c.id, &state.checked);
         if (TakesOperation(c.id, ControlOperation::Enable))
@@ -74,7 +76,7 @@ void HeadlessForm::Trim(int id) const
         m_spareLines[index].push_back(std::move(lines[i]));
     lines.resize(count);
     // Shrunk in place: the shown lines stay where they were.
-    const_cast<HeadlessForm&>(*this).Lent(id).end = lines.data() + count;
+    const_cast<HeadlessForm&>(*this).Lent(id).end = Lent(id).first + count;
 }
 
 ControlState& HeadlessForm::At(int id)
@@ -183,10 +185,10 @@ ActionStatus HeadlessForm::Spin(int id, bool up)
     return ActionStatus::Done;
 }
 
-void HeadlessForm::ResetContent(int id)
+void HeadlessForm::EmptyLines(int id)
 {
     ControlState& c = At(id, ControlOperation::Lines);
-    Lent(id).next = c.lines.data();
+    Lent(id).next = Lent(id).first;
     c.selected = -1;
     if (c.kind() == ControlKind::Combo)
         c.text.clear();
@@ -206,11 +208,12 @@ void HeadlessForm::AppendLine(int id, std::string_view text)
     }
     // The lines may have moved: the room after them is lent again.
     LentLines& lent = Lent(id);
-    lent.next = c.lines.data() + c.lines.size();
+    lent.first = c.lines.data();
+    lent.next = lent.first + c.lines.size();
     lent.end = lent.next;
 }
 
-void HeadlessForm::SetCurSel(int id, int index)
+void HeadlessForm::SelectLine(int id, int index)
 {
     ControlState& c = At(id, ControlOperation::Lines);
     c.selected = index >= 0 && index < static_cast<int>(LineCount(id)) ? index : -1;
@@ -222,7 +225,7 @@ void HeadlessForm::SetCurSel(int id, int index)
         c.text.clear();
 }
 
-int HeadlessForm::GetCurSel(int id) const
+int HeadlessForm::SelectedLine(int id) const
 {
     return At(id, ControlOperation::Lines).selected;
 }

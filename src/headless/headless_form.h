@@ -58,9 +58,6 @@ public:
     [[nodiscard]] ActionStatus Spin(int id, bool up); // an arrow of the up-down control
 
     // ControlOps
-    void ResetContent(int id) override;
-    void SetCurSel(int id, int index) override;
-    int GetCurSel(int id) const override;
     int GetCount(int id) const override;
     std::string GetLineText(int id, int index) const override;
     void SetCheck(int id, bool checked) override;
@@ -73,6 +70,11 @@ private:
     void WriteText(int id, std::string_view text) override;
     // A line past the room the list kept, from a spare one or new.
     void AppendLine(int id, std::string_view text) override;
+    // A list box's selection is lent: these take the combo boxes and the controls
+    // that have no lines, which stop the program.
+    void EmptyLines(int id) override;
+    void SelectLine(int id, int index) override;
+    int SelectedLine(int id) const override;
     // Every check box's state and every enabled state are lent: these take the
     // controls that have none, and stop the program.
     bool ReadCheck(int id) const override;
@@ -104,12 +106,10 @@ private:
     // The lines a list or combo box shows are those of its state's lines before
     // the lent `next`, which AddString fills; those past it keep their room for
     // the lines added next, as do the spare ones, so that a list refilled on every
-    // pick allocates nothing once it has been as long. The lent `end` is always
-    // the end of the state's lines. A reader sees the lines trimmed to those shown.
-    std::size_t LineCount(int id) const
-    {
-        return static_cast<std::size_t>(Lent(id).next - m_controls[static_cast<std::size_t>(id - kFirstControlId)].lines.data());
-    }
+    // pick allocates nothing once it has been as long. The lent `first` and `end`
+    // are always the state's lines' ends. A reader sees the lines trimmed to those
+    // shown.
+    std::size_t LineCount(int id) const { return static_cast<std::size_t>(Lent(id).next - Lent(id).first); }
     // Trims a control's lines to those it shows, their room kept with the spare ones.
     void Trim(int id) const;
 

@@ -234,6 +234,61 @@ TYPED_TEST(ControlOpsTest, ARefilledListShowsTheLinesAddedSinceItWasEmptied)
     }
 }
 
+// The program's selection in a list stays within the lines the list shows: an
+// index past them, or an emptied list, selects nothing.
+TYPED_TEST(ControlOpsTest, TheProgramsSelectionInAListStaysWithinItsLines)
+{
+    enum Kind {
+        Select,
+        Empty,
+        Add
+    };
+    struct Step {
+        Kind kind;
+        int index = 0;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        int selected;
+        int count;
+    };
+    const Case cases[] = {
+        {"a line selected", {{Select, 1}}, 1, 3},
+        {"the last line", {{Select, 2}}, 2, 3},
+        {"past the last line", {{Select, 3}}, -1, 3},
+        {"before the first line", {{Select, -2}}, -1, 3},
+        {"no line", {{Select, 1}, {Select, -1}}, -1, 3},
+        {"emptied after a selection", {{Select, 2}, {Empty}}, -1, 0},
+        {"emptied, refilled shorter, then past its end", {{Empty}, {Add}, {Select, 1}}, -1, 1},
+        {"emptied, refilled, then selected", {{Empty}, {Add}, {Add}, {Select, 1}}, 1, 2},
+        {"refilled longer, the new last line", {{Empty}, {Add}, {Add}, {Add}, {Add}, {Select, 3}}, 3, 4},
+        {"a selection, then a line added", {{Select, 0}, {Add}}, 0, 4},
+    };
+    auto& form = this->m_form;
+    for (const Case& c : cases) {
+        form.ResetContent(IDC_RACE_MEMBERS);
+        for (const char* line : {"a", "b", "c"})
+            form.AddString(IDC_RACE_MEMBERS, line);
+        for (const Step& step : c.steps) {
+            switch (step.kind) {
+            case Select:
+                form.SetCurSel(IDC_RACE_MEMBERS, step.index);
+                break;
+            case Empty:
+                form.ResetContent(IDC_RACE_MEMBERS);
+                break;
+            case Add:
+                form.AddString(IDC_RACE_MEMBERS, "x");
+                break;
+            }
+        }
+        EXPECT_EQ(form.GetCurSel(IDC_RACE_MEMBERS), c.selected) << c.what;
+        EXPECT_EQ(form.GetCount(IDC_RACE_MEMBERS), c.count) << c.what;
+        EXPECT_EQ(TypeParam::Lines(form, IDC_RACE_MEMBERS).size(), static_cast<std::size_t>(c.count)) << c.what;
+    }
+}
+
 TYPED_TEST(ControlOpsTest, AppendingSelectsNothing)
 {
     auto& form = this->m_form;

@@ -52,7 +52,7 @@ void WebForm::Spin(int id, bool up)
     SetPos(id, SteppedPosition(buddy == IDC_STATIC ? std::string() : GetText(buddy), range.lower, range.upper, up));
 }
 
-void WebForm::ResetContent(int id)
+void WebForm::EmptyLines(int id)
 {
     page_reset(id);
 }
@@ -62,12 +62,12 @@ void WebForm::AppendLine(int id, std::string_view text)
     page_add(id, text.data(), Length(text));
 }
 
-void WebForm::SetCurSel(int id, int index)
+void WebForm::SelectLine(int id, int index)
 {
     page_set_sel(id, index);
 }
 
-int WebForm::GetCurSel(int id) const
+int WebForm::SelectedLine(int id) const
 {
     return page_get_sel(id);
 }

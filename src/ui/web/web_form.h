@@ -16,9 +16,6 @@ public:
     // An arrow of the up-down control: a step from the number in its buddy.
     void Spin(int id, bool up);
 
-    void ResetContent(int id) override;
-    void SetCurSel(int id, int index) override;
-    int GetCurSel(int id) const override;
     int GetCount(int id) const override;
     std::string GetLineText(int id, int index) const override;
     void SetCheck(int id, bool checked) override;
@@ -29,6 +26,9 @@ public:
 private:
     void WriteText(int id, std::string_view text) override;
     void AppendLine(int id, std::string_view text) override;
+    void EmptyLines(int id) override;
+    void SelectLine(int id, int index) override;
+    int SelectedLine(int id) const override;
     bool ReadCheck(int id) const override;
     void WriteEnabled(int id, bool enabled) override;
     struct Range {

@@ -697,7 +697,7 @@ HeldLines& QtNavigatorForm::LinesAt(int id) const
     return *lines;
 }
 
-void QtNavigatorForm::ResetContent(int id)
+void QtNavigatorForm::EmptyLines(int id)
 {
     LinesAt(id).Empty(m_batches > 0);
 }
@@ -710,7 +710,7 @@ void QtNavigatorForm::AppendLine(int id, std::string_view text)
         lines.PutIn();
 }
 
-void QtNavigatorForm::SetCurSel(int id, int index)
+void QtNavigatorForm::SelectLine(int id, int index)
 {
     HeldLines& lines = LinesAt(id);
     if (QComboBox* combo = lines.Combo()) {
@@ -727,7 +727,7 @@ void QtNavigatorForm::SetCurSel(int id, int index)
     }
 }
 
-int QtNavigatorForm::GetCurSel(int id) const
+int QtNavigatorForm::SelectedLine(int id) const
 {
     const HeldLines& lines = LinesAt(id);
     if (const QComboBox* combo = lines.Combo())

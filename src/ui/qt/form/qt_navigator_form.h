@@ -98,9 +98,6 @@ public:
     void SetAccessibleName(int id, const QString& name);
 
     // ControlOps
-    void ResetContent(int id) override;
-    void SetCurSel(int id, int index) override;
-    int GetCurSel(int id) const override;
     int GetCount(int id) const override;
     std::string GetLineText(int id, int index) const override;
     void SetCheck(int id, bool checked) override;
@@ -123,6 +120,9 @@ protected:
 private:
     void WriteText(int id, std::string_view text) override;
     void AppendLine(int id, std::string_view text) override;
+    void EmptyLines(int id) override;
+    void SelectLine(int id, int index) override;
+    int SelectedLine(int id) const override;
     bool ReadCheck(int id) const override;
     void WriteEnabled(int id, bool enabled) override;
     // A control's widget, and the same widget as the class whose operations it
