@@ -4,6 +4,8 @@
 #include "data/special.h"
 #include "form/status_panes.h"
 
+#include <algorithm>
+
 namespace zephalon {
 
 namespace {
@@ -49,7 +51,10 @@ std::vector<std::string> RecordLines(Demon demon, std::string_view normalFusion)
         lines.emplace_back(normalFusion);
     } else {
         std::string recipe;
-        for (const std::string_view recipeLine : SpecialRecipe(demon)) {
+        for (std::string_view recipeLine : SpecialRecipe(demon)) {
+            // A second material's line begins " x " below the first one's; on one
+            // line the ideographic space alone stands between them.
+            recipeLine.remove_prefix(std::min(recipeLine.find_first_not_of(' '), recipeLine.size()));
             if (!recipeLine.empty())
                 Append(recipe, recipeLine);
         }

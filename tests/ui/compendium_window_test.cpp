@@ -309,6 +309,9 @@ TEST_F(CompendiumTest, KeepsWhoEachRowIsInViewMarksMatchedSkillsAndShowsTheChose
     EXPECT_TRUE(vishnu.value(2).startsWith(QStringLiteral("物理 強　"))) << vishnu.value(2).toStdString();
     EXPECT_TRUE(vishnu.value(3).startsWith(QStringLiteral("常世の祈り　天罰"))) << vishnu.value(3).toStdString();
     EXPECT_EQ(vishnu.last(), QStringLiteral("通常合体"));
+    // A recipe's second material, indented below the first in the recipe's own lines, follows the first after the ideographic space alone.
+    EXPECT_EQ(clickRow(QStringLiteral("サキミタマ")).last(),
+        QStringLiteral("造御霊合体　LV20 精霊フレイミーズ　x LV15 精霊アクアンズ　LV15 アクアンズ　x LV11 エアロス"));
     const QStringList amaterasu = clickRow(QStringLiteral("アマテラス"));
     EXPECT_EQ(amaterasu.last(), QStringLiteral("特殊合体　LV45 鬼神タケミカヅチ　LV46 神獣ヤタガラス　イケニエ　LV18 女神アメノウズメ"));
     EXPECT_EQ(amaterasu.size(), 6);

@@ -328,6 +328,8 @@ test('a demon chosen in the compendium, by a click on its row or its name reache
     { name: 'アマテラス', first: ['LV56 魔神    アマテラス', 'NEXT 23772　HP 420　MP 237　力 14　魔力 23　体力 14　速さ 18　運 18',
       '火炎 吸　氷結 弱　破魔 反', 'マハラギオン　メディラマ　マハンマ　天照の光輪　サマリカーム　火炎ブースタ　火炎吸収', '破魔反射、火炎吸収/氷結に弱い'],
     starts: [], last: '特殊合体　LV45 鬼神タケミカヅチ　LV46 神獣ヤタガラス　イケニエ　LV18 女神アメノウズメ', count: 6 },
+    // The second material, indented in the recipe's own lines, after the ideographic space alone.
+    { name: 'サキミタマ', first: [], starts: [], last: '造御霊合体　LV20 精霊フレイミーズ　x LV15 精霊アクアンズ　LV15 アクアンズ　x LV11 エアロス' },
   ];
   for (const { name, first, starts, last, count } of cases) {
     await row(name).locator('td').first().click();
