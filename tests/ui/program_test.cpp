@@ -248,9 +248,9 @@ private:
 };
 
 // Runs the program as a console starts a program of the window subsystem: with
-// no standard handles of its own, or with standard output redirected to `out`.
-// Its exit status, or -1 when it kept running.
-int RunFromConsole(const std::vector<std::string>& args, HANDLE out)
+// no standard handles of its own, or with standard output or standard error
+// (`errors`) redirected to `file`. Its exit status, or -1 when it kept running.
+int RunFromConsole(const std::vector<std::string>& args, HANDLE file = nullptr, bool errors = false)
 {
     std::wstring line = L"\"" + Wide(ZEPHALON_WINDOW_PROGRAM) + L"\" -platform offscreen";
     for (const std::string& arg : args)
@@ -258,9 +258,9 @@ int RunFromConsole(const std::vector<std::string>& args, HANDLE out)
     STARTUPINFOW start {};
     start.cb = sizeof start;
     start.dwFlags = STARTF_USESTDHANDLES;
-    start.hStdOutput = out;
+    (errors ? start.hStdError : start.hStdOutput) = file;
     PROCESS_INFORMATION process {};
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, out != nullptr, 0, nullptr, nullptr, &start, &process)) {
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, file != nullptr, 0, nullptr, nullptr, &start, &process)) {
         ADD_FAILURE() << "the program did not start: " << GetLastError();
         return -1;
     }
@@ -274,9 +274,10 @@ int RunFromConsole(const std::vector<std::string>& args, HANDLE out)
     return static_cast<int>(status);
 }
 
-// Typed into a console, the options that print write to that console; redirected,
-// their output goes where it was sent, and none of it to the console.
-TEST(Program, HelpAndVersionTypedIntoAConsolePrintThere)
+// Typed into a console, the options that print and the usage a mistyped command
+// line is answered with write to that console; redirected, the text goes where it
+// was sent, and none of it to the console.
+TEST(Program, OptionsAndUsageTypedIntoAConsolePrintThere)
 {
     const std::string usage = "usage: zephalon [file]\n"
                               "       zephalon -- file   (a file whose name begins with -)\n"
@@ -286,31 +287,35 @@ TEST(Program, HelpAndVersionTypedIntoAConsolePrintThere)
     ASSERT_TRUE(console.Ready()) << "no console to type into: " << GetLastError();
     struct Case {
         std::vector<std::string> args;
+        int status;
         std::string shown;
+        bool errors; // written to standard error
     };
     const Case cases[] = {
-        {{"--help"}, usage},
-        {{"-h"}, usage},
-        {{"--version"}, version},
-        {{"one.korvo", "--version"}, version},
+        {{"--help"}, 0, usage, false},
+        {{"-h"}, 0, usage, false},
+        {{"--version"}, 0, version, false},
+        {{"one.korvo", "--version"}, 0, version, false},
+        {{"-x"}, 1, "zephalon: unknown option -x\n" + usage, true},
+        {{"one.korvo", "two.korvo"}, 1, usage, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
         console.Clear();
-        EXPECT_EQ(RunFromConsole(c.args, nullptr), 0);
+        EXPECT_EQ(RunFromConsole(c.args), c.status);
         EXPECT_EQ(console.Shown(), c.shown);
 
         console.Clear();
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        const std::wstring path = Wide(dir.filePath(QStringLiteral("stdout")).toStdString());
+        const std::wstring path = Wide(dir.filePath(QStringLiteral("redirected")).toStdString());
         SECURITY_ATTRIBUTES inherited {sizeof inherited, nullptr, TRUE};
         const HANDLE file
             = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(file, INVALID_HANDLE_VALUE);
-        EXPECT_EQ(RunFromConsole(c.args, file), 0);
+        EXPECT_EQ(RunFromConsole(c.args, file, c.errors), c.status);
         CloseHandle(file);
-        QFile written(dir.filePath(QStringLiteral("stdout")));
+        QFile written(dir.filePath(QStringLiteral("redirected")));
         ASSERT_TRUE(written.open(QIODevice::ReadOnly | QIODevice::Text));
         EXPECT_EQ(written.readAll().toStdString(), c.shown);
         EXPECT_EQ(console.Shown(), "");

@@ -80,12 +80,12 @@ bool CKorvoApp::InitInstance(const QStringList& arguments)
             m_exitStatus = 0;
             return false;
         } else {
-            std::fprintf(stderr, "zephalon: unknown option %s\n%s", argument.toUtf8().constData(), kUsage);
+            PrintUsageError(("zephalon: unknown option " + argument.toUtf8() + '\n' + kUsage).constData());
             return false;
         }
     }
     if (files.size() > 1) {
-        std::fputs(kUsage, stderr);
+        PrintUsageError(kUsage);
         return false;
     }
     m_recentFiles.Load();

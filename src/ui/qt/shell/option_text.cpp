@@ -13,9 +13,9 @@
 
 namespace zephalon {
 
-#if defined(Q_OS_WIN)
 namespace {
 
+#if defined(Q_OS_WIN)
 // The C runtime gives a stream that had no handle at start-up the descriptor -2.
 bool HasStream(std::FILE* stream)
 {
@@ -44,19 +44,31 @@ void WriteToConsole(const char* text)
     CloseHandle(console);
 }
 
-} // namespace
 #endif
 
-void PrintOptionText(const char* text)
+// The stream where it has one, else the console the program was typed into.
+void PrintWhereSeen(std::FILE* stream, const char* text)
 {
 #if defined(Q_OS_WIN)
-    if (!HasStream(stdout)) {
+    if (!HasStream(stream)) {
         if (AttachParentConsole())
             WriteToConsole(text);
         return;
     }
 #endif
-    std::fputs(text, stdout);
+    std::fputs(text, stream);
+}
+
+} // namespace
+
+void PrintOptionText(const char* text)
+{
+    PrintWhereSeen(stdout, text);
+}
+
+void PrintUsageError(const char* text)
+{
+    PrintWhereSeen(stderr, text);
 }
 
 } // namespace zephalon
