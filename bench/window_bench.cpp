@@ -12,7 +12,9 @@
 //   shown on its own, written only where the action changes what it shows: a list
 //   whose lines change is cleared and refilled in one call, one whose lines stay
 //   is not touched but for its selection, and each text, check and enabled state
-//   that changes is set once;
+//   that changes is set once; a pane field the form draws is written through the
+//   form, as a state it draws, and never made an edit, as the program keeps it. After
+//   each action it must show what the program's form shows, texts and pixels;
 // - one list alone, at the result list's place in a window of the form's size,
 //   filled in one call with the same result lines by a click on a member list
 //   beside it: Qt's own list widget, its lines drawn by the style as Qt draws
@@ -47,6 +49,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -270,6 +273,68 @@ QStringList Lines(const std::vector<std::string>& lines)
     return texts;
 }
 
+// What a control shows the user, read from a form without making an edit of a
+// field the form still draws.
+struct Shown {
+    bool drawn = false; // a field the form draws
+    QRect place;
+    QStringList lines; // a list's or combo box's
+    int selected = -1;
+    QString text;
+    bool checked = false;
+    bool enabled = true;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown ShownIn(const QtNavigatorForm& form, int id)
+{
+    Shown shown;
+    const auto& fields = form.Fields();
+    const auto field = std::find_if(
+        fields.begin(), fields.end(), [id](const QtNavigatorForm::Field& f) { return f.descriptor->id == id; });
+    if (field != fields.end() && !field->edit) {
+        shown.drawn = true;
+        shown.place = field->place;
+        shown.text = field->text;
+        shown.enabled = field->enabled;
+        return shown;
+    }
+    QWidget* widget = form.Control(id);
+    shown.place = widget->geometry();
+    shown.enabled = widget->isEnabled();
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        for (int i = 0; i < list->count(); ++i)
+            shown.lines.append(list->item(i)->text());
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        shown.selected = selected.isEmpty() ? -1 : list->row(selected.first());
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        for (int i = 0; i < combo->count(); ++i)
+            shown.lines.append(combo->itemText(i));
+        shown.selected = combo->currentIndex();
+        shown.text = combo->currentText();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        shown.text = edit->text();
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        shown.text = plain->toPlainText();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        shown.text = button->text();
+        shown.checked = button->isChecked();
+    }
+    return shown;
+}
+
+// The first control the writes reach that the two forms show differently, by what
+// they hold or by their pixels, or 0 when they look the same.
+int FirstDifference(QtNavigatorForm& one, QtNavigatorForm& other, const Writes& writes)
+{
+    for (const ControlWrite& w : writes) {
+        const Shown a = ShownIn(one, w.id);
+        if (a != ShownIn(other, w.id) || one.grab(a.place).toImage() != other.grab(a.place).toImage())
+            return w.id;
+    }
+    return 0;
+}
+
 // The program's window, started as the program starts it.
 class Window {
 public:
@@ -293,6 +358,29 @@ public:
         Settle();
     }
 
+    // The reverse switch's target chosen with its first race pair, the switch off.
+    void ChooseReverseTarget()
+    {
+        ChooseRace(kReverseTarget.race);
+        Reveal(IDC_RACE_MEMBERS, kReverseTarget.slot);
+        ClickLine(IDC_RACE_MEMBERS, kReverseTarget.slot);
+        Reveal(IDC_RACE_PAIRS, 0);
+        ClickLine(IDC_RACE_PAIRS, 0);
+        Settle();
+    }
+
+    // As a pick of `d` leaves it, its race chosen and the previous member picked before.
+    void Pick(const Demon& d)
+    {
+        ChooseRace(d.race);
+        Reveal(IDC_RACE_MEMBERS, d.slot);
+        Reveal(IDC_RACE_MEMBERS, PreviousSlot(d));
+        ClickLine(IDC_RACE_MEMBERS, PreviousSlot(d));
+        Settle();
+        ClickLine(IDC_RACE_MEMBERS, d.slot);
+        Settle();
+    }
+
     void Reveal(int listId, int row) const { zephalon::Reveal(List(listId), row); }
     void ClickLine(int listId, int row) const { zephalon::ClickLine(List(listId), row); }
     void ClickButton(int id) const { zephalon::ClickButton(Form().Control(id)); }
@@ -303,26 +391,11 @@ public:
         for (const ControlWrite& w : writes) {
             // A field the form still draws is read as drawn: asking for its widget
             // would make its edit, and the actions after would no longer draw it.
-            const auto& fields = Form().Fields();
-            const auto drawn = std::find_if(fields.begin(), fields.end(),
-                [&w](const QtNavigatorForm::Field& f) { return f.descriptor->id == w.id && !f.edit; });
-            if (drawn != fields.end()) {
-                if ((w.text && drawn->text != Text(w.value)) || (w.enable && drawn->enabled != w.enabled))
-                    return false;
-                continue;
-            }
-            QWidget* widget = Form().Control(w.id);
-            if (auto* list = qobject_cast<QListWidget*>(widget)) {
-                if (list->count() != static_cast<int>(w.lines.size()))
-                    return false;
-                for (int i = 0; i < list->count(); ++i) {
-                    if (list->item(i)->text() != Text(w.lines[static_cast<std::size_t>(i)]))
-                        return false;
-                }
-            } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-                if (w.text && edit->text() != Text(w.value))
-                    return false;
-            }
+            const Shown shown = ShownIn(Form(), w.id);
+            const bool edit = shown.drawn || qobject_cast<QLineEdit*>(Form().Control(w.id));
+            if ((w.content && shown.lines != Lines(w.lines)) || (w.text && edit && shown.text != Text(w.value))
+                || (w.enable && shown.enabled != w.enabled))
+                return false;
         }
         return true;
     }
@@ -349,6 +422,8 @@ public:
             if (auto* button = qobject_cast<QPushButton*>(p.widget))
                 QObject::connect(button, &QPushButton::clicked, [this] { Answer(); });
         }
+        for (const QtNavigatorForm::Field& f : m_form.Fields())
+            m_fields[static_cast<std::size_t>(f.descriptor->id - kFirstControlId)] = true;
         m_form.show();
         if (!QTest::qWaitForWindowExposed(&m_form))
             std::fprintf(stderr, "window_bench: the bare window did not open\n");
@@ -357,6 +432,8 @@ public:
     // What a pick in a list or a press of a button runs, in place of the form's notifications.
     void SetAnswer(std::function<void()> answer) { m_answer = std::move(answer); }
 
+    QtNavigatorForm& Form() { return m_form; }
+    // Not for a pane field: asking for its widget would make its edit.
     QWidget* Control(int id) const { return m_form.Control(id); }
     ListBox* List(int id) const { return qobject_cast<ListBox*>(Control(id)); }
 
@@ -364,6 +441,14 @@ public:
     void Apply(const Writes& writes)
     {
         for (const ControlWrite& w : writes) {
+            if (m_fields[static_cast<std::size_t>(w.id - kFirstControlId)]) {
+                // Kept as the form keeps it: a state it draws, its edit not made.
+                if (w.text)
+                    m_form.SetText(w.id, w.value);
+                if (w.enable)
+                    m_form.Enable(w.id, w.enabled);
+                continue;
+            }
             QWidget* widget = Control(w.id);
             if (auto* list = qobject_cast<ListBox*>(widget)) {
                 const QSignalBlocker blocker(list);
@@ -410,6 +495,7 @@ private:
     }
 
     QtNavigatorForm m_form;
+    std::array<bool, kControlIdCount> m_fields {}; // by id from kFirstControlId: a pane field
     std::function<void()> m_answer;
 };
 
@@ -425,6 +511,15 @@ std::set<int> Written(std::initializer_list<const Writes*> writes)
 
 Window* g_window = nullptr;
 BareForm* g_bare = nullptr;
+
+// Fails the run unless the floor shows what the window shows, left as the same action leaves it.
+void RequireSameLook(benchmark::State& state, BareForm& bare, const Writes& writes)
+{
+    if (const int id = FirstDifference(g_window->Form(), bare.Form(), writes)) {
+        const std::string error = "the floor does not show what the window shows in control " + std::to_string(id);
+        state.SkipWithError(error.c_str());
+    }
+}
 
 std::string PickName(const char* kind, const Demon& d)
 {
@@ -505,8 +600,9 @@ void BM_BarePick(benchmark::State& state, Demon d)
 {
     BareForm& bare = *g_bare;
     const PickWrites writes = RecordPick(d);
-    // As the pick leaves it, the state the first click starts from.
+    // As the previous member and the pick leave it, the state the first click starts from.
     bare.Apply(writes.before);
+    bare.Apply(writes.previous);
     bare.Apply(writes.pick);
     ListBox* members = bare.List(IDC_RACE_MEMBERS);
     Reveal(members, d.slot);
@@ -523,6 +619,8 @@ void BM_BarePick(benchmark::State& state, Demon d)
         Measure([&] { ClickLine(members, d.slot); }, update);
     }
     bare.SetAnswer(nullptr);
+    g_window->Pick(d);
+    RequireSameLook(state, bare, writes.before);
     ReportUpdate(state, update);
     state.SetLabel(Label(d, writes.pick));
 }
@@ -661,12 +759,7 @@ void BM_WindowReverse(benchmark::State& state)
 {
     Window& window = *g_window;
     const ReverseWrites writes = RecordReverse();
-    window.ChooseRace(kReverseTarget.race);
-    window.Reveal(IDC_RACE_MEMBERS, kReverseTarget.slot);
-    window.ClickLine(IDC_RACE_MEMBERS, kReverseTarget.slot);
-    window.Reveal(IDC_RACE_PAIRS, 0);
-    window.ClickLine(IDC_RACE_PAIRS, 0);
-    Settle();
+    window.ChooseReverseTarget();
     if (!window.Shows(writes.before))
         state.SkipWithError("the window does not show what the controller wrote");
     std::size_t n = 0;
@@ -698,6 +791,20 @@ void BM_BareReverse(benchmark::State& state)
     for (auto _ : state)
         Measure([&] { ClickButton(bare.Control(IDC_REVERSE)); }, update);
     bare.SetAnswer(nullptr);
+    // The window's switch pressed as the floor's last press left it (a press, or
+    // two: the second leaves the switch off but no race pair chosen), then turned off.
+    Window& window = *g_window;
+    window.ChooseReverseTarget();
+    const auto press = [&] {
+        window.ClickButton(IDC_REVERSE);
+        Settle();
+    };
+    press();
+    if (n % 2 == 0)
+        press();
+    RequireSameLook(state, bare, writes.before);
+    if (n % 2 == 1)
+        press();
     ReportUpdate(state, update);
 }
 
