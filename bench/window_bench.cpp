@@ -618,9 +618,14 @@ void BM_BarePick(benchmark::State& state, Demon d)
         state.ResumeTiming();
         Measure([&] { ClickLine(members, d.slot); }, update);
     }
-    bare.SetAnswer(nullptr);
+    // The window left as the pick leaves it, then both as the previous member does.
     g_window->Pick(d);
     RequireSameLook(state, bare, writes.before);
+    ClickLine(members, PreviousSlot(d));
+    g_window->ClickLine(IDC_RACE_MEMBERS, PreviousSlot(d));
+    Settle();
+    RequireSameLook(state, bare, writes.before);
+    bare.SetAnswer(nullptr);
     ReportUpdate(state, update);
     state.SetLabel(Label(d, writes.pick));
 }
@@ -790,9 +795,9 @@ void BM_BareReverse(benchmark::State& state)
     Clock::duration update {};
     for (auto _ : state)
         Measure([&] { ClickButton(bare.Control(IDC_REVERSE)); }, update);
-    bare.SetAnswer(nullptr);
     // The window's switch pressed as the floor's last press left it (a press, or
-    // two: the second leaves the switch off but no race pair chosen), then turned off.
+    // two: the second leaves the switch off but no race pair chosen), then both
+    // pressed once more, and the window's switch turned off.
     Window& window = *g_window;
     window.ChooseReverseTarget();
     const auto press = [&] {
@@ -803,8 +808,12 @@ void BM_BareReverse(benchmark::State& state)
     if (n % 2 == 0)
         press();
     RequireSameLook(state, bare, writes.before);
+    ClickButton(bare.Control(IDC_REVERSE));
+    press();
+    RequireSameLook(state, bare, writes.before);
     if (n % 2 == 1)
         press();
+    bare.SetAnswer(nullptr);
     ReportUpdate(state, update);
 }
 
