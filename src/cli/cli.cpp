@@ -403,7 +403,7 @@ recipe lines follow, each after "recipe" and a tab.
 "result", "change" and "line"; "fusions" is their number and "proven" whether
 no plan has fewer.)");
     const CLI::Option* target = AddArgument(command, "demon", "DEMON", "the demon to make")->required();
-    const CLI::Option* have = AddValued(command, "--have", "DEMON,...", "the demons you have, separated by commas (, or 、)")->required();
+    const CLI::Option* have = AddValued(command, "--have", "DEMON,...", "the demons you have, separated by commas (, 、 or ，)")->required();
     const CLI::Option* maxLevel = AddValued(command, "--max-level", "N", "no demon of the plan, DEMON included, above level N");
     const CLI::Option* json = AddJson(command);
     return {&command, [=](std::istream&, std::ostream& out, std::ostream&) {
