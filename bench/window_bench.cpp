@@ -12,8 +12,9 @@
 //   shown on its own, written only where the action changes what it shows: a list
 //   whose lines change is cleared and refilled in one call, one whose lines stay
 //   is not touched but for its selection, and each text, check and enabled state
-//   that changes is set once; a pane field the form draws is written through the
-//   form, as a state it draws, and never made an edit, as the program keeps it. After
+//   that changes is set once; a pane field the form draws, or a hidden edit it keeps
+//   as its text, is written through the form and never made an edit, as the program
+//   keeps it. After
 //   each action it must show what the program's form shows, texts and pixels;
 // - one list alone, at the result list's place in a window of the form's size,
 //   filled in one call with the same result lines by a click on a member list
@@ -274,9 +275,9 @@ QStringList Lines(const std::vector<std::string>& lines)
 }
 
 // What a control shows the user, read from a form without making an edit of a
-// field the form still draws.
+// field the form still draws or of a hidden edit it keeps as its text.
 struct Shown {
-    bool drawn = false; // a field the form draws
+    bool drawn = false; // a field the form draws, or a hidden edit it keeps
     QRect place;
     QStringList lines; // a list's or combo box's
     int selected = -1;
@@ -289,15 +290,16 @@ struct Shown {
 Shown ShownIn(const QtNavigatorForm& form, int id)
 {
     Shown shown;
-    const auto& fields = form.Fields();
-    const auto field = std::find_if(
-        fields.begin(), fields.end(), [id](const QtNavigatorForm::Field& f) { return f.descriptor->id == id; });
-    if (field != fields.end() && !field->edit) {
-        shown.drawn = true;
-        shown.place = field->place;
-        shown.text = field->text;
-        shown.enabled = field->enabled;
-        return shown;
+    for (const auto* fields : {&form.Fields(), &form.KeptHidden()}) {
+        const auto field = std::find_if(
+            fields->begin(), fields->end(), [id](const QtNavigatorForm::Field& f) { return f.descriptor->id == id; });
+        if (field != fields->end() && !field->edit) {
+            shown.drawn = true;
+            shown.place = field->place;
+            shown.text = field->text;
+            shown.enabled = field->enabled;
+            return shown;
+        }
     }
     QWidget* widget = form.Control(id);
     shown.place = widget->geometry();
@@ -422,8 +424,10 @@ public:
             if (auto* button = qobject_cast<QPushButton*>(p.widget))
                 QObject::connect(button, &QPushButton::clicked, [this] { Answer(); });
         }
-        for (const QtNavigatorForm::Field& f : m_form.Fields())
-            m_fields[static_cast<std::size_t>(f.descriptor->id - kFirstControlId)] = true;
+        for (const auto* fields : {&m_form.Fields(), &m_form.KeptHidden()}) {
+            for (const QtNavigatorForm::Field& f : *fields)
+                m_fields[static_cast<std::size_t>(f.descriptor->id - kFirstControlId)] = true;
+        }
         m_form.show();
         if (!QTest::qWaitForWindowExposed(&m_form))
             std::fprintf(stderr, "window_bench: the bare window did not open\n");
@@ -433,7 +437,7 @@ public:
     void SetAnswer(std::function<void()> answer) { m_answer = std::move(answer); }
 
     QtNavigatorForm& Form() { return m_form; }
-    // Not for a pane field: asking for its widget would make its edit.
+    // Not for a pane field or a hidden edit: asking for its widget would make its edit.
     QWidget* Control(int id) const { return m_form.Control(id); }
     ListBox* List(int id) const { return qobject_cast<ListBox*>(Control(id)); }
 
@@ -442,7 +446,7 @@ public:
     {
         for (const ControlWrite& w : writes) {
             if (m_fields[static_cast<std::size_t>(w.id - kFirstControlId)]) {
-                // Kept as the form keeps it: a state it draws, its edit not made.
+                // Kept as the form keeps it: a state it draws or holds, its edit not made.
                 if (w.text)
                     m_form.SetText(w.id, w.value);
                 if (w.enable)
@@ -495,7 +499,7 @@ private:
     }
 
     QtNavigatorForm m_form;
-    std::array<bool, kControlIdCount> m_fields {}; // by id from kFirstControlId: a pane field
+    std::array<bool, kControlIdCount> m_fields {}; // by id from kFirstControlId: a pane field or hidden edit
     std::function<void()> m_answer;
 };
 

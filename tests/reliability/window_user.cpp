@@ -45,11 +45,13 @@ const SnapshotProbe& WindowUser::Look()
         c.descriptor = p.descriptor;
         QWidget* w = p.widget;
         if (!w) {
-            // A pane field the form draws, as it draws it.
-            for (const QtNavigatorForm::Field& f : m_frame.Form().Fields()) {
-                if (f.descriptor == p.descriptor) {
-                    c.enabled = f.enabled && m_frame.Form().isEnabled();
-                    c.text = Utf8(f.text);
+            // A pane field the form draws, as it draws it, or a hidden edit it keeps as its text.
+            for (const auto* fields : {&m_frame.Form().Fields(), &m_frame.Form().KeptHidden()}) {
+                for (const QtNavigatorForm::Field& f : *fields) {
+                    if (f.descriptor == p.descriptor) {
+                        c.enabled = f.enabled && m_frame.Form().isEnabled();
+                        c.text = Utf8(f.text);
+                    }
                 }
             }
             continue;

@@ -34,7 +34,9 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
+#include <string>
 
 namespace zephalon {
 namespace {
@@ -80,19 +82,84 @@ TEST_F(WindowTest, HiddenControlsAreNeverShownAndTheOthersAre)
         const bool hidden = (p.descriptor->style & kHidden) != 0;
         if (p.widget)
             EXPECT_EQ(p.widget->isVisible(), !hidden) << p.descriptor->id << " " << p.descriptor->caption;
+        else if (hidden)
+            EXPECT_EQ(p.descriptor->kind, ControlKind::Edit) << p.descriptor->id; // kept as its text
         else
-            EXPECT_FALSE(hidden) << p.descriptor->caption; // drawn with the form
+            EXPECT_NE(p.descriptor->kind, ControlKind::List) << p.descriptor->caption; // drawn with the form
     }
-    // Choosing targets, the caps and the switches leave them hidden.
+    // Choosing targets, the caps and the switches leave them hidden, and so does
+    // asking for their widgets.
     ChooseDemon(kYoma, kJinn);
     Click(IDC_NEUTRAL);
     Click(IDC_LEVEL_CAP);
     for (const QtNavigatorForm::Placed& p : Form().Controls()) {
         if (p.descriptor->style & kHidden) {
-            ASSERT_NE(p.widget, nullptr) << p.descriptor->id;
-            EXPECT_FALSE(p.widget->isVisible()) << p.descriptor->id;
+            QWidget* widget = Form().Control(p.descriptor->id);
+            ASSERT_NE(widget, nullptr) << p.descriptor->id;
+            EXPECT_FALSE(widget->isVisible()) << p.descriptor->id;
         }
     }
+}
+
+// The hidden edits are kept as their texts until asked for: what the controller
+// wrote, its reads, a screen reader and the edit made later all agree.
+TEST_F(WindowTest, HiddenEditsHoldWhatIsWrittenUntilTheirEditsAreMade)
+{
+    ChooseDemon(kYoma, kJinn);
+    Click(IDC_NEUTRAL);
+    struct Case {
+        int id;
+        const char* text; // as the pick and the switch leave it
+    };
+    const Case cases[] = {
+        {IDC_ECHO_NEUTRAL, "1"},
+        {IDC_ECHO_REVERSE, "0"},
+        {IDC_RACE_A_TEXT, ""},
+        {IDC_RACE_B_TEXT, ""},
+    };
+    // The race texts are those of the first race pair, whatever it is.
+    const std::string raceA = Form().GetText(IDC_RACE_A_TEXT);
+    ASSERT_FALSE(raceA.empty());
+    for (const Case& c : cases) {
+        const std::string held = Form().GetText(c.id);
+        if (*c.text) {
+            EXPECT_EQ(held, c.text) << c.id;
+        }
+        Form().Enable(c.id, c.id != IDC_RACE_B_TEXT);
+        auto* edit = qobject_cast<QLineEdit*>(Form().Control(c.id));
+        ASSERT_NE(edit, nullptr) << c.id;
+        EXPECT_EQ(edit->text().toStdString(), held) << c.id;
+        EXPECT_EQ(edit->isEnabled(), c.id != IDC_RACE_B_TEXT) << c.id;
+        EXPECT_FALSE(edit->isVisible()) << c.id;
+        EXPECT_EQ(edit->geometry(), Form().Units().Map(FindControl(c.id)->place)) << c.id;
+        // Made, it takes the writes.
+        Form().SetText(c.id, "9");
+        EXPECT_EQ(edit->text(), QStringLiteral("9")) << c.id;
+        EXPECT_EQ(Form().Control(c.id), edit) << c.id;
+    }
+    // A screen reader walking the form finds every hidden edit as an edit, hidden.
+    QAccessible::setActive(true);
+    QAccessibleInterface* form = QAccessible::queryAccessibleInterface(&Form());
+    std::set<QObject*> found;
+    for (int i = 0; i < form->childCount(); ++i) {
+        if (QAccessibleInterface* child = form->child(i); child && child->object())
+            found.insert(child->object());
+    }
+    for (const QtNavigatorForm::Field& f : Form().KeptHidden()) {
+        ASSERT_NE(f.edit, nullptr) << f.descriptor->id;
+        EXPECT_TRUE(found.count(f.edit)) << f.descriptor->id;
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(f.edit)->state().invisible) << f.descriptor->id;
+        EXPECT_EQ(f.edit->text().toStdString(), Form().GetText(f.descriptor->id)) << f.descriptor->id;
+    }
+    QAccessible::setActive(false);
+
+    // Made before its form is shown, a hidden edit stays hidden when it is.
+    QtNavigatorForm early;
+    QWidget* echo = early.Control(IDC_ECHO_NEUTRAL);
+    ASSERT_NE(echo, nullptr);
+    early.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&early));
+    EXPECT_FALSE(echo->isVisible());
 }
 
 // The pixel figures below were measured in IPAPGothic at 9 points on a 96 dpi screen,

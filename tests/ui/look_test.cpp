@@ -441,12 +441,13 @@ TEST_F(WindowTest, EditsLookAsTheApplicationStyleDrawsThem)
 {
     if (!CopiedPanelStyle::Instance())
         GTEST_SKIP() << kNoShortcuts;
-    std::vector<QWidget*> edits;
-    for (const QtNavigatorForm::Placed& p : Form().Controls()) {
-        if (qobject_cast<QLineEdit*>(p.widget))
-            edits.push_back(p.widget);
-    }
-    ASSERT_FALSE(edits.empty());
+    // The level cap's edit and two pane fields made edits, the last to be disabled.
+    const std::vector<QtNavigatorForm::Field>& fields = Form().Fields();
+    ASSERT_GE(fields.size(), 2U);
+    const std::vector<QWidget*> edits {Form().Control(IDC_LEVEL_CAP_VALUE), Form().Control(fields.front().descriptor->id),
+        Form().Control(fields.back().descriptor->id)};
+    for (QWidget* edit : edits)
+        ASSERT_NE(qobject_cast<QLineEdit*>(edit), nullptr);
     ExpectShortcutsLookAsDrawn(Form(), "after start-up");
     ChooseDemon(14, 5);
     ASSERT_FALSE(Lines(IDC_RESULTS).isEmpty());

@@ -60,6 +60,13 @@ bool IsDrawnField(const ControlDescriptor& c, int buddy)
     return c.kind == ControlKind::Edit && (c.style & (kHidden | kMultiLine | kNoAutoScroll)) == 0 && c.id != buddy;
 }
 
+// The single-line edits never shown, which hold what the controller writes into
+// them: kept as their text and state until a caller asks for the edit.
+bool IsKeptHidden(const ControlDescriptor& c)
+{
+    return c.kind == ControlKind::Edit && (c.style & kHidden) && (c.style & (kMultiLine | kNoAutoScroll)) == 0;
+}
+
 int UpDownBuddyOfTheForm()
 {
     for (const ControlDescriptor& c : NavigatorTemplate()) {
@@ -114,8 +121,9 @@ QtNavigatorForm::QtNavigatorForm(QWidget* parent)
     setFont(DialogFont());
     setFixedSize(m_units.MapSize(kFormWidthDlu, kFormHeightDlu));
 
-    // The fields' targets point into it.
+    // The fields' targets point into them.
     m_fields.reserve(NavigatorTemplate().size());
+    m_hidden.reserve(NavigatorTemplate().size());
     setMouseTracking(true);
     setAcceptDrops(true);
     const int buddy = UpDownBuddyOfTheForm();
@@ -125,6 +133,13 @@ QtNavigatorForm::QtNavigatorForm(QWidget* parent)
             m_fields.push_back({&c, m_units.Map(c.place), {}, true, {}, nullptr});
             m_placed.push_back({&c, nullptr});
             m_targets[static_cast<std::size_t>(c.id - kFirstControlId)].field = &m_fields.back();
+            continue;
+        }
+        if (IsKeptHidden(c)) {
+            // No place: a write to it has nothing to repaint.
+            m_hidden.push_back({&c, {}, {}, true, {}, nullptr});
+            m_placed.push_back({&c, nullptr});
+            m_targets[static_cast<std::size_t>(c.id - kFirstControlId)].field = &m_hidden.back();
             continue;
         }
         if (IsDrawn(c)) {
@@ -465,6 +480,26 @@ QLineEdit* QtNavigatorForm::Reach(std::size_t index) const
     return edit;
 }
 
+QLineEdit* QtNavigatorForm::MakeHidden(std::size_t index) const
+{
+    auto& form = const_cast<QtNavigatorForm&>(*this);
+    Field& kept = form.m_hidden[index];
+    const ControlDescriptor& c = *kept.descriptor;
+    auto* edit = static_cast<QLineEdit*>(form.CreateEdit(c));
+    edit->setGeometry(m_units.Map(c.place));
+    // Hidden for good, even where the form is shown after.
+    edit->hide();
+    edit->setText(kept.text);
+    edit->setEnabled(kept.enabled);
+    if (!kept.accessibleName.isEmpty())
+        edit->setAccessibleName(kept.accessibleName);
+    kept.edit = edit;
+    form.m_targets[static_cast<std::size_t>(c.id - kFirstControlId)] = {edit, edit};
+    const auto at = std::find_if(form.m_placed.begin(), form.m_placed.end(), [&c](const Placed& p) { return p.descriptor == &c; });
+    at->widget = edit;
+    return edit;
+}
+
 QtNavigatorForm::Field* QtNavigatorForm::FieldAt(QPoint point)
 {
     for (Field& f : m_fields) {
@@ -650,8 +685,12 @@ void QtNavigatorForm::PutInAllLines() const
 QWidget* QtNavigatorForm::Control(int id) const
 {
     const Target* target = Find(id);
-    if (target && target->field)
-        return Reach(static_cast<std::size_t>(target->field - m_fields.data()));
+    if (target && target->field) {
+        const Field* field = target->field;
+        if (field >= m_fields.data() && field < m_fields.data() + m_fields.size())
+            return Reach(static_cast<std::size_t>(field - m_fields.data()));
+        return MakeHidden(static_cast<std::size_t>(field - m_hidden.data()));
+    }
     return target ? WidgetOf(*target) : nullptr;
 }
 

@@ -52,12 +52,12 @@ public:
     const DialogUnits& Units() const { return m_units; }
 
     // The widget of a control id, or nullptr when no control has it. A pane
-    // field still drawn by the form gets its edit now.
+    // field still drawn by the form gets its edit now, and so does a hidden edit.
     QWidget* Control(int id) const;
 
     // Every control of the template with its widget, in template order; the
     // captions and group boxes the form draws itself have none, nor do the pane
-    // fields it still draws.
+    // fields it still draws, nor the hidden edits no caller has asked for.
     struct Placed {
         const ControlDescriptor* descriptor;
         QWidget* widget;
@@ -94,6 +94,9 @@ public:
     const std::vector<Field>& Fields() const { return m_fields; }
     // The field's edit, made now if it is still drawn.
     QLineEdit* Reach(std::size_t field) const;
+    // The hidden single-line edits, kept as their text and state until a caller
+    // asks for one (then `edit` is set). In template order.
+    const std::vector<Field>& KeptHidden() const { return m_hidden; }
     // Names a control for screen readers, a drawn field too.
     void SetAccessibleName(int id, const QString& name);
 
@@ -132,7 +135,7 @@ private:
         QLineEdit* edit = nullptr;
         QPlainTextEdit* multiLine = nullptr;
         HeldLines* lines = nullptr;
-        Field* field = nullptr; // a pane field while drawn
+        Field* field = nullptr; // a pane field while drawn, a hidden edit until made
     };
 
     QWidget* CreateWidget(const ControlDescriptor& c);
@@ -143,6 +146,8 @@ private:
     QLineEdit* MakeLineEdit(const ControlDescriptor& c);
     QWidget* CreateUpDown(const ControlDescriptor& c);
     void DrawField(QPainter& painter, const Field& field);
+    // The hidden edit kept as m_hidden[index], made now.
+    QLineEdit* MakeHidden(std::size_t index) const;
     // The drawn field under a point of the form, or nullptr.
     Field* FieldAt(QPoint point);
     // Passes a mouse event on to the edit a press on a drawn field made.
@@ -163,6 +168,9 @@ private:
     std::vector<Placed> m_placed;
     std::vector<Drawn> m_drawn;
     std::vector<Field> m_fields;
+    // The hidden single-line edits, as their text and state until made: a dozen
+    // edits that are never shown cost the start as much as a millisecond.
+    std::vector<Field> m_hidden;
     // Edits never shown, one for each alignment style of the template, that lend
     // the drawn fields their style, font, palette, margins and alignment.
     std::vector<std::pair<unsigned, QLineEdit*>> m_stamps;

@@ -318,6 +318,11 @@ private:
             }
             const auto field = std::find_if(fields.begin(), fields.end(),
                 [&p](const QtNavigatorForm::Field& f) { return f.descriptor == p.descriptor; });
+            if (field == fields.end()) {
+                // A hidden edit the form keeps as its text: a reader finds its edit.
+                m_children.push_back({form->Control(p.descriptor->id), false, 0});
+                continue;
+            }
             m_children.push_back({nullptr, true, static_cast<std::size_t>(field - fields.begin())});
         }
         return m_children;
