@@ -449,19 +449,8 @@ QLineEdit* QtNavigatorForm::Reach(std::size_t index) const
     Field& field = form.m_fields[index];
     if (field.edit)
         return field.edit;
-    const ControlDescriptor& c = *field.descriptor;
-    auto* edit = static_cast<QLineEdit*>(form.CreateEdit(c));
-    edit->setGeometry(field.place);
-    edit->setText(field.text);
-    if (!field.enabled)
-        edit->setEnabled(false);
-    if (!field.accessibleName.isEmpty())
-        edit->setAccessibleName(field.accessibleName);
-    field.edit = edit;
-    Target& target = form.m_targets[static_cast<std::size_t>(c.id - kFirstControlId)];
-    target = {edit, edit};
-    const auto at = std::find_if(form.m_placed.begin(), form.m_placed.end(), [&c](const Placed& p) { return p.descriptor == &c; });
-    at->widget = edit;
+    QLineEdit* edit = form.MakeEditOf(field, field.place);
+    const auto at = std::find_if(form.m_placed.begin(), form.m_placed.end(), [edit](const Placed& p) { return p.widget == edit; });
     // Stacked and in the tab order where the template puts it.
     const auto later = std::find_if(at + 1, form.m_placed.end(), [](const Placed& p) { return p.widget != nullptr; });
     if (later != form.m_placed.end())
@@ -484,19 +473,25 @@ QLineEdit* QtNavigatorForm::MakeHidden(std::size_t index) const
 {
     auto& form = const_cast<QtNavigatorForm&>(*this);
     Field& kept = form.m_hidden[index];
-    const ControlDescriptor& c = *kept.descriptor;
-    auto* edit = static_cast<QLineEdit*>(form.CreateEdit(c));
-    edit->setGeometry(m_units.Map(c.place));
+    QLineEdit* edit = form.MakeEditOf(kept, m_units.Map(kept.descriptor->place));
     // Hidden for good, even where the form is shown after.
     edit->hide();
-    edit->setText(kept.text);
-    edit->setEnabled(kept.enabled);
-    if (!kept.accessibleName.isEmpty())
-        edit->setAccessibleName(kept.accessibleName);
-    kept.edit = edit;
-    form.m_targets[static_cast<std::size_t>(c.id - kFirstControlId)] = {edit, edit};
-    const auto at = std::find_if(form.m_placed.begin(), form.m_placed.end(), [&c](const Placed& p) { return p.descriptor == &c; });
-    at->widget = edit;
+    return edit;
+}
+
+QLineEdit* QtNavigatorForm::MakeEditOf(Field& field, const QRect& place)
+{
+    const ControlDescriptor& c = *field.descriptor;
+    auto* edit = static_cast<QLineEdit*>(CreateEdit(c));
+    edit->setGeometry(place);
+    edit->setText(field.text);
+    if (!field.enabled)
+        edit->setEnabled(false);
+    if (!field.accessibleName.isEmpty())
+        edit->setAccessibleName(field.accessibleName);
+    field.edit = edit;
+    m_targets[static_cast<std::size_t>(c.id - kFirstControlId)] = {edit, edit};
+    std::find_if(m_placed.begin(), m_placed.end(), [&c](const Placed& p) { return p.descriptor == &c; })->widget = edit;
     return edit;
 }
 

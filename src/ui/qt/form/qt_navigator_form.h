@@ -148,6 +148,9 @@ private:
     void DrawField(QPainter& painter, const Field& field);
     // The hidden edit kept as m_hidden[index], made now.
     QLineEdit* MakeHidden(std::size_t index) const;
+    // The edit of a drawn or kept field, at the place given, with the field's text,
+    // state and name, put where the field stood among the form's controls.
+    QLineEdit* MakeEditOf(Field& field, const QRect& place);
     // The drawn field under a point of the form, or nullptr.
     Field* FieldAt(QPoint point);
     // Passes a mouse event on to the edit a press on a drawn field made.
