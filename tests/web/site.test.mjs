@@ -127,6 +127,16 @@ test('on a 390 x 844 touch screen the columns stack, nothing scrolls sideways, a
   for (const view of ['compendium', 'forward', 'planner']) {
     await p.locator(`[data-view="${view}"]`).tap();
     assert.equal(await sideways(), 0, view);
+    // The tools' filters are a thumb's size too, and their fields' text large enough that focusing one
+    // does not zoom the page.
+    const filters = await p.locator(`#view-${view} .filters`).evaluateAll((rows) => rows.flatMap((row) =>
+      [...row.querySelectorAll('input:not([type="checkbox"]), select, label.inline, button')].map((e) =>
+        [e.id || e.textContent.trim(), e.getBoundingClientRect().height, e.matches('label, button') ? 16 : parseFloat(getComputedStyle(e).fontSize)])));
+    assert.ok(filters.length >= 3, view);
+    for (const [what, height, size] of filters) {
+      assert.ok(height >= 32, `${view} ${what}: ${height} px high`);
+      assert.ok(size >= 16, `${view} ${what}: text of ${size} px`);
+    }
   }
   await context.close();
 });
