@@ -101,6 +101,8 @@ test('the planner shows the tree the command line plans, and the owned demons su
     } else {
       assert.deepEqual(tree, []);
     }
+    // No plan, no tree: not even its column titles.
+    assert.equal(await p.locator('#planner-tree').isVisible(), expected.found, `${plan.target}: the tree shown`);
     const message = await p.locator('#planner-message').textContent();
     assert.ok(message.length > 0, `${plan.target}: the planner says what it found`);
     if (expected.found && expected.fusions > 0) {
@@ -409,4 +411,86 @@ test('forward fusion sorts by the column whose title is pressed, with the mouse 
   assert.deepEqual(pixie.map((row) => Number(row.cells[0])), pixie.map((row) => Number(row.cells[0])).sort((a, b) => b - a), 'ピクシー');
   assert.equal(await titles.first().getAttribute('aria-sort'), 'descending');
   assert.deepEqual(p.errors, []);
+});
+
+// What the three tools show: every filter's value, each table's sort, count and first rows, the planner's list and message.
+async function toolsSeen(p) {
+  const seen = {};
+  for (const view of ['compendium', 'forward', 'planner']) {
+    await p.click(`[data-view="${view}"]`);
+    seen[view] = await p.evaluate((name) => {
+      const section = document.getElementById('view-' + name);
+      const rows = (table) => [...table.tBodies[0].rows].slice(0, 8).map((tr) => tr.textContent);
+      return {
+        filters: [...section.querySelectorAll('.filters input, .filters select')].map((e) => [e.id, e.type === 'checkbox' ? e.checked : e.value]),
+        sorts: [...section.querySelectorAll('th[aria-sort]')].map((th) => th.getAttribute('aria-sort')),
+        counts: [...section.querySelectorAll('.count')].map((e) => e.textContent),
+        rows: [...section.querySelectorAll('table')].map(rows),
+        owned: [...section.querySelectorAll('.owned')].filter((e) => !e.hidden).map((e) => e.textContent),
+        message: section.querySelector('.plan-message') ? section.querySelector('.plan-message').textContent : '',
+      };
+    }, view);
+  }
+  return seen;
+}
+
+test('the tools keep their filters and sorts across a reload, as the window keeps them in its settings', async () => {
+  const fresh = await toolsSeen(await page());
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const p = await page(context);
+  await p.click('[data-view="compendium"]');
+  await p.fill('#compendium-text', 'マハ');
+  await p.locator('#compendium-race').selectOption({ label: '妖魔' });
+  await p.fill('#compendium-min', '20');
+  await p.fill('#compendium-max', '60');
+  await p.locator('#compendium-affinity').selectOption({ label: '電撃' });
+  await p.locator('#compendium-mark').selectOption({ label: '弱い' });
+  const hp = p.locator('#compendium-table thead th', { hasText: 'HP' }).locator('button');
+  await hp.click();
+  await hp.click();
+  await p.click('[data-view="forward"]');
+  await p.fill('#forward-text', 'ジ');
+  await p.locator('#forward-race').selectOption({ label: '魔王' });
+  await p.locator('#forward-made').check();
+  await p.locator('#forward-table thead th').nth(3).locator('button').click();
+  await p.click('[data-view="planner"]');
+  await p.locator('#planner-owned label').filter({ hasText: /\sピクシー$/ }).locator('input').check();
+  await p.fill('#planner-filter', 'ピ');
+  await p.locator('#planner-owned-only').check();
+  await p.locator('#planner-cap').check();
+  await p.fill('#planner-cap-level', '30');
+  const kept = await toolsSeen(p);
+  for (const view of ['compendium', 'forward', 'planner']) assert.notDeepEqual(kept[view], fresh[view], view);
+  await p.reload();
+  await p.waitForFunction(() => window.Zephalon && window.Zephalon.ready);
+  assert.deepEqual(await toolsSeen(p), kept);
+  assert.deepEqual(p.errors, []);
+  await context.close();
+});
+
+test('kept filters and sorts that the tools cannot take are left out, the rest put back', async () => {
+  const fresh = await toolsSeen(await page());
+  const foreign = { 'compendium-race': '999', 'compendium-min': '500', 'compendium-max': '-3', 'compendium-text': 'x'.repeat(65),
+    'compendium-affinity': 11, 'planner-cap': 'yes', 'planner-cap-level': '0', 'forward-made': 1, 'compendium-sort': [99, true],
+    'forward-sort': [1, 'down'], 'forward-race': null };
+  const cases = [
+    ['{not json', {}],
+    ['["compendium-text"]', {}],
+    ['"ジン"', {}],
+    [JSON.stringify(foreign), {}],
+    [JSON.stringify({ ...foreign, 'compendium-max': '40', 'planner-cap': true }), { compendium: ['compendium-max', '40'], planner: ['planner-cap', true] }],
+  ];
+  for (const [stored, putBack] of cases) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    await context.addInitScript((text) => { if (!sessionStorage.getItem('seeded')) { localStorage.setItem('zephalon.choices', text); sessionStorage.setItem('seeded', '1'); } }, stored);
+    const p = await page(context);
+    const seen = await toolsSeen(p);
+    for (const view of ['compendium', 'forward', 'planner']) {
+      const [id, value] = putBack[view] || [];
+      assert.deepEqual(seen[view].filters, fresh[view].filters.map(([key, v]) => [key, key === id ? value : v]), `${stored}: ${view}`);
+      assert.deepEqual(seen[view].sorts, fresh[view].sorts, `${stored}: ${view}`);
+    }
+    assert.deepEqual(p.errors, [], stored);
+    await context.close();
+  }
 });

@@ -18,6 +18,7 @@
   let Verdict, PlanVerdict, DF, kSkillFields;
   const kMaxFilterLength = 64;
   const kStoreKey = 'zephalon.owned';
+  const kChoicesKey = 'zephalon.choices';
 
   function element(tag, props, ...children) {
     const e = Object.assign(document.createElement(tag), props || {});
@@ -46,10 +47,12 @@
   class HeaderSort {
     constructor(head, titles, show) {
       this.by = null;
+      this.changed = () => {};
       this.heads = titles.map((title, i) => {
         const button = element('button', { type: 'button', className: 'sort', textContent: title });
         button.addEventListener('click', () => {
           this.by = this.by && this.by.column === i ? { column: i, down: !this.by.down } : { column: i, down: false };
+          this.changed();
           show();
         });
         const th = element('th', { scope: 'col' }, button);
@@ -76,6 +79,62 @@
     }
   }
 
+  // The tools' filters and sorts, kept by this browser from one visit to the next
+  // as the window keeps them in its settings. A kept value that its control cannot
+  // take, or anything else found there, is left out.
+  class KeptChoices {
+    constructor() {
+      let kept = null;
+      try {
+        kept = JSON.parse(window.localStorage.getItem(kChoicesKey));
+      } catch (error) {
+        kept = null;
+      }
+      this.values = kept && typeof kept === 'object' && !Array.isArray(kept) ? kept : {};
+    }
+
+    // Each control given its kept value, and its new values kept.
+    controls(ids) {
+      for (const id of ids) {
+        const input = byId(id);
+        const value = Object.hasOwn(this.values, id) ? this.values[id] : undefined;
+        if (input.type === 'checkbox') {
+          if (typeof value === 'boolean') input.checked = value;
+        } else if (typeof value === 'string' && KeptChoices.fits(input, value)) {
+          input.value = value;
+        }
+        const keep = () => this.keep(id, input.type === 'checkbox' ? input.checked : input.value);
+        input.addEventListener('input', keep);
+        input.addEventListener('change', keep);
+      }
+    }
+
+    static fits(input, value) {
+      if (input.tagName === 'SELECT') return [...input.options].some((o) => o.value === value);
+      if (input.type === 'number') return /^\d+$/.test(value) && Number(value) >= Number(input.min) && Number(value) <= Number(input.max);
+      return value.length <= kMaxFilterLength;
+    }
+
+    // A table's sort: the column and its direction.
+    sort(key, headerSort) {
+      const value = Object.hasOwn(this.values, key) ? this.values[key] : undefined;
+      if (Array.isArray(value) && value.length === 2 && Number.isInteger(value[0]) && value[0] >= 0 && value[0] < headerSort.heads.length
+        && typeof value[1] === 'boolean') {
+        headerSort.by = { column: value[0], down: value[1] };
+      }
+      headerSort.changed = () => this.keep(key, [headerSort.by.column, headerSort.by.down]);
+    }
+
+    keep(key, value) {
+      this.values[key] = value;
+      try {
+        window.localStorage.setItem(kChoicesKey, JSON.stringify(this.values));
+      } catch (error) {
+        // Kept for this visit only; the owned demons' store says so when it fails.
+      }
+    }
+  }
+
   Z.Tools = class {
     constructor(module, guarded) {
       this.module = module;
@@ -88,6 +147,7 @@
       this.demons = this.call('zw_demons');
       this.marks = this.call('zw_marks');
       this.captions = new Map(this.call('zw_pane_fields').map((f) => [f.field, f.caption]));
+      this.choices = new KeptChoices();
       this.buildCompendium(guarded);
       this.buildForward(guarded);
       this.buildPlanner(guarded);
@@ -180,9 +240,10 @@
       table.tBodies[0].addEventListener('click', choose);
       table.tBodies[0].addEventListener('focusin', choose);
       const update = guarded(() => this.showCompendium());
-      for (const id of ['compendium-text', 'compendium-race', 'compendium-min', 'compendium-max', 'compendium-affinity', 'compendium-mark']) {
-        byId(id).addEventListener('input', update);
-      }
+      const filters = ['compendium-text', 'compendium-race', 'compendium-min', 'compendium-max', 'compendium-affinity', 'compendium-mark'];
+      for (const id of filters) byId(id).addEventListener('input', update);
+      this.choices.controls(filters);
+      this.choices.sort('compendium-sort', this.compendiumSort);
       this.showCompendium();
     }
 
@@ -241,6 +302,9 @@
         [T.level, T.race, T.partner, T.level, T.race, T.result, T.why], update);
       for (const id of ['forward-demon', 'forward-text', 'forward-race', 'forward-made']) byId(id).addEventListener('input', update);
       byId('forward-made').addEventListener('change', update);
+      // The demon is the navigator's target when first shown; the filters and the sort are kept.
+      this.choices.controls(['forward-text', 'forward-race', 'forward-made']);
+      this.choices.sort('forward-sort', this.forwardSort);
       this.showForward();
     }
 
@@ -325,6 +389,7 @@
       const update = guarded(() => this.showPlan());
       for (const id of ['planner-target', 'planner-cap', 'planner-cap-level']) byId(id).addEventListener('input', update);
       byId('planner-cap').addEventListener('change', update);
+      this.choices.controls(['planner-filter', 'planner-owned-only', 'planner-cap', 'planner-cap-level']);
       this.showOwned();
       this.showPlan();
     }
@@ -420,6 +485,8 @@
       };
       if (plan.verdict === PlanVerdict.Found) walk(0, 0);
       body.replaceChildren(...rows);
+      // No plan, no tree: its column titles alone would say nothing.
+      byId('planner-tree').closest('.table-frame').hidden = !rows.length;
       byId('planner-steps').replaceChildren(...plan.steps.map((step) => element('li', { textContent: step[3] })));
       byId('planner-message').textContent = message;
       const recipe = plan.verdict === PlanVerdict.SpecialTarget ? this.demons[target].recipe.slice() : [];
