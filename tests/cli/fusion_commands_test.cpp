@@ -6,11 +6,15 @@
 #include "plan/fusion_planner.h"
 #include "data/level_index.h"
 
+#include "manual_text.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zephalon {
@@ -267,6 +271,45 @@ TEST(FuseAndPlanCommands, HelpNamesTheirArgumentsAndOptions)
         EXPECT_EQ(run.err, "");
         for (const std::string& mention : c.mentions)
             EXPECT_NE(run.out.find(mention), std::string::npos) << mention;
+    }
+}
+
+// The manual's entry for a command: from its heading to the next entry.
+std::string ManualEntry(const std::string& heading)
+{
+    const std::string_view manual(kManualText);
+    const std::size_t start = manual.find("\n" + heading + ' ');
+    if (start == std::string_view::npos)
+        return {};
+    return std::string(manual.substr(start, manual.find("\n.TP", start + 1) - start));
+}
+
+// What a line of fuse or plan starts with, the manual names in the command's entry.
+TEST(FuseAndPlanCommands, TheManualNamesWhatTheirLinesStartWith)
+{
+    struct Case {
+        std::string heading; // the entry's first roff line
+        std::vector<std::string> args;
+        std::string starts; // a line the command prints starts with this
+    };
+    const Case cases[] = {
+        {".BR fuse", {"fuse", "ピクシー", "ピクシー"}, "nothing:"},
+        {".BI plan", {"plan", "ネコマタ", "--have", "ピクシー,コダマ,ウィルオウィスプ,シキガミ"}, "fusions:"},
+        {".BI plan", {"plan", "ピクシー", "--have", "ピクシー"}, "(owned)"},
+        {".BI plan", {"plan", "ジン", "--have", "ウィルオウィスプ"}, "no plan:"},
+        {".BI plan", {"plan", "アマテラス", "--have", "ピクシー"}, "recipe"},
+        {".BI plan", {"plan", "アバドン", "--have", "ピクシー,ウィルオウィスプ,コダマ,シキガミ,ガキ"}, "not proven the fewest:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const Lines lines = Query(c.args);
+        // "(owned)" ends the one line of a demon already had.
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&c](const std::string& line) {
+            return line.starts_with(c.starts) || line.ends_with(' ' + c.starts);
+        })) << c.starts;
+        const std::string entry = ManualEntry(c.heading);
+        ASSERT_FALSE(entry.empty()) << c.heading;
+        EXPECT_NE(entry.find(c.starts), std::string::npos) << entry;
     }
 }
 
