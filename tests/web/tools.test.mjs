@@ -494,3 +494,64 @@ test('kept filters and sorts that the tools cannot take are left out, the rest p
     await context.close();
   }
 });
+
+test('a tool table\'s demon names are one stop of the Tab key, walked with the arrow keys as the window\'s table is', async () => {
+  const p = await page();
+  // The focused name, its row and its column; or what has the focus outside the tables' rows.
+  const focused = () => p.evaluate(() => {
+    const e = document.activeElement;
+    const row = e.closest('tbody tr');
+    return row ? [e.textContent.trim().split(/\s+/).pop(), [...row.parentNode.rows].indexOf(row), e.closest('td').cellIndex] : e.tagName;
+  });
+  const press = async (keys) => { for (const key of keys) await p.keyboard.press(key); return focused(); };
+  const record = async () => (await p.locator('#compendium-detail').textContent()).split('\n')[0];
+
+  await p.click('[data-view="compendium"]');
+  await p.locator('#compendium-table thead .sort').last().focus();
+  assert.deepEqual(await press(['Tab']), ['シヴァ', 0, 2]);
+  assert.deepEqual(await press(['ArrowDown', 'ArrowDown']), ['モト', 2, 2]);
+  assert.match(await record(), / モト$/, 'the record follows the arrow keys');
+  assert.deepEqual(await press(['End']), ['ウィルオウィスプ', 167, 2]);
+  assert.deepEqual(await press(['ArrowUp']), ['ピクシー', 166, 2]);
+  assert.match(await record(), / ピクシー$/);
+  assert.deepEqual(await press(['ArrowDown', 'ArrowDown', 'ArrowRight']), ['ウィルオウィスプ', 167, 2], 'no row below the last, no name beside');
+  // Walked up from the end, the name stays in view below the table's head.
+  const inView = () => p.evaluate(() => {
+    const row = document.activeElement.closest('tr').getBoundingClientRect();
+    const table = document.activeElement.closest('table');
+    const frame = table.parentNode.getBoundingClientRect();
+    return row.top >= table.tHead.getBoundingClientRect().bottom - 1 && row.bottom <= frame.bottom;
+  });
+  await press(['End', ...Array(40).fill('ArrowUp')]);
+  assert.equal((await focused())[1], 127);
+  assert.equal(await inView(), true, 'forty rows up, in view below the head');
+  assert.deepEqual(await press(['Home']), ['シヴァ', 0, 2]);
+  assert.notEqual(typeof await press(['Tab']), 'object', 'Tab leaves the table');
+  assert.deepEqual(await press(['Shift+Tab']), ['シヴァ', 0, 2], 'and comes back to the name it left');
+
+  await p.click('[data-view="forward"]');
+  await p.locator('#forward-demon').selectOption({ index: (await p.locator('#forward-demon option').allTextContents()).findIndex((l) => l.endsWith(' ピクシー')) });
+  await p.locator('#forward-race').selectOption({ label: '夜魔' });
+  await p.locator('#forward-table thead .sort').last().focus();
+  assert.deepEqual(await press(['Tab']), ['リリス', 0, 2]);
+  assert.deepEqual(await press(['ArrowRight']), ['ケツアルカトル', 0, 5]);
+  assert.deepEqual(await press(['ArrowDown']), ['ニュクス', 1, 2], 'a pair that makes nothing names its partner alone');
+  assert.deepEqual(await press(['ArrowDown']), ['クイーンメイプ', 2, 2]);
+  assert.deepEqual(await press(['ArrowRight', 'ArrowDown']), ['ミズチ', 3, 5]);
+  assert.deepEqual(await press(['ArrowLeft']), ['ロア', 3, 2]);
+  assert.deepEqual(await press(['End']), ['リリム', 8, 2]);
+  await p.keyboard.press('Enter');
+  assert.equal(await p.locator('#view-navigator').isVisible(), true);
+  assert.match((await p.evaluate(() => window.Zephalon.form.dump([1024])))['1024'].text, / リリム$/, 'Enter makes the name the navigator\'s target');
+
+  await p.click('[data-view="planner"]');
+  await p.locator('#planner-target').selectOption({ index: (await p.locator('#planner-target option').allTextContents()).findIndex((l) => l.endsWith(' モムノフ')) });
+  for (const have of ['ピクシー', 'シキガミ', 'ウィルオウィスプ']) {
+    await p.locator('#planner-owned label').filter({ hasText: new RegExp(`\\s${have}$`) }).locator('input').check();
+  }
+  await p.locator('#planner-cap').focus();
+  assert.deepEqual(await press(['Tab']), ['モムノフ', 0, 0]);
+  assert.deepEqual(await press(['ArrowDown']), ['リリム', 1, 0]);
+  assert.deepEqual(await press(['End']), ['ウィルオウィスプ', 4, 0]);
+  assert.deepEqual(p.errors, []);
+});

@@ -79,6 +79,46 @@
     }
   }
 
+  // A table's demon names are one stop of the Tab key, as the window's table is:
+  // the arrow keys move between them, a row up or down in the same column (or to
+  // the row's first name where that column names none) and across a row's names,
+  // Home and End to the first and the last row; Enter picks as a click does.
+  function walkPicks(body) {
+    body.addEventListener('focusin', (event) => {
+      if (!event.target.matches('.pick')) return;
+      for (const pick of body.querySelectorAll('.pick[tabindex="0"]')) pick.tabIndex = -1;
+      event.target.tabIndex = 0;
+    });
+    body.addEventListener('keydown', (event) => {
+      const from = event.target;
+      if (!from.matches('.pick') || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+      const rows = [...body.rows];
+      const row = from.closest('tr');
+      const at = rows.indexOf(row);
+      const picks = (tr) => [...tr.querySelectorAll('.pick')];
+      const column = from.closest('td').cellIndex;
+      const inRow = (tr) => tr && (picks(tr).find((pick) => pick.closest('td').cellIndex === column) || picks(tr)[0]);
+      const across = picks(row);
+      const to = {
+        ArrowDown: () => inRow(rows[at + 1]),
+        ArrowUp: () => inRow(rows[at - 1]),
+        Home: () => inRow(rows[0]),
+        End: () => inRow(rows[rows.length - 1]),
+        ArrowRight: () => across[across.indexOf(from) + 1],
+        ArrowLeft: () => across[across.indexOf(from) - 1],
+      }[event.key];
+      if (!to) return;
+      event.preventDefault();
+      const next = to();
+      if (next) next.focus();
+    });
+  }
+
+  // Rows drawn anew: their first name is the table's stop.
+  function firstPickTabbable(body) {
+    body.querySelectorAll('.pick').forEach((pick, i) => { pick.tabIndex = i === 0 ? 0 : -1; });
+  }
+
   // The tools' filters and sorts, kept by this browser from one visit to the next
   // as the window keeps them in its settings. A kept value that its control cannot
   // take, or anything else found there, is left out.
@@ -239,6 +279,7 @@
       });
       table.tBodies[0].addEventListener('click', choose);
       table.tBodies[0].addEventListener('focusin', choose);
+      walkPicks(table.tBodies[0]);
       const update = guarded(() => this.showCompendium());
       const filters = ['compendium-text', 'compendium-race', 'compendium-min', 'compendium-max', 'compendium-affinity', 'compendium-mark'];
       for (const id of filters) byId(id).addEventListener('input', update);
@@ -280,6 +321,7 @@
         return row;
       });
       body.replaceChildren(...rows);
+      firstPickTabbable(body);
       byId('compendium-count').textContent = format(T.shownCount, shown.length, this.demons.length);
       // A demon the filter leaves out is no longer the chosen one.
       this.showRecord(shown.includes(this.chosen) ? this.chosen : -1);
@@ -300,6 +342,7 @@
       const update = guarded(() => this.showForward());
       this.forwardSort = new HeaderSort(byId('forward-table').tHead.rows[0],
         [T.level, T.race, T.partner, T.level, T.race, T.result, T.why], update);
+      walkPicks(byId('forward-table').tBodies[0]);
       for (const id of ['forward-demon', 'forward-text', 'forward-race', 'forward-made']) byId(id).addEventListener('input', update);
       byId('forward-made').addEventListener('change', update);
       // The demon is the navigator's target when first shown; the filters and the sort are kept.
@@ -354,6 +397,7 @@
         }
         return row;
       }));
+      firstPickTabbable(body);
       byId('forward-count').textContent = format(T.shownRows, rows.length, this.demons.length - 1);
     }
 
@@ -386,6 +430,7 @@
       for (const id of ['planner-filter', 'planner-owned-only']) byId(id).addEventListener('input', guarded(() => this.showOwned()));
       byId('planner-owned-only').addEventListener('change', guarded(() => this.showOwned()));
       this.fillDemons(byId('planner-target'));
+      walkPicks(byId('planner-tree').tBodies[0]);
       const update = guarded(() => this.showPlan());
       for (const id of ['planner-target', 'planner-cap', 'planner-cap-level']) byId(id).addEventListener('input', update);
       byId('planner-cap').addEventListener('change', update);
@@ -485,6 +530,7 @@
       };
       if (plan.verdict === PlanVerdict.Found) walk(0, 0);
       body.replaceChildren(...rows);
+      firstPickTabbable(body);
       // No plan, no tree: its column titles alone would say nothing.
       byId('planner-tree').closest('.table-frame').hidden = !rows.length;
       byId('planner-steps').replaceChildren(...plan.steps.map((step) => element('li', { textContent: step[3] })));
