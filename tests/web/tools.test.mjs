@@ -549,9 +549,60 @@ test('a tool table\'s demon names are one stop of the Tab key, walked with the a
   for (const have of ['ピクシー', 'シキガミ', 'ウィルオウィスプ']) {
     await p.locator('#planner-owned label').filter({ hasText: new RegExp(`\\s${have}$`) }).locator('input').check();
   }
-  await p.locator('#planner-cap').focus();
+  await p.locator('#planner-copy').focus();
   assert.deepEqual(await press(['Tab']), ['モムノフ', 0, 0]);
   assert.deepEqual(await press(['ArrowDown']), ['リリム', 1, 0]);
   assert.deepEqual(await press(['End']), ['ウィルオウィスプ', 4, 0]);
   assert.deepEqual(p.errors, []);
+});
+
+test('the planner copies its steps as the window does, one a line, and offers the copy only when there are steps', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  const p = await page(context);
+  await p.click('[data-view="planner"]');
+  const labels = await p.locator('#planner-target option').allTextContents();
+  const copy = p.locator('#planner-copy');
+  for (const { target, have, steps } of [
+    { target: 'モムノフ', have: ['ピクシー', 'シキガミ', 'ウィルオウィスプ'], steps: true },
+    { target: 'イフリート', have: ['ジン'], steps: true },
+    { target: 'ジン', have: ['ウィルオウィスプ'], steps: false },
+    { target: 'ピクシー', have: ['ピクシー'], steps: false },
+    { target: 'アマテラス', have: ['ピクシー'], steps: false },
+  ]) {
+    if (await p.locator('#planner-clear').isEnabled()) {
+      p.once('dialog', (dialog) => dialog.accept());
+      await p.click('#planner-clear');
+    }
+    for (const name of have) await p.locator('#planner-owned label').filter({ hasText: new RegExp(`\\s${name}$`) }).locator('input').check();
+    await p.locator('#planner-target').selectOption({ index: labels.findIndex((l) => levelAndName(l)[1] === target) });
+    assert.equal(await copy.isEnabled(), steps, target);
+    if (!steps) continue;
+    await p.evaluate(() => navigator.clipboard.writeText(''));
+    await copy.click();
+    await p.waitForFunction(() => document.getElementById('planner-copy').textContent === 'コピーしました');
+    const printed = runCli(['plan', target, '--have', have.join(',')]).split('\n').filter((line) => /^\d+\. /.test(line));
+    assert.equal(await p.evaluate(() => navigator.clipboard.readText()), printed.map((line) => line + '\n').join(''), target);
+  }
+  assert.deepEqual(p.errors, []);
+  await context.close();
+});
+
+test('where the browser refuses the clipboard, the planner selects its steps and says to copy them from the menu', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  await context.addInitScript(() => {
+    Object.defineProperty(navigator, 'clipboard', { value: { writeText: () => Promise.reject(new Error('denied')) } });
+  });
+  const p = await page(context);
+  await p.click('[data-view="planner"]');
+  for (const name of ['ジン']) await p.locator('#planner-owned label').filter({ hasText: new RegExp(`\\s${name}$`) }).locator('input').check();
+  const labels = await p.locator('#planner-target option').allTextContents();
+  await p.locator('#planner-target').selectOption({ index: labels.findIndex((l) => levelAndName(l)[1] === 'イフリート') });
+  await p.click('#planner-copy');
+  await p.waitForFunction(() => !document.getElementById('message').hidden);
+  assert.match(await p.locator('#message').textContent(), /コピーできませんでした/);
+  assert.equal((await p.evaluate(() => window.getSelection().toString())).trim(), '1. ジン を 変化 → イフリート');
+  assert.equal(await p.locator('#planner-copy').textContent(), 'コピー');
+  assert.deepEqual(p.errors, []);
+  await context.close();
 });

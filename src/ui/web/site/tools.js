@@ -11,6 +11,8 @@
   const T = {
     tooLong: '入力が長すぎます。%1 文字までにしてください。', badStore: '保存されていた手持ちの悪魔を読み込めなかったため、空から始めます。',
     storeFailed: '手持ちの悪魔をこのブラウザに保存できませんでした（プライベートモードや容量の制限など）。',
+    copySteps: 'コピー', stepsCopied: 'コピーしました',
+    copyFailed: 'このブラウザでは手順をコピーできませんでした。選択した手順をブラウザのメニューからコピーしてください。',
   };
   const format = (text, ...args) => args.reduce((out, arg, i) => out.replace('%' + (i + 1), String(arg)), text);
 
@@ -429,6 +431,7 @@
       }));
       for (const id of ['planner-filter', 'planner-owned-only']) byId(id).addEventListener('input', guarded(() => this.showOwned()));
       byId('planner-owned-only').addEventListener('change', guarded(() => this.showOwned()));
+      byId('planner-copy').addEventListener('click', guarded(() => this.copySteps()));
       this.fillDemons(byId('planner-target'));
       walkPicks(byId('planner-tree').tBodies[0]);
       const update = guarded(() => this.showPlan());
@@ -437,6 +440,21 @@
       this.choices.controls(['planner-filter', 'planner-owned-only', 'planner-cap', 'planner-cap-level']);
       this.showOwned();
       this.showPlan();
+    }
+
+    // Where the browser lets no page write to the clipboard, the steps are selected
+    // for the user to copy.
+    copySteps() {
+      const copy = byId('planner-copy');
+      const failed = () => {
+        window.getSelection().selectAllChildren(byId('planner-steps'));
+        Z.showMessage(T.copyFailed);
+      };
+      if (!navigator.clipboard) {
+        failed();
+        return;
+      }
+      navigator.clipboard.writeText(this.stepsText).then(() => { copy.textContent = T.stepsCopied; }, failed);
     }
 
     // The owned demons kept by this browser, by name; anything else found there is left out.
@@ -534,6 +552,11 @@
       // No plan, no tree: its column titles alone would say nothing.
       byId('planner-tree').closest('.table-frame').hidden = !rows.length;
       byId('planner-steps').replaceChildren(...plan.steps.map((step) => element('li', { textContent: step[3] })));
+      // The steps as the window copies them: one a line.
+      this.stepsText = plan.steps.map((step) => step[3] + '\n').join('');
+      const copy = byId('planner-copy');
+      copy.disabled = !plan.steps.length;
+      copy.textContent = T.copySteps;
       byId('planner-message').textContent = message;
       const recipe = plan.verdict === PlanVerdict.SpecialTarget ? this.demons[target].recipe.slice() : [];
       // As the window words it: the lines in order, those empty at its end left out.
