@@ -175,6 +175,56 @@ TEST_F(CompendiumTest, CtrlCCopiesTheWholeRowInEveryTableOfDemons)
     expectRowCopied(forward->Table(), 1, 6, "91\t魔王\tモト\t");
 }
 
+// A filter that leaves nothing: the emptied view says so, and what to do, until a row is back.
+TEST_F(CompendiumTest, AFilterThatLeavesNothingSaysSoAcrossTheEmptiedViewInEveryWindow)
+{
+    CompendiumWindow& compendium = Open();
+    ChooseToolsItem(1);
+    ForwardWindow* forward = Frame().Forward();
+    ASSERT_TRUE(WaitUntilActive(forward));
+    ChooseToolsItem(2);
+    PlannerWindow* planner = Frame().Planner();
+    ASSERT_TRUE(WaitUntilActive(planner));
+    struct Case {
+        QWidget* window;
+        QLineEdit* filter;
+        QAbstractItemView* view;
+        const char* says;
+    };
+    const Case cases[] = {
+        {&compendium, compendium.TextFilter(), compendium.Table(), "条件に合う悪魔はいません。絞り込みを緩めてください。"},
+        {forward, forward->TextFilter(), forward->Table(), "条件に合う相手はいません。絞り込みを緩めてください。"},
+        {planner, planner->OwnedFilter(), planner->OwnedList(), "条件に合う悪魔はいません。絞り込みを緩めてください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window->windowTitle().toStdString());
+        c.window->activateWindow();
+        ASSERT_TRUE(WaitUntilActive(c.window));
+        // The one text shown across the view's rows, if any.
+        const auto shown = [&c] {
+            for (const QLabel* label : c.view->viewport()->findChildren<QLabel*>()) {
+                if (label->isVisible() && c.view->viewport()->rect().contains(label->geometry()))
+                    return label->text();
+            }
+            return QString();
+        };
+        EXPECT_EQ(shown(), QString());
+        c.filter->setFocus();
+        Type(c.filter, QStringLiteral("ぞぞぞ"));
+        ASSERT_EQ(c.view->model()->rowCount(), 0);
+        EXPECT_EQ(shown(), QString::fromUtf8(c.says));
+        QTest::keyClick(c.filter, Qt::Key_Backspace);
+        QTest::keyClick(c.filter, Qt::Key_Backspace);
+        QTest::keyClick(c.filter, Qt::Key_Backspace);
+        ASSERT_GT(c.view->model()->rowCount(), 0);
+        EXPECT_EQ(shown(), QString());
+    }
+    // 手持ちのみ with nothing ticked leaves nothing too.
+    planner->OwnedOnly()->click();
+    EXPECT_EQ(planner->OwnedList()->model()->rowCount(), 0);
+    EXPECT_TRUE(planner->OwnedList()->viewport()->findChild<QLabel*>()->isVisible());
+}
+
 // Sorting from the keyboard: the row menu (the Menu key, Shift+F10) sorts by the
 // column of the cell the user moved to, as a click on its header does, and checks
 // the sort in effect; the row the user is on stays in view.

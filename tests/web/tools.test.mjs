@@ -606,3 +606,24 @@ test('where the browser refuses the clipboard, the planner selects its steps and
   assert.deepEqual(p.errors, []);
   await context.close();
 });
+
+test('a filter that leaves nothing says so where the rows were, and what to do, in the window\'s words', async () => {
+  const p = await page();
+  for (const [view, filter, empty, says] of [
+    ['compendium', '#compendium-text', '#compendium-empty', '条件に合う悪魔はいません。絞り込みを緩めてください。'],
+    ['forward', '#forward-text', '#forward-empty', '条件に合う相手はいません。絞り込みを緩めてください。'],
+    ['planner', '#planner-filter', '#planner-owned-empty', '条件に合う悪魔はいません。絞り込みを緩めてください。'],
+  ]) {
+    await p.click(`[data-view="${view}"]`);
+    assert.equal(await p.locator(empty).isVisible(), false, view);
+    await p.fill(filter, 'ぞぞぞ');
+    assert.equal(await p.locator(empty).isVisible(), true, view);
+    assert.equal(await p.locator(empty).textContent(), says, view);
+    await p.fill(filter, '');
+    assert.equal(await p.locator(empty).isVisible(), false, view);
+  }
+  // 手持ちのみ with nothing ticked leaves nothing too.
+  await p.locator('#planner-owned-only').check();
+  assert.equal(await p.locator('#planner-owned-empty').isVisible(), true);
+  assert.deepEqual(p.errors, []);
+});

@@ -14,6 +14,9 @@ inline constexpr std::string_view kAnyAffinity = "全属性";
 inline constexpr std::string_view kAnyMark = "指定なし";
 inline constexpr std::string_view kShownCount = "%1 / %2 体";
 inline constexpr std::string_view kShownRows = "%1 / %2 件";
+// Where a filter leaves nothing to show, what to do about it
+inline constexpr std::string_view kNoDemonMatches = "条件に合う悪魔はいません。絞り込みを緩めてください。";
+inline constexpr std::string_view kNoPartnerMatches = "条件に合う相手はいません。絞り込みを緩めてください。";
 
 // Column headers
 inline constexpr std::string_view kHeaderLevel = "LV";

@@ -99,6 +99,8 @@ constexpr NamedText kToolTexts[] = {
     {"anyMark", tool_texts::kAnyMark},
     {"shownCount", tool_texts::kShownCount},
     {"shownRows", tool_texts::kShownRows},
+    {"noDemonMatches", tool_texts::kNoDemonMatches},
+    {"noPartnerMatches", tool_texts::kNoPartnerMatches},
     {"level", tool_texts::kHeaderLevel},
     {"race", tool_texts::kHeaderRace},
     {"name", tool_texts::kHeaderName},

@@ -105,6 +105,7 @@ CompendiumWindow::CompendiumWindow(PickDemon pick, QWidget* parent)
         &QHeaderView::setSortIndicator);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CompendiumWindow::ShowDetail);
 
+    SayWhenEmpty(m_table, strings::kNoDemonMatches);
     m_table->setAccessibleName(strings::kCompendiumCaption);
     m_frozen->setAccessibleName(strings::kFrozenColumnsName);
     m_mark->setAccessibleName(strings::kMarkName);

@@ -133,6 +133,22 @@ void CopyRowOnCtrlC(QAbstractItemView* view)
     });
 }
 
+void SayWhenEmpty(QAbstractItemView* view, const QString& text)
+{
+    auto* label = new QLabel(text, view->viewport());
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    (new QVBoxLayout(view->viewport()))->addWidget(label);
+    const QAbstractItemModel* model = view->model();
+    const auto update = [label, model] { label->setVisible(model->rowCount() == 0); };
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, label, update);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, label, update);
+    QObject::connect(model, &QAbstractItemModel::modelReset, label, update);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, label, update);
+    update();
+}
+
 void TakeTypedNames(QComboBox* demons)
 {
     demons->setEditable(true);

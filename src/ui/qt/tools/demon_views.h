@@ -32,6 +32,9 @@ void ForwardPicks(QAbstractItemView* view, PickDemon pick, const QString& hint);
 // one cell of it the view would.
 void CopyRowOnCtrlC(QAbstractItemView* view);
 
+// Across the view, while its model has no row: what the user can do about it.
+void SayWhenEmpty(QAbstractItemView* view, const QString& text);
+
 // A choice of every demon in level-list order that also takes a typed name: the
 // entries whose text holds what is typed, kana and width folded, are offered
 // below it, and Enter or a click on one picks it.

@@ -58,6 +58,7 @@ ForwardWindow::ForwardWindow(int entry, PickDemon pick, QWidget* parent)
     SetUpTable(m_table);
     ForwardPicks(m_table, std::move(pick), strings::kHintForward);
     CopyRowOnCtrlC(m_table);
+    SayWhenEmpty(m_table, strings::kNoPartnerMatches);
     m_table->setAccessibleName(strings::kForwardCaption);
     m_madeOnly->setToolTip(strings::kMadeOnlyTip);
 

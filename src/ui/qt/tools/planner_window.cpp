@@ -119,6 +119,7 @@ PlannerWindow::PlannerWindow(int entry, PickDemon pick, QWidget* parent)
     m_ownedList->setUniformItemSizes(true);
     m_ownedList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ForwardPicks(m_ownedList, pick, strings::kHintDemons);
+    SayWhenEmpty(m_ownedList, strings::kNoDemonMatches);
 
     for (const Demon d : g_LevelIndex)
         m_target->addItem(ToQString(LevelLabel(d)));

@@ -43,6 +43,13 @@
     return input.value;
   }
 
+  // Where a filter leaves nothing to show, what to do about it, as the window says it.
+  function sayWhenEmpty(id, empty, text) {
+    const box = byId(id);
+    box.textContent = text;
+    box.hidden = !empty;
+  }
+
   // A table's column titles as buttons that sort its rows, as the window's headers
   // do: ascending on the first press, the other way on the next one. `show` draws
   // the table anew.
@@ -325,6 +332,7 @@
       body.replaceChildren(...rows);
       firstPickTabbable(body);
       byId('compendium-count').textContent = format(T.shownCount, shown.length, this.demons.length);
+      sayWhenEmpty('compendium-empty', !shown.length, T.noDemonMatches);
       // A demon the filter leaves out is no longer the chosen one.
       this.showRecord(shown.includes(this.chosen) ? this.chosen : -1);
     }
@@ -401,6 +409,7 @@
       }));
       firstPickTabbable(body);
       byId('forward-count').textContent = format(T.shownRows, rows.length, this.demons.length - 1);
+      sayWhenEmpty('forward-empty', !rows.length, T.noPartnerMatches);
     }
 
     // --- The planner ---
@@ -498,6 +507,7 @@
       const only = byId('planner-owned-only').checked;
       const matching = new Set(this.call('zw_filter_demons', text, -1, 0, 99, -1, -1));
       this.ownedBoxes.forEach((label, i) => { label.hidden = !matching.has(i) || (only && !this.owned.has(i)); });
+      sayWhenEmpty('planner-owned-empty', this.ownedBoxes.every((label) => label.hidden), T.noDemonMatches);
       byId('planner-count').textContent = format(T.ownedCount, this.owned.size);
       // With nothing ticked there is nothing to untick.
       byId('planner-clear').disabled = !this.owned.size;
