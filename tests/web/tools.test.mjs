@@ -627,3 +627,53 @@ test('a filter that leaves nothing says so where the rows were, and what to do, 
   assert.equal(await p.locator('#planner-owned-empty').isVisible(), true);
   assert.deepEqual(p.errors, []);
 });
+
+test('a reload, as a phone\'s browser does to a page it put aside, comes back to the view and the demons the tools showed', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const p = await page(context);
+  const chosen = (select) => p.locator(select).evaluate((s) => s.options[s.selectedIndex].textContent);
+  const choose = async (select, name) => {
+    const labels = await p.locator(`${select} option`).allTextContents();
+    await p.locator(select).selectOption({ index: labels.findIndex((l) => l.endsWith(` ${name}`)) });
+  };
+  await p.click('[data-view="forward"]');
+  const first = await chosen('#forward-demon');
+  await choose('#forward-demon', 'ピクシー');
+  await p.click('[data-view="planner"]');
+  await choose('#planner-target', 'モムノフ');
+  await p.reload();
+  await p.waitForFunction(() => window.Zephalon && window.Zephalon.ready);
+  assert.equal(await p.locator('#view-planner').isVisible(), true, 'the planner is shown again');
+  assert.equal(await p.locator('[data-view="planner"]').getAttribute('aria-selected'), 'true');
+  assert.equal(await chosen('#planner-target'), 'LV20 妖鬼    モムノフ');
+  await p.click('[data-view="forward"]');
+  assert.equal(await chosen('#forward-demon'), 'LV 2 妖精    ピクシー');
+  assert.equal(await p.locator('#forward-table tbody tr').count(), 167);
+  // A new tab of the same browser starts afresh, on the navigator and its target.
+  const other = await page(context);
+  assert.equal(await other.locator('#view-navigator').isVisible(), true);
+  await other.click('[data-view="forward"]');
+  assert.equal(await other.locator('#forward-demon').evaluate((s) => s.options[s.selectedIndex].textContent), first);
+  assert.deepEqual([...p.errors, ...other.errors], []);
+  await context.close();
+});
+
+test('a view or demons kept for a reload that the page cannot show are left out', async () => {
+  for (const [view, shown] of [['bogus', '{not json'], ['compendium', '{"forward": 999, "planner": -1}'], ['navigator', '[3, 4]'],
+    ['forward', '{"forward": "3", "planner": 1.5}']]) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    await context.addInitScript(([v, s]) => {
+      if (!sessionStorage.getItem('seeded')) { sessionStorage.setItem('zephalon.view', v); sessionStorage.setItem('zephalon.shown', s); sessionStorage.setItem('seeded', '1'); }
+    }, [view, shown]);
+    const p = await page(context);
+    const expected = ['compendium', 'forward'].includes(view) ? view : 'navigator';
+    assert.equal(await p.locator(`#view-${expected}`).isVisible(), true, `${view} ${shown}`);
+    const target = await p.evaluate(() => window.Zephalon.form.dump([1024]));
+    for (const [tab, select] of [['forward', '#forward-demon'], ['planner', '#planner-target']]) {
+      await p.click(`[data-view="${tab}"]`);
+      assert.equal(await p.locator(select).evaluate((s) => s.selectedIndex), Math.max(0, target['1024'].selected), `${view} ${shown}: ${tab}`);
+    }
+    assert.deepEqual(p.errors, [], `${view} ${shown}`);
+    await context.close();
+  }
+});

@@ -66,6 +66,13 @@
       width = window.innerWidth;
       form.layout();
     });
+    let view = null;
+    try {
+      view = window.sessionStorage.getItem(kViewKey);
+    } catch (error) {
+      view = null;
+    }
+    if (tabs.some((tab) => tab.dataset.view === view)) Z.showView(view);
     document.body.classList.remove('loading');
     Z.ready = true;
     document.dispatchEvent(new Event('zephalon-ready'));
@@ -73,7 +80,14 @@
 
   // The tab bar: the navigator and the three tools as views of one page.
   const tabs = [...document.querySelectorAll('[role="tab"]')];
+  // The view shown in this tab, kept for a reload: a phone's browser reloads a page it put aside.
+  const kViewKey = 'zephalon.view';
   Z.showView = function (name) {
+    try {
+      window.sessionStorage.setItem(kViewKey, name);
+    } catch (error) {
+      // Not kept: a reload shows the navigator.
+    }
     if (name !== 'navigator' && Z.openTools) Z.openTools(name);
     for (const tab of tabs) {
       const chosen = tab.dataset.view === name;

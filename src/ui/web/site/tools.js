@@ -21,6 +21,7 @@
   const kMaxFilterLength = 64;
   const kStoreKey = 'zephalon.owned';
   const kChoicesKey = 'zephalon.choices';
+  const kShownKey = 'zephalon.shown';
 
   function element(tag, props, ...children) {
     const e = Object.assign(document.createElement(tag), props || {});
@@ -201,15 +202,35 @@
       this.buildForward(guarded);
       this.buildPlanner(guarded);
       this.opened = new Set();
+      // The demons forward fusion and the planner showed in this tab, kept for a reload.
+      let shown = null;
+      try {
+        shown = JSON.parse(window.sessionStorage.getItem(kShownKey));
+      } catch (error) {
+        shown = null;
+      }
+      this.shownDemons = shown && typeof shown === 'object' && !Array.isArray(shown) ? shown : {};
     }
 
     // Forward fusion and the planner open on the navigator's target the first time
-    // each is shown, as the window's tool windows do when first opened.
+    // each is shown, as the window's tool windows do when first opened; after a
+    // reload of the page, on the demon each showed before it.
     showing(view) {
       const choice = { forward: 'forward-demon', planner: 'planner-target' }[view];
       if (!choice || this.opened.has(view)) return;
       this.opened.add(view);
-      byId(choice).value = String(this.module._zw_target_entry());
+      const shown = this.shownDemons[view];
+      byId(choice).value = String(Number.isInteger(shown) && shown >= 0 && shown < this.demons.length ? shown : this.module._zw_target_entry());
+      const keep = () => {
+        this.shownDemons[view] = Number(byId(choice).value);
+        try {
+          window.sessionStorage.setItem(kShownKey, JSON.stringify(this.shownDemons));
+        } catch (error) {
+          // Not kept: a reload opens on the navigator's target again.
+        }
+      };
+      byId(choice).addEventListener('input', keep);
+      keep();
       if (view === 'forward') this.showForward();
       else this.showPlan();
     }
