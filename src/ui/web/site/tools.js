@@ -129,18 +129,24 @@
     body.querySelectorAll('.pick').forEach((pick, i) => { pick.tabIndex = i === 0 ? 0 : -1; });
   }
 
+  // The object kept under `key` in a browser store; an empty one where there is
+  // none, the store cannot be read, or what it holds is no object.
+  function storedObject(store, key) {
+    let kept = null;
+    try {
+      kept = JSON.parse(store().getItem(key));
+    } catch (error) {
+      kept = null;
+    }
+    return kept && typeof kept === 'object' && !Array.isArray(kept) ? kept : {};
+  }
+
   // The tools' filters and sorts, kept by this browser from one visit to the next
   // as the window keeps them in its settings. A kept value that its control cannot
   // take, or anything else found there, is left out.
   class KeptChoices {
     constructor() {
-      let kept = null;
-      try {
-        kept = JSON.parse(window.localStorage.getItem(kChoicesKey));
-      } catch (error) {
-        kept = null;
-      }
-      this.values = kept && typeof kept === 'object' && !Array.isArray(kept) ? kept : {};
+      this.values = storedObject(() => window.localStorage, kChoicesKey);
     }
 
     // Each control given its kept value, and its new values kept.
@@ -203,13 +209,7 @@
       this.buildPlanner(guarded);
       this.opened = new Set();
       // The demons forward fusion and the planner showed in this tab, kept for a reload.
-      let shown = null;
-      try {
-        shown = JSON.parse(window.sessionStorage.getItem(kShownKey));
-      } catch (error) {
-        shown = null;
-      }
-      this.shownDemons = shown && typeof shown === 'object' && !Array.isArray(shown) ? shown : {};
+      this.shownDemons = storedObject(() => window.sessionStorage, kShownKey);
     }
 
     // Forward fusion and the planner open on the navigator's target the first time
