@@ -677,3 +677,32 @@ test('a view or demons kept for a reload that the page cannot show are left out'
     await context.close();
   }
 });
+
+test('the planner\'s owned demons are one stop of the Tab key, walked with the arrow keys and ticked with the space bar', async () => {
+  const p = await page();
+  await p.click('[data-view="planner"]');
+  // The focused box's demon, or what has the focus outside the list.
+  const focused = () => p.evaluate(() => {
+    const e = document.activeElement;
+    return e.closest('.owned') ? e.closest('.owned').textContent.trim().split(/\s+/).pop() : e.id;
+  });
+  const press = async (keys) => { for (const key of keys) await p.keyboard.press(key); return focused(); };
+  await p.locator('#planner-target').focus();
+  assert.equal(await press(['Shift+Tab']), 'シヴァ', 'back from the plan onto the first demon, not the last');
+  await p.locator('#planner-owned-only').focus();
+  assert.equal(await press(['Tab']), 'シヴァ', 'onto the first demon (すべて外す is offered once one is ticked)');
+  assert.equal(await press(['ArrowDown', 'ArrowDown']), 'モト');
+  await p.keyboard.press('Space');
+  assert.equal(await p.locator('#planner-count').textContent(), '手持ち 1 体');
+  assert.equal(await press(['End']), 'ウィルオウィスプ');
+  assert.equal(await press(['ArrowUp']), 'ピクシー');
+  assert.equal(await press(['Home']), 'シヴァ');
+  assert.equal(await press(['Tab']), 'planner-target', 'Tab leaves the list for the plan');
+  assert.equal(await press(['Shift+Tab']), 'シヴァ', 'and comes back to the demon it left');
+  // Narrowed by the filter: the stop is on a demon still shown.
+  await p.fill('#planner-filter', 'ぴくしー');
+  await p.locator('#planner-owned-only').focus();
+  assert.equal(await press(['Tab', 'Tab']), 'ハイピクシー', 'past すべて外す, onto the first demon shown');
+  assert.equal(await press(['ArrowDown', 'ArrowDown']), 'ピクシー', 'no demon below the last shown');
+  assert.deepEqual(p.errors, []);
+});

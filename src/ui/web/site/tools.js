@@ -450,6 +450,7 @@
         list.append(label);
         return label;
       });
+      this.walkOwned(list);
       // As the window does, it asks first.
       byId('planner-clear').addEventListener('click', guarded(() => {
         if (!this.owned.size || !window.confirm(format(T.askClearOwned, this.owned.size))) return;
@@ -523,12 +524,37 @@
       }
     }
 
+    // The owned demons are one stop of the Tab key, as the window's list is: the arrow
+    // keys, Home and End move between the boxes shown, the space bar ticks one.
+    walkOwned(list) {
+      const boxes = () => this.ownedBoxes.filter((label) => !label.hidden).map((label) => label.firstChild);
+      for (const label of this.ownedBoxes) label.firstChild.tabIndex = -1;
+      list.addEventListener('focusin', (event) => { if (event.target.type === 'checkbox') this.ownedStop(event.target); });
+      list.addEventListener('keydown', (event) => {
+        if (event.target.type !== 'checkbox' || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+        const shown = boxes();
+        const at = shown.indexOf(event.target);
+        const to = { ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: shown.length - 1 }[event.key];
+        if (to === undefined) return;
+        event.preventDefault();
+        if (shown[to]) shown[to].focus();
+      });
+    }
+
+    ownedStop(box) {
+      for (const label of this.ownedBoxes) label.firstChild.tabIndex = -1;
+      box.tabIndex = 0;
+    }
+
     showOwned() {
       const text = boundedText(byId('planner-filter'));
       const only = byId('planner-owned-only').checked;
       const matching = new Set(this.call('zw_filter_demons', text, -1, 0, 99, -1, -1));
       this.ownedBoxes.forEach((label, i) => { label.hidden = !matching.has(i) || (only && !this.owned.has(i)); });
-      sayWhenEmpty('planner-owned-empty', this.ownedBoxes.every((label) => label.hidden), T.noDemonMatches);
+      const shown = this.ownedBoxes.filter((label) => !label.hidden).map((label) => label.firstChild);
+      sayWhenEmpty('planner-owned-empty', !shown.length, T.noDemonMatches);
+      // The list's stop stays on a box the filter shows.
+      if (shown.length && !shown.some((box) => box.tabIndex === 0)) this.ownedStop(shown[0]);
       byId('planner-count').textContent = format(T.ownedCount, this.owned.size);
       // With nothing ticked there is nothing to untick.
       byId('planner-clear').disabled = !this.owned.size;
