@@ -57,10 +57,12 @@ if [ "$(cat "$qt/.debian-version" 2>/dev/null)" != "$qt_version" ]; then
     # framebuffer and input devices.
     sed -i '/add_subdirectory(minimal)/d' "$build/qt-source/src/plugins/platforms/CMakeLists.txt"
     sed -i '/add_subdirectory(\(devicediscovery\|fbconvenience\))/d' "$build/qt-source/src/platformsupport/CMakeLists.txt"
-    # What the zip does not carry is left out: the widgets,
-    # formats and services the program never uses, and the Direct2D platform
-    # plugin (Direct2D itself stays: without it Qt 6.4's windows platform plugin
-    # does not link). The +dfsg tarball has no wintab headers, hence no tablet events.
+    # What the zip does not carry is left out: the widgets, dialogs, formats and
+    # services that neither the program nor Qt's own file and message dialogs use
+    # (style sheets, gestures, item widgets, undo stacks, shared memory...), and
+    # the Direct2D platform plugin (Direct2D itself stays: without it Qt 6.4's
+    # windows platform plugin does not link). The +dfsg tarball has no wintab
+    # headers, hence no tablet events.
     quietly "$logs/qt-configure.log" 40 cmake -S "$build/qt-source" -B "$build/qt-build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
@@ -77,7 +79,13 @@ if [ "$(cat "$qt/.debian-version" 2>/dev/null)" != "$qt_version" ]; then
         -DFEATURE_wizard=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_textodfwriter=OFF \
         -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_systemtrayicon=OFF \
         -DFEATURE_sessionmanager=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_undoview=OFF \
-        -DFEATURE_splashscreen=OFF -DFEATURE_direct2d1_1=OFF
+        -DFEATURE_splashscreen=OFF -DFEATURE_direct2d1_1=OFF \
+        -DFEATURE_style_stylesheet=OFF -DFEATURE_gestures=OFF -DFEATURE_treewidget=OFF -DFEATURE_tablewidget=OFF \
+        -DFEATURE_textbrowser=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_columnview=OFF \
+        -DFEATURE_datawidgetmapper=OFF -DFEATURE_errormessage=OFF -DFEATURE_progressdialog=OFF -DFEATURE_toolbox=OFF \
+        -DFEATURE_syntaxhighlighter=OFF -DFEATURE_commandlineparser=OFF -DFEATURE_movie=OFF -DFEATURE_undogroup=OFF \
+        -DFEATURE_undostack=OFF -DFEATURE_undocommand=OFF -DFEATURE_transposeproxymodel=OFF \
+        -DFEATURE_concatenatetablesproxymodel=OFF -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF
     quietly "$logs/qt-build.log" 40 cmake --build "$build/qt-build" -j "$jobs"
     quietly "$logs/qt-install.log" 20 cmake --install "$build/qt-build"
     # Qt's Japanese texts, which the program loads from Qt's own folder or from
