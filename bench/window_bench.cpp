@@ -277,7 +277,7 @@ QStringList Lines(const std::vector<std::string>& lines)
 // What a control shows the user, read from a form without making an edit of a
 // field the form still draws or of a hidden edit it keeps as its text.
 struct Shown {
-    bool drawn = false; // a field the form draws, or a hidden edit it keeps
+    bool drawn = false; // a field or an empty list the form draws, or a hidden edit it keeps
     QRect place;
     QStringList lines; // a list's or combo box's
     int selected = -1;
@@ -298,6 +298,14 @@ Shown ShownIn(const QtNavigatorForm& form, int id)
             shown.place = field->place;
             shown.text = field->text;
             shown.enabled = field->enabled;
+            return shown;
+        }
+    }
+    for (const QtNavigatorForm::DrawnList& l : form.DrawnLists()) {
+        if (l.descriptor->id == id && !l.lines->Made()) {
+            shown.drawn = true;
+            shown.place = l.place;
+            shown.enabled = l.enabled;
             return shown;
         }
     }
@@ -391,8 +399,8 @@ public:
     bool Shows(const Writes& writes) const
     {
         for (const ControlWrite& w : writes) {
-            // A field the form still draws is read as drawn: asking for its widget
-            // would make its edit, and the actions after would no longer draw it.
+            // A field or list the form still draws is read as drawn: asking for its
+            // widget would make it, and the actions after would no longer draw it.
             const Shown shown = ShownIn(Form(), w.id);
             const bool edit = shown.drawn || qobject_cast<QLineEdit*>(Form().Control(w.id));
             if ((w.content && shown.lines != Lines(w.lines)) || (w.text && edit && shown.text != Text(w.value))
@@ -419,8 +427,6 @@ public:
             QObject::disconnect(p.widget, nullptr, &m_form, nullptr);
             if (auto* combo = qobject_cast<QComboBox*>(p.widget))
                 QObject::disconnect(combo->lineEdit(), nullptr, &m_form, nullptr);
-            if (auto* list = qobject_cast<ListBox*>(p.widget))
-                QObject::connect(list, &QListWidget::itemSelectionChanged, [this] { Answer(); });
             if (auto* button = qobject_cast<QPushButton*>(p.widget))
                 QObject::connect(button, &QPushButton::clicked, [this] { Answer(); });
         }
@@ -428,6 +434,8 @@ public:
             for (const QtNavigatorForm::Field& f : *fields)
                 m_fields[static_cast<std::size_t>(f.descriptor->id - kFirstControlId)] = true;
         }
+        for (const QtNavigatorForm::DrawnList& l : m_form.DrawnLists())
+            m_lists[static_cast<std::size_t>(l.descriptor->id - kFirstControlId)] = &l;
         m_form.show();
         if (!QTest::qWaitForWindowExposed(&m_form))
             std::fprintf(stderr, "window_bench: the bare window did not open\n");
@@ -439,7 +447,16 @@ public:
     QtNavigatorForm& Form() { return m_form; }
     // Not for a pane field or a hidden edit: asking for its widget would make its edit.
     QWidget* Control(int id) const { return m_form.Control(id); }
-    ListBox* List(int id) const { return qobject_cast<ListBox*>(Control(id)); }
+    // The list, made now if the form still draws it, its picks answered.
+    ListBox* List(int id) const
+    {
+        auto* list = qobject_cast<ListBox*>(Control(id));
+        if (m_answered.insert(id).second) {
+            QObject::disconnect(list, nullptr, &m_form, nullptr);
+            QObject::connect(list, &QListWidget::itemSelectionChanged, [this] { Answer(); });
+        }
+        return list;
+    }
 
     // Puts into the widgets what the writes leave behind, each control once.
     void Apply(const Writes& writes)
@@ -453,7 +470,14 @@ public:
                     m_form.Enable(w.id, w.enabled);
                 continue;
             }
-            QWidget* widget = Control(w.id);
+            const QtNavigatorForm::DrawnList* drawn = m_lists[static_cast<std::size_t>(w.id - kFirstControlId)];
+            if (drawn && !drawn->lines->Made() && (!w.content || w.lines.empty())) {
+                // As the form keeps a list given no line: drawn, with nothing to select.
+                if (w.enable)
+                    m_form.Enable(w.id, w.enabled);
+                continue;
+            }
+            QWidget* widget = drawn ? List(w.id) : Control(w.id);
             if (auto* list = qobject_cast<ListBox*>(widget)) {
                 const QSignalBlocker blocker(list);
                 if (w.content) {
@@ -492,7 +516,7 @@ public:
     }
 
 private:
-    void Answer()
+    void Answer() const
     {
         if (m_answer)
             m_answer();
@@ -500,6 +524,8 @@ private:
 
     QtNavigatorForm m_form;
     std::array<bool, kControlIdCount> m_fields {}; // by id from kFirstControlId: a pane field or hidden edit
+    std::array<const QtNavigatorForm::DrawnList*, kControlIdCount> m_lists {}; // by id, a list's place and state
+    mutable std::set<int> m_answered; // the lists made, their picks answered
     std::function<void()> m_answer;
 };
 

@@ -54,6 +54,11 @@ const SnapshotProbe& WindowUser::Look()
                     }
                 }
             }
+            // A list the form draws, empty.
+            for (const QtNavigatorForm::DrawnList& l : m_frame.Form().DrawnLists()) {
+                if (l.descriptor == p.descriptor)
+                    c.enabled = l.enabled && m_frame.Form().isEnabled();
+            }
             continue;
         }
         c.enabled = w->isEnabled();

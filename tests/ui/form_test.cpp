@@ -32,6 +32,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <set>
@@ -80,12 +81,13 @@ TEST_F(WindowTest, HiddenControlsAreNeverShownAndTheOthersAre)
 {
     for (const QtNavigatorForm::Placed& p : Form().Controls()) {
         const bool hidden = (p.descriptor->style & kHidden) != 0;
-        if (p.widget)
+        if (p.widget) {
             EXPECT_EQ(p.widget->isVisible(), !hidden) << p.descriptor->id << " " << p.descriptor->caption;
-        else if (hidden)
+        } else if (p.descriptor->kind == ControlKind::List) {
+            EXPECT_EQ(Form().GetCount(p.descriptor->id), 0) << p.descriptor->id; // drawn, or kept, until given lines
+        } else if (hidden) {
             EXPECT_EQ(p.descriptor->kind, ControlKind::Edit) << p.descriptor->id; // kept as its text
-        else
-            EXPECT_NE(p.descriptor->kind, ControlKind::List) << p.descriptor->caption; // drawn with the form
+        }
     }
     // Choosing targets, the caps and the switches leave them hidden, and so does
     // asking for their widgets.
@@ -300,23 +302,27 @@ TEST_F(WindowTest, EveryRecordFitsThePaneEdits)
     }
 }
 
-// The pane fields the form still draws take the focus in their turn, as their
-// edits would: a field is a tab stop unless its style says otherwise and it is enabled.
+// The pane fields and the lists the form still draws take the focus in their
+// turn, as their widgets would: each is a tab stop unless its style says
+// otherwise and it is enabled.
 TEST_F(WindowTest, TabAndShiftTabFollowTheTemplateOrder)
 {
-    const auto drawnField = [this](const ControlDescriptor* c) -> const QtNavigatorForm::Field* {
+    const auto drawnEnabled = [this](const ControlDescriptor* c) {
         for (const QtNavigatorForm::Field& f : Form().Fields()) {
             if (f.descriptor == c && !f.edit)
-                return &f;
+                return f.enabled;
         }
-        return nullptr;
+        for (const QtNavigatorForm::DrawnList& l : Form().DrawnLists()) {
+            if (l.descriptor == c && !l.lines->Made())
+                return l.enabled && (c->style & kHidden) == 0;
+        }
+        return false;
     };
     QStringList expected;
     for (const QtNavigatorForm::Placed& p : Form().Controls()) {
-        const QtNavigatorForm::Field* field = drawnField(p.descriptor);
         const bool stop = p.widget
             ? p.widget->isVisible() && p.widget->isEnabled() && p.widget->focusPolicy() & Qt::TabFocus
-            : field && field->enabled && (p.descriptor->style & kNoTabStop) == 0;
+            : drawnEnabled(p.descriptor) && (p.descriptor->style & kNoTabStop) == 0;
         if (stop)
             expected << QString::number(p.descriptor->id);
     }
@@ -563,8 +569,9 @@ TEST_F(WindowTest, DropDownsHoldTheRowsOfTheirTemplateHeight)
 TEST_F(WindowTest, EveryListEditAndComboBoxIsNamedForScreenReaders)
 {
     QAccessible::setActive(true);
-    QStringList names = SpokenNames(&Form());
-    // The pane fields the form still draws are named where their edits stand.
+    // The pane fields the form still draws are named where their edits stand; the
+    // lists it draws become lists as the reader walks the form.
+    QStringList names;
     QAccessibleInterface* form = QAccessible::queryAccessibleInterface(&Form());
     for (int i = 0; i < form->childCount(); ++i) {
         QAccessibleInterface* child = form->child(i);
@@ -573,6 +580,7 @@ TEST_F(WindowTest, EveryListEditAndComboBoxIsNamedForScreenReaders)
             names << child->text(QAccessible::Name);
         }
     }
+    names << SpokenNames(&Form());
     QAccessible::setActive(false);
     EXPECT_EQ(names.removeDuplicates(), 0) << names.join(QLatin1Char(',')).toStdString();
     for (const char* expected : {"レベル順検索", "種族別検索", "種族別検索の悪魔", "素材種族指定", "合体可能種族", "合体結果",
@@ -635,34 +643,89 @@ TEST_F(WindowTest, ScreenReadersFindTheDrawnCaptionsAndGroupBoxesAmongTheControl
     QAccessible::setActive(false);
 }
 
+namespace {
+
+// How the user or a caller reaches something the form draws.
+enum class Reaching {
+    MouseOver,
+    Press,
+    Wheel,
+    Tab,
+    ShiftTab,
+    Drag,
+    ContextMenu,
+    Reader,
+    Lines,
+    Asked
+};
+
+// Hands the form the pointer moving, a click, the wheel, a drag entering or a
+// context menu at `at` as the window system does (QTest moves the platform's
+// cursor on some platforms instead), or Tab or Shift+Tab to the focus; false
+// for the ways that are no such event.
+bool SendTo(QWidget& form, Reaching way, QPoint at)
+{
+    switch (way) {
+    case Reaching::MouseOver: {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(form.mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
+        QApplication::sendEvent(&form, &move);
+        return true;
+    }
+    case Reaching::Press:
+        QTest::mouseClick(&form, Qt::LeftButton, Qt::NoModifier, at);
+        return true;
+    case Reaching::Wheel: {
+        QWheelEvent wheel(QPointF(at), QPointF(form.mapToGlobal(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&form, &wheel);
+        return true;
+    }
+    case Reaching::Tab:
+    case Reaching::ShiftTab:
+        QTest::keyClick(QApplication::focusWidget(), way == Reaching::Tab ? Qt::Key_Tab : Qt::Key_Backtab);
+        return true;
+    case Reaching::Drag: {
+        QMimeData text;
+        text.setText(QStringLiteral("1"));
+        QDragEnterEvent enter(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &enter);
+        return true;
+    }
+    case Reaching::ContextMenu: {
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, form.mapToGlobal(at));
+        QApplication::sendEvent(&form, &menu);
+        return true;
+    }
+    case Reaching::Reader:
+    case Reaching::Lines:
+    case Reaching::Asked:
+        break;
+    }
+    return false;
+}
+
+} // namespace
+
 // However a pane field the form draws is reached, it is its edit from then on,
 // at its place with the text it showed, named as before: by the mouse over it
 // or pressing it, by the keyboard, or by a caller asking for its widget. The
 // text is then selected and copied as in any edit.
 TEST_F(WindowTest, ReachingADrawnFieldMakesItsEditWithItsText)
 {
-    enum class Way {
-        MouseOver,
-        Press,
-        Tab,
-        ShiftTab,
-        Drag,
-        ContextMenu,
-        Asked
-    };
     struct Case {
-        Way way;
+        Reaching way;
         int id; // a field of the target pane
         int from; // the field the focus is in first
     };
     const Case cases[] = {
-        {Way::MouseOver, 1036, 0},
-        {Way::Press, kTargetName, 0},
-        {Way::Tab, 1038, 1037},
-        {Way::ShiftTab, 1040, 1041},
-        {Way::Drag, 1035, 0}, // the level
-        {Way::ContextMenu, 1042, 0}, // NEXT
-        {Way::Asked, 1039, 0},
+        {Reaching::MouseOver, 1036, 0},
+        {Reaching::Press, kTargetName, 0},
+        {Reaching::Tab, 1038, 1037},
+        {Reaching::ShiftTab, 1040, 1041},
+        {Reaching::Drag, 1035, 0}, // the level
+        {Reaching::ContextMenu, 1042, 0}, // NEXT
+        {Reaching::Asked, 1039, 0},
     };
     // The first demon of the race shown at start: no drop-down list takes the focus.
     ClickLine(IDC_RACE_MEMBERS, 0);
@@ -681,44 +744,14 @@ TEST_F(WindowTest, ReachingADrawnFieldMakesItsEditWithItsText)
         const QRect place = Form().Units().Map(FindControl(c.id)->place);
         if (c.from != 0)
             Form().Control(c.from)->setFocus(Qt::TabFocusReason);
-        switch (c.way) {
-        case Way::MouseOver: {
-            // As the window system hands the form the pointer moving over its own
-            // surface (QTest moves the platform's cursor on some platforms instead).
-            QMouseEvent move(QEvent::MouseMove, QPointF(place.center()), QPointF(Form().mapToGlobal(place.center())),
-                Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(&Form(), &move);
-            break;
-        }
-        case Way::Press:
-            QTest::mouseClick(&Form(), Qt::LeftButton, Qt::NoModifier, place.center());
-            break;
-        case Way::Tab:
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            break;
-        case Way::ShiftTab:
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-            break;
-        case Way::Drag: {
-            QMimeData text;
-            text.setText(QStringLiteral("1"));
-            QDragEnterEvent enter(place.center(), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&Form(), &enter);
-            break;
-        }
-        case Way::ContextMenu: {
-            QContextMenuEvent menu(QContextMenuEvent::Mouse, place.center(), Form().mapToGlobal(place.center()));
-            QApplication::sendEvent(&Form(), &menu);
+        if (!SendTo(Form(), c.way, place.center()))
+            Form().Control(c.id);
+        if (c.way == Reaching::ContextMenu) {
             // The edit's own menu.
             auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(shown, nullptr) << c.id;
             EXPECT_EQ(shown->parentWidget(), field.edit) << c.id;
             shown->close();
-            break;
-        }
-        case Way::Asked:
-            Form().Control(c.id);
-            break;
         }
         QLineEdit* edit = field.edit;
         ASSERT_NE(edit, nullptr) << c.id;
@@ -727,7 +760,7 @@ TEST_F(WindowTest, ReachingADrawnFieldMakesItsEditWithItsText)
         EXPECT_EQ(edit->geometry(), place) << c.id;
         EXPECT_EQ(edit->text(), shown) << c.id;
         EXPECT_EQ(Form().childAt(place.center()), edit) << c.id;
-        EXPECT_EQ(edit->hasFocus(), c.from != 0 || c.way == Way::Press) << c.id;
+        EXPECT_EQ(edit->hasFocus(), c.from != 0 || c.way == Reaching::Press) << c.id;
     }
     // The selection copies as in any edit.
     QLineEdit* edit = Edit(kTargetName);
@@ -737,6 +770,101 @@ TEST_F(WindowTest, ReachingADrawnFieldMakesItsEditWithItsText)
     QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), edit->text());
     QGuiApplication::clipboard()->clear();
+}
+
+// However a list the form draws is reached, it is its list from then on, at its
+// place, in its state and named as before, and what reached it goes on to the
+// list: the mouse over it or pressing it, the wheel, the keyboard (a disabled
+// list is passed over and stays drawn), a drag, a context menu, a screen reader
+// walking the form, lines given to it, or a caller asking for its widget. Each
+// case has a form of its own, whose lists are all drawn: no controller fills them.
+TEST_F(WindowTest, ReachingADrawnListMakesItsList)
+{
+    struct Case {
+        Reaching way;
+        int id;
+        int from; // the control the focus is in first
+        int disabled; // a list disabled first
+    };
+    const Case cases[] = {
+        {Reaching::MouseOver, IDC_MATERIAL_A, 0, 0},
+        {Reaching::Press, IDC_RESULTS, 0, 0},
+        {Reaching::Wheel, IDC_MATERIAL_B, 0, 0},
+        {Reaching::Tab, IDC_MATERIAL_A, IDC_RACE_PAIRS, 0},
+        {Reaching::Tab, IDC_MATERIAL_B, IDC_RACE_PAIRS, IDC_MATERIAL_A},
+        {Reaching::ShiftTab, IDC_RESULTS, 1031, 0}, // from the target's race
+        {Reaching::Drag, IDC_MATERIAL_B, 0, 0},
+        {Reaching::ContextMenu, IDC_RESULTS, 0, 0},
+        {Reaching::Reader, IDC_MATERIAL_A, 0, IDC_MATERIAL_A},
+        {Reaching::Lines, IDC_MATERIAL_B, 0, IDC_MATERIAL_B},
+        {Reaching::Asked, IDC_RESULTS, 0, IDC_RESULTS},
+    };
+    const QString name = QStringLiteral("素材悪魔");
+    for (const Case& c : cases) {
+        QtNavigatorForm form;
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        const auto drawn = [&form](int id) -> const QtNavigatorForm::DrawnList& {
+            for (const QtNavigatorForm::DrawnList& l : form.DrawnLists()) {
+                if (l.descriptor->id == id)
+                    return l;
+            }
+            throw std::logic_error("no such list");
+        };
+        ASSERT_EQ(drawn(c.id).lines->Made(), nullptr) << c.id;
+        const QRect place = form.Units().Map(FindControl(c.id)->place);
+        const QPoint centre = place.center();
+        // A reader coming names the controls first.
+        if (c.way == Reaching::Reader)
+            QAccessible::setActive(true);
+        form.SetAccessibleName(c.id, name);
+        if (c.disabled != 0)
+            form.Enable(c.disabled, false);
+        if (c.from != 0)
+            form.Control(c.from)->setFocus(Qt::TabFocusReason);
+        if (!SendTo(form, c.way, centre)) {
+            switch (c.way) {
+            case Reaching::Reader: {
+                QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&form);
+                bool found = false;
+                for (int i = 0; i < reader->childCount(); ++i) {
+                    QAccessibleInterface* child = reader->child(i);
+                    if (child->object() && child->object() == drawn(c.id).lines->Made()) {
+                        found = true;
+                        EXPECT_EQ(child->role(), QAccessible::List) << c.id;
+                        EXPECT_EQ(child->text(QAccessible::Name), name) << c.id;
+                        EXPECT_TRUE(child->state().disabled) << c.id;
+                    }
+                }
+                QAccessible::setActive(false);
+                EXPECT_TRUE(found) << c.id;
+                break;
+            }
+            case Reaching::Lines:
+                form.AddString(c.id, "ジン");
+                break;
+            default:
+                form.Control(c.id);
+                break;
+            }
+        }
+        ListBox* list = drawn(c.id).lines->Made();
+        ASSERT_NE(list, nullptr) << c.id;
+        EXPECT_EQ(form.Control(c.id), list);
+        EXPECT_TRUE(list->isVisible()) << c.id;
+        EXPECT_EQ(list->geometry(), place) << c.id;
+        EXPECT_EQ(form.childAt(centre), list->viewport()) << c.id;
+        EXPECT_EQ(list->isEnabled(), c.disabled != c.id) << c.id;
+        EXPECT_EQ(list->accessibleName(), name) << c.id;
+        EXPECT_EQ(list->count(), c.way == Reaching::Lines ? 1 : 0) << c.id;
+        const bool focused = c.way == Reaching::Press || c.way == Reaching::Tab || c.way == Reaching::ShiftTab
+            || (c.way == Reaching::Wheel && (list->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus);
+        EXPECT_EQ(list->hasFocus(), focused) << c.id;
+        if (c.disabled != 0 && c.disabled != c.id) {
+            EXPECT_EQ(drawn(c.disabled).lines->Made(), nullptr) << c.disabled << " passed over";
+        }
+    }
 }
 
 // A press on a drawn field goes on as the edit's own: the drag that follows it

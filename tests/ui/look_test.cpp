@@ -194,60 +194,74 @@ QImage FrameAtOneHundredPercent(const QListWidget& list)
 // its four frame lines still shows where the list's outermost pixels are. At
 // every scale the frame is the style's frame at 100 %, put over the form's
 // background at the list's place as an image is drawn there (at 100 % the list
-// draws it in place, above it scales it up).
+// draws it in place, above it scales it up). So it is for a list the form still
+// draws, empty, and for every list once made.
 TEST_F(WindowTest, ListFramesShowOnAllFourSides)
 {
-    const QImage shot = Form().grab().toImage();
-    const qreal ratio = shot.devicePixelRatio();
+    int stillDrawn = 0;
+    for (const QtNavigatorForm::DrawnList& l : Form().DrawnLists())
+        stillDrawn += l.lines->Made() || (l.descriptor->style & kHidden) ? 0 : 1;
+    EXPECT_EQ(stillDrawn, 3); // the material lists and the results, empty until a pick
+    const QImage drawn = Form().grab().toImage();
+    std::vector<std::pair<int, QListWidget*>> made;
+    for (const QtNavigatorForm::Placed& p : Form().Controls()) {
+        if (p.descriptor->kind == ControlKind::List && (p.descriptor->style & kHidden) == 0)
+            made.emplace_back(p.descriptor->id, qobject_cast<QListWidget*>(Form().Control(p.descriptor->id)));
+    }
+    const QImage shown = Form().grab().toImage();
+    const struct {
+        const char* when;
+        const QImage& shot;
+    } shots[] = {{"as drawn", drawn}, {"once made", shown}};
+    const qreal ratio = shown.devicePixelRatio();
     const QColor background = Form().palette().color(QPalette::Window);
     int lists = 0;
-    for (const QtNavigatorForm::Placed& p : Form().Controls()) {
-        if (p.descriptor->kind != ControlKind::List || (p.descriptor->style & kHidden))
-            continue;
+    for (const auto& [id, list] : made) {
         ++lists;
-        auto* list = qobject_cast<QListWidget*>(p.widget);
-        ASSERT_NE(list, nullptr);
-        // The frame's colour on each side, as the style draws it at 100 %.
-        const QImage own = FrameAtOneHundredPercent(*list);
-        const QRect g = list->geometry();
-        const int midX = g.left() + g.width() / 2;
-        const int midY = g.top() + g.height() / 2;
-        const struct {
-            const char* side;
-            QPoint inOwn;
-            QPoint first;
-            QPoint last;
-        } sides[] = {
-            {"left", {0, g.height() / 2}, {g.left(), midY}, {g.left(), midY}},
-            {"right", {g.width() - 1, g.height() / 2}, {g.right(), midY}, {g.right(), midY}},
-            {"top", {g.width() / 2, 0}, {midX, g.top()}, {midX, g.top()}},
-            {"bottom", {g.width() / 2, g.height() - 1}, {midX, g.bottom()}, {midX, g.bottom()}},
-        };
-        for (const auto& side : sides) {
-            const QRgb colour = own.pixel(side.inOwn);
-            ASSERT_EQ(qAlpha(colour), 255) << p.descriptor->id << " " << side.side;
-            EXPECT_TRUE(ShowsColour(shot, DevicePixels(side.first.x(), side.last.x(), ratio),
-                DevicePixels(side.first.y(), side.last.y(), ratio), colour))
-                << p.descriptor->id << " " << side.side;
-        }
-        QImage expected(shot.size(), shot.format());
-        expected.setDevicePixelRatio(ratio);
-        expected.fill(background);
-        QPainter(&expected).drawImage(g, own);
-        // Every pixel the frame covers shows as it would there.
-        const QRect place = QRectF(QPointF(g.topLeft()) * ratio, QSizeF(g.size()) * ratio).toAlignedRect();
-        int covered = 0;
-        int wrong = 0;
-        for (int y = place.top(); y <= place.bottom(); ++y) {
-            for (int x = place.left(); x <= place.right(); ++x) {
-                if (expected.pixel(x, y) == background.rgb())
-                    continue;
-                ++covered;
-                wrong += shot.pixel(x, y) != expected.pixel(x, y);
+        ASSERT_NE(list, nullptr) << id;
+        for (const auto& [when, shot] : shots) {
+            // The frame's colour on each side, as the style draws it at 100 %.
+            const QImage own = FrameAtOneHundredPercent(*list);
+            const QRect g = list->geometry();
+            const int midX = g.left() + g.width() / 2;
+            const int midY = g.top() + g.height() / 2;
+            const struct {
+                const char* side;
+                QPoint inOwn;
+                QPoint first;
+                QPoint last;
+            } sides[] = {
+                {"left", {0, g.height() / 2}, {g.left(), midY}, {g.left(), midY}},
+                {"right", {g.width() - 1, g.height() / 2}, {g.right(), midY}, {g.right(), midY}},
+                {"top", {g.width() / 2, 0}, {midX, g.top()}, {midX, g.top()}},
+                {"bottom", {g.width() / 2, g.height() - 1}, {midX, g.bottom()}, {midX, g.bottom()}},
+            };
+            for (const auto& side : sides) {
+                const QRgb colour = own.pixel(side.inOwn);
+                ASSERT_EQ(qAlpha(colour), 255) << id << " " << when << " " << side.side;
+                EXPECT_TRUE(ShowsColour(shot, DevicePixels(side.first.x(), side.last.x(), ratio),
+                    DevicePixels(side.first.y(), side.last.y(), ratio), colour))
+                    << id << " " << when << " " << side.side;
             }
+            QImage expected(shot.size(), shot.format());
+            expected.setDevicePixelRatio(ratio);
+            expected.fill(background);
+            QPainter(&expected).drawImage(g, own);
+            // Every pixel the frame covers shows as it would there.
+            const QRect place = QRectF(QPointF(g.topLeft()) * ratio, QSizeF(g.size()) * ratio).toAlignedRect();
+            int covered = 0;
+            int wrong = 0;
+            for (int y = place.top(); y <= place.bottom(); ++y) {
+                for (int x = place.left(); x <= place.right(); ++x) {
+                    if (expected.pixel(x, y) == background.rgb())
+                        continue;
+                    ++covered;
+                    wrong += shot.pixel(x, y) != expected.pixel(x, y);
+                }
+            }
+            EXPECT_GT(covered, 0) << id << " " << when;
+            EXPECT_EQ(wrong, 0) << id << " " << when << " of " << covered;
         }
-        EXPECT_GT(covered, 0) << p.descriptor->id;
-        EXPECT_EQ(wrong, 0) << p.descriptor->id << " of " << covered;
     }
     EXPECT_EQ(lists, 6);
 }
@@ -294,6 +308,17 @@ TEST_F(WindowTest, DrawnCaptionsLookAsLabelsDrawThem)
     Form().setEnabled(true);
 }
 
+// The form drawn on its own, and the window as the screen shows it once repainted.
+struct Shots {
+    QImage form, window;
+};
+
+Shots Shoot(QWidget& form, QWidget& window)
+{
+    QApplication::processEvents();
+    return Shots {form.grab().toImage(), window.screen()->grabWindow(window.winId()).toImage()};
+}
+
 // Each pane field the form draws looks as the edit it becomes: the form before
 // and after every field is reached, with texts short, empty, wider than the
 // field (two of them, the longer first: an edit's scrolling depends on what it
@@ -301,14 +326,7 @@ TEST_F(WindowTest, DrawnCaptionsLookAsLabelsDrawThem)
 // the whole form disabled; and the screen shows each write as it comes.
 TEST_F(WindowTest, DrawnFieldsLookAsTheEditsTheyBecome)
 {
-    // The form drawn on its own, and the window as the screen shows it once repainted.
-    struct Shots {
-        QImage form, window;
-    };
-    const auto shoot = [this] {
-        QApplication::processEvents();
-        return Shots {Form().grab().toImage(), Frame().screen()->grabWindow(Frame().winId()).toImage()};
-    };
+    const auto shoot = [this] { return Shoot(Form(), Frame()); };
     const auto shots = [&] {
         std::pair<Shots, Shots> taken;
         taken.first = shoot();
@@ -357,6 +375,98 @@ TEST_F(WindowTest, DrawnFieldsLookAsTheEditsTheyBecome)
         EXPECT_EQ(was.window, is.window) << "the window on the screen" << state;
     }
     EXPECT_EQ(written, edits.first.window) << "the window on the screen right after the writes";
+}
+
+// Each list the form draws until it is given lines looks as the list it becomes:
+// the form and the screen before and after every list is made, one of them
+// disabled, with the form enabled and disabled and in an inactive window; and
+// the screen shows the write that disabled it.
+TEST_F(WindowTest, DrawnListsLookAsTheListsTheyBecome)
+{
+    const auto shoot = [this] { return Shoot(Form(), Frame()); };
+    const auto activate = [this] {
+        Frame().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+        // The focus, given back with the window, shows in no shot.
+        if (QWidget* focus = QApplication::focusWidget())
+            focus->clearFocus();
+    };
+    QWidget other;
+    const auto shots = [&] {
+        std::vector<std::pair<Shots, const char*>> taken;
+        activate();
+        taken.emplace_back(shoot(), "");
+        Form().setEnabled(false);
+        taken.emplace_back(shoot(), " in the disabled form");
+        Form().setEnabled(true);
+        other.show();
+        other.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+        taken.emplace_back(shoot(), " in an inactive window");
+        other.hide();
+        return taken;
+    };
+    std::vector<const QtNavigatorForm::DrawnList*> drawn;
+    for (const QtNavigatorForm::DrawnList& l : Form().DrawnLists()) {
+        if (!l.lines->Made() && (l.descriptor->style & kHidden) == 0)
+            drawn.push_back(&l);
+    }
+    ASSERT_EQ(drawn.size(), 3u); // the material lists and the results
+    activate();
+    shoot();
+    Form().Enable(drawn[1]->descriptor->id, false);
+    const QImage written = shoot().window;
+    const auto before = shots();
+    for (const QtNavigatorForm::DrawnList* l : drawn) {
+        auto* list = qobject_cast<QListWidget*>(Form().Control(l->descriptor->id));
+        ASSERT_NE(list, nullptr) << l->descriptor->id;
+        EXPECT_EQ(list->isEnabled(), l != drawn[1]) << l->descriptor->id;
+        EXPECT_EQ(list->geometry(), l->place) << l->descriptor->id;
+    }
+    const auto after = shots();
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const auto& [was, state] = before[i];
+        const Shots& is = after[i].first;
+        ASSERT_EQ(was.form.size(), is.form.size());
+        const qreal ratio = was.form.devicePixelRatio();
+        for (const QtNavigatorForm::DrawnList* l : drawn) {
+            const QRect r = l->place;
+            const QRect pixels(QPoint(int(std::floor(r.left() * ratio)), int(std::floor(r.top() * ratio))),
+                QPoint(int(std::ceil((r.right() + 1) * ratio)) - 1, int(std::ceil((r.bottom() + 1) * ratio)) - 1));
+            EXPECT_EQ(was.form.copy(pixels), is.form.copy(pixels)) << l->descriptor->id << state;
+        }
+        EXPECT_EQ(was.form, is.form) << "the whole form" << state;
+        EXPECT_EQ(was.window, is.window) << "the window on the screen" << state;
+    }
+    EXPECT_EQ(written, after.front().first.window) << "the window on the screen right after the write";
+}
+
+// So they do wherever the form sits: a form of its own, every list drawn (no
+// controller fills them), one disabled, at offsets that put the lists' edges at
+// every fraction of a device pixel the scales give.
+TEST_F(WindowTest, DrawnListsLookAsTheirListsWhereverTheFormSits)
+{
+    for (const int offset : {0, 1, 2, 3}) {
+        QWidget holder;
+        holder.setAutoFillBackground(true);
+        auto* form = new QtNavigatorForm(&holder);
+        form->move(offset, offset);
+        holder.resize(form->size() + QSize(offset, offset));
+        holder.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
+        int drawn = 0;
+        for (const QtNavigatorForm::DrawnList& l : form->DrawnLists())
+            drawn += l.lines->Made() || (l.descriptor->style & kHidden) ? 0 : 1;
+        ASSERT_EQ(drawn, 6) << offset;
+        form->Enable(IDC_RACE_PAIRS, false);
+        QApplication::processEvents();
+        const QImage before = holder.grab().toImage();
+        for (const QtNavigatorForm::DrawnList& l : form->DrawnLists())
+            ASSERT_NE(qobject_cast<QListWidget*>(form->Control(l.descriptor->id)), nullptr) << l.descriptor->id;
+        QApplication::processEvents();
+        EXPECT_EQ(before, holder.grab().toImage()) << "at " << offset;
+    }
 }
 
 // A text shown in a control, and the room the control gives it.

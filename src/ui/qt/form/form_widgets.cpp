@@ -136,8 +136,18 @@ bool ListBox::event(QEvent* event)
     // The list's own paint event draws only its frame (the lines are the viewport's).
     if (event->type() != QEvent::Paint)
         return QListWidget::event(event);
-    PaintFrame();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    QPainter painter(this);
+    DrawListFrame(painter, option, *this);
     return true;
+}
+
+QStyleOptionFrame ListLook::FrameOption() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return option;
 }
 
 // The style draws the frame as one-pixel lines along the widget's edges. At a
@@ -146,23 +156,21 @@ bool ListBox::event(QEvent* event)
 // 100 % and scaled up, so that each of its pixels covers at least one device pixel.
 // At 100 % it is drawn where it goes: the same pixels, without an image the
 // widget's size to fill and blend.
-void ListBox::PaintFrame()
+void DrawListFrame(QPainter& painter, QStyleOptionFrame option, const QWidget& list)
 {
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    QPainter painter(this);
+    QStyle* style = list.style();
     if (painter.device()->devicePixelRatio() == 1.0) {
-        style()->drawControl(QStyle::CE_ShapedFrame, &option, &painter, this);
+        style->drawControl(QStyle::CE_ShapedFrame, &option, &painter, &list);
         return;
     }
-    QImage frame(size(), QImage::Format_ARGB32_Premultiplied);
+    QImage frame(list.size(), QImage::Format_ARGB32_Premultiplied);
     frame.fill(Qt::transparent);
     {
         QPainter framePainter(&frame);
         option.rect = frame.rect();
-        style()->drawControl(QStyle::CE_ShapedFrame, &option, &framePainter, this);
+        style->drawControl(QStyle::CE_ShapedFrame, &option, &framePainter, &list);
     }
-    painter.drawImage(rect(), frame);
+    painter.drawImage(QRect(QPoint(0, 0), list.size()), frame);
 }
 
 void NotifyLabel::mousePressEvent(QMouseEvent* event)

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
+#include <QStyleOptionFrame>
 #include <QValidator>
 #include <QWidget>
 
@@ -43,11 +45,22 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void PaintFrame();
-
     // A left press on a line, not yet released.
     bool m_captured = false;
 };
+
+// A list view that is never shown and lends a list drawn in its place its style,
+// palette and frame: the frame a list of its size and state draws.
+class ListLook final : public QListView {
+public:
+    using QListView::QListView;
+
+    QStyleOptionFrame FrameOption() const;
+};
+
+// A list's frame, drawn by `painter` at the list's top left corner as ListBox
+// draws it; `option` is the list's frame option.
+void DrawListFrame(QPainter& painter, QStyleOptionFrame option, const QWidget& list);
 
 // A label that reports a press of the left mouse button.
 class NotifyLabel final : public QLabel {

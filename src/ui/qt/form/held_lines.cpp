@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <utility>
+
 namespace zephalon {
 
 namespace {
@@ -33,15 +35,21 @@ void ShowAsRefilled(QListWidget& list)
 
 } // namespace
 
-HeldLines::HeldLines(QWidget* widget)
-    : m_list(qobject_cast<ListBox*>(widget))
-    , m_combo(qobject_cast<QComboBox*>(widget))
+HeldLines::HeldLines(QComboBox* combo)
+    : m_combo(combo)
+{
+}
+
+HeldLines::HeldLines(std::function<ListBox*()> make)
+    : m_make(std::move(make))
 {
 }
 
 ListBox* HeldLines::List() const
 {
     PutIn();
+    if (!m_list && !m_combo)
+        m_list = m_make();
     return m_list;
 }
 
@@ -63,12 +71,13 @@ void HeldLines::Empty(bool inBatch)
     if (m_combo) {
         m_combo->clear();
         m_combo->clearEditText();
-    } else if (inBatch) {
+    } else if (m_list && inBatch) {
         m_replace = true;
-    } else {
+    } else if (m_list) {
         const QSignalBlocker blocker(m_list);
         m_list->clear();
     }
+    // A list not made yet shows no line already.
 }
 
 void HeldLines::PutIn() const
@@ -81,6 +90,11 @@ void HeldLines::PutIn() const
         m_combo->addItems(m_lines);
         if (noSelection)
             m_combo->setCurrentIndex(-1);
+    } else if (!m_list) {
+        // Its first lines: only emptied lists are replaced.
+        m_list = m_make();
+        const QSignalBlocker blocker(m_list);
+        m_list->addItems(m_lines);
     } else {
         const QSignalBlocker blocker(m_list);
         if (m_replace && ShowsLines(*m_list, m_lines)) {

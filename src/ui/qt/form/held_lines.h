@@ -4,12 +4,16 @@
 // so that the widget takes in and lays out a run of lines once. The widget is
 // reached only through List() or Combo(), which put the held lines in first:
 // whatever reads or changes the control sees every line it was given.
+//
+// A list's widget is made only when it is first given lines or asked for: until
+// then the list shows no line, and the form draws it.
 #pragma once
 
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
-class QWidget;
 
 namespace zephalon {
 
@@ -17,12 +21,18 @@ class ListBox;
 
 class HeldLines {
 public:
-    // `widget` is a ListBox or a QComboBox.
-    explicit HeldLines(QWidget* widget);
+    explicit HeldLines(QComboBox* combo);
+    // `make` makes the list's widget.
+    explicit HeldLines(std::function<ListBox*()> make);
 
-    // The widget, every held line put in: nullptr when it is the other kind.
+    // The widget, every held line put in, a list's made now if it was not yet:
+    // nullptr when it is the other kind.
     ListBox* List() const;
     QComboBox* Combo() const;
+    // A list whose widget is not made yet: it shows no line, and holds none.
+    bool Unmade() const { return !m_combo && !m_list && m_lines.isEmpty(); }
+    // The list's widget, or nullptr while it is not made.
+    ListBox* Made() const { return m_list; }
 
     void Append(const QString& line);
     // Empties the control, the held lines too. A list emptied inside a batch is
@@ -33,8 +43,9 @@ public:
     void PutIn() const;
 
 private:
-    ListBox* m_list;
-    QComboBox* m_combo;
+    std::function<ListBox*()> m_make;
+    mutable ListBox* m_list = nullptr;
+    QComboBox* m_combo = nullptr;
     // Held lines are part of what the control shows: reading it puts them in.
     mutable QStringList m_lines;
     mutable bool m_replace = false; // the held lines are all the list shows, once put in

@@ -29,6 +29,7 @@
 #include <QStyleOption>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <exception>
@@ -124,6 +125,7 @@ QtNavigatorForm::QtNavigatorForm(QWidget* parent)
     // The fields' targets point into them.
     m_fields.reserve(NavigatorTemplate().size());
     m_hidden.reserve(NavigatorTemplate().size());
+    m_drawnLists.reserve(NavigatorTemplate().size());
     setMouseTracking(true);
     setAcceptDrops(true);
     const int buddy = UpDownBuddyOfTheForm();
@@ -140,6 +142,17 @@ QtNavigatorForm::QtNavigatorForm(QWidget* parent)
             m_hidden.push_back({&c, {}, {}, true, {}, nullptr});
             m_placed.push_back({&c, nullptr});
             m_targets[static_cast<std::size_t>(c.id - kFirstControlId)].field = &m_hidden.back();
+            continue;
+        }
+        if (c.kind == ControlKind::List) {
+            const std::size_t index = m_drawnLists.size();
+            HeldLines* lines
+                = m_lists.emplace_back(std::make_unique<HeldLines>([this, index] { return MakeList(index); })).get();
+            m_drawnLists.push_back({&c, m_units.Map(c.place), true, {}, lines});
+            m_placed.push_back({&c, nullptr});
+            Target& target = m_targets[static_cast<std::size_t>(c.id - kFirstControlId)];
+            target.lines = lines;
+            target.list = &m_drawnLists.back();
             continue;
         }
         if (IsDrawn(c)) {
@@ -165,8 +178,8 @@ QtNavigatorForm::QtNavigatorForm(QWidget* parent)
             Target& target = m_targets[static_cast<std::size_t>(c.id - kFirstControlId)];
             if (!target.widget) {
                 target = {widget, qobject_cast<QLineEdit*>(widget), qobject_cast<QPlainTextEdit*>(widget)};
-                if (c.kind == ControlKind::List || c.kind == ControlKind::Combo)
-                    target.lines = m_lists.emplace_back(std::make_unique<HeldLines>(widget)).get();
+                if (auto* combo = qobject_cast<QComboBox*>(widget))
+                    target.lines = m_lists.emplace_back(std::make_unique<HeldLines>(combo)).get();
             }
         }
     }
@@ -180,8 +193,6 @@ QWidget* QtNavigatorForm::CreateWidget(const ControlDescriptor& c)
     switch (c.kind) {
     case ControlKind::Combo:
         return CreateCombo(c);
-    case ControlKind::List:
-        return CreateList(c);
     case ControlKind::Edit:
         return CreateEdit(c);
     case ControlKind::UpDown:
@@ -208,6 +219,7 @@ QWidget* QtNavigatorForm::CreateWidget(const ControlDescriptor& c)
     case ControlKind::Icon:
         return CreateStaticControl(c, this);
     case ControlKind::GroupBox: // drawn by the form
+    case ControlKind::List: // made when given its first lines or reached
         break;
     }
     ControlFault(id, "is of no kind the form makes a widget for");
@@ -358,11 +370,53 @@ void QtNavigatorForm::paintEvent(QPaintEvent* event)
             option.palette, isEnabled(), d.text, QPalette::WindowText);
         painter.setClipping(false);
     }
-    // The fields go above, as their edits would lie above the form's own drawing.
+    // The fields and lists go above, as their widgets would lie above the form's own drawing.
     for (const Field& f : m_fields) {
         if (!f.edit && region.intersects(f.place))
             DrawField(painter, f);
     }
+    for (const DrawnList& l : m_drawnLists) {
+        if (!l.lines->Made() && (l.descriptor->style & kHidden) == 0 && region.intersects(l.place))
+            DrawList(painter, l);
+    }
+}
+
+void QtNavigatorForm::DrawList(QPainter& painter, const DrawnList& list)
+{
+    if (!m_listStamp) {
+        m_listStamp = new ListLook(this);
+        m_listStamp->hide();
+    }
+    ListLook* stamp = m_listStamp;
+    if (stamp->size() != list.place.size())
+        stamp->resize(list.place.size());
+    // The state and colours of a shown list in the list's state: a list never
+    // shown takes the active ones.
+    const bool enabled = list.enabled && isEnabled();
+    const QPalette::ColorGroup group = enabled ? palette().currentColorGroup() : QPalette::Disabled;
+    QStyleOptionFrame frame = stamp->FrameOption();
+    frame.state.setFlag(QStyle::State_Enabled, enabled);
+    frame.palette.setCurrentColorGroup(group);
+
+    // As an empty list draws itself: its frame, then its viewport's background
+    // over the contents, where it shows no line. Each is clipped as the window
+    // system clips the list and its viewport, which decides at a fractional scale
+    // which device pixels a scaled frame and the background reach.
+    const QRect own(QPoint(0, 0), list.place.size());
+    // From the frame's width: the rectangles a list view never shown derives from
+    // it need not be up to date (under Windows' style they lag a paint behind).
+    const int width = stamp->frameWidth();
+    const QRect contents = own.adjusted(width, width, -width, -width);
+    frame.rect = own;
+    painter.save();
+    painter.translate(list.place.topLeft());
+    painter.save();
+    painter.setClipRegion(QRegion(own) - QRegion(contents), Qt::IntersectClip);
+    DrawListFrame(painter, frame, *stamp);
+    painter.restore();
+    painter.setClipRegion(QRegion(contents), Qt::IntersectClip);
+    painter.fillRect(contents, stamp->palette().brush(group, stamp->viewport()->backgroundRole()));
+    painter.restore();
 }
 
 void QtNavigatorForm::DrawField(QPainter& painter, const Field& field)
@@ -450,22 +504,7 @@ QLineEdit* QtNavigatorForm::Reach(std::size_t index) const
     if (field.edit)
         return field.edit;
     QLineEdit* edit = form.MakeEditOf(field, field.place);
-    const auto at = std::find_if(form.m_placed.begin(), form.m_placed.end(), [edit](const Placed& p) { return p.widget == edit; });
-    // Stacked and in the tab order where the template puts it.
-    const auto later = std::find_if(at + 1, form.m_placed.end(), [](const Placed& p) { return p.widget != nullptr; });
-    if (later != form.m_placed.end())
-        edit->stackUnder(later->widget);
-    const auto takesTab = [](const Placed& p) {
-        return p.widget && IsTabStop(*p.descriptor) && (p.descriptor->style & kHidden) == 0;
-    };
-    const auto before = std::find_if(std::make_reverse_iterator(at), form.m_placed.rend(), takesTab);
-    if (before != form.m_placed.rend()) {
-        setTabOrder(before->widget, edit);
-    } else if (const auto after = std::find_if(at + 1, form.m_placed.end(), takesTab); after != form.m_placed.end()) {
-        setTabOrder(edit, after->widget);
-    }
-    if (isVisible())
-        edit->show();
+    form.Place(*field.descriptor, edit);
     return edit;
 }
 
@@ -474,8 +513,7 @@ QLineEdit* QtNavigatorForm::MakeHidden(std::size_t index) const
     auto& form = const_cast<QtNavigatorForm&>(*this);
     Field& kept = form.m_hidden[index];
     QLineEdit* edit = form.MakeEditOf(kept, m_units.Map(kept.descriptor->place));
-    // Hidden for good, even where the form is shown after.
-    edit->hide();
+    form.Place(*kept.descriptor, edit);
     return edit;
 }
 
@@ -491,8 +529,53 @@ QLineEdit* QtNavigatorForm::MakeEditOf(Field& field, const QRect& place)
         edit->setAccessibleName(field.accessibleName);
     field.edit = edit;
     m_targets[static_cast<std::size_t>(c.id - kFirstControlId)] = {edit, edit};
-    std::find_if(m_placed.begin(), m_placed.end(), [&c](const Placed& p) { return p.descriptor == &c; })->widget = edit;
     return edit;
+}
+
+ListBox* QtNavigatorForm::ReachList(std::size_t index) const
+{
+    // Its lines make it when it has some, and asked for, it is made with none.
+    return m_drawnLists[index].lines->List();
+}
+
+ListBox* QtNavigatorForm::MakeList(std::size_t index)
+{
+    const DrawnList& drawn = m_drawnLists[index];
+    const ControlDescriptor& c = *drawn.descriptor;
+    auto* list = static_cast<ListBox*>(CreateList(c));
+    list->setGeometry(drawn.place);
+    if (!drawn.enabled)
+        list->setEnabled(false);
+    if (!drawn.accessibleName.isEmpty())
+        list->setAccessibleName(drawn.accessibleName);
+    m_targets[static_cast<std::size_t>(c.id - kFirstControlId)].widget = list;
+    Place(c, list);
+    return list;
+}
+
+void QtNavigatorForm::Place(const ControlDescriptor& c, QWidget* widget)
+{
+    const auto at = std::find_if(m_placed.begin(), m_placed.end(), [&c](const Placed& p) { return p.descriptor == &c; });
+    at->widget = widget;
+    if (c.style & kHidden) {
+        // Hidden for good, even where the form is shown after.
+        widget->hide();
+        return;
+    }
+    const auto later = std::find_if(at + 1, m_placed.end(), [](const Placed& p) { return p.widget != nullptr; });
+    if (later != m_placed.end())
+        widget->stackUnder(later->widget);
+    const auto takesTab = [](const Placed& p) {
+        return p.widget && IsTabStop(*p.descriptor) && (p.descriptor->style & kHidden) == 0;
+    };
+    const auto before = std::find_if(std::make_reverse_iterator(at), m_placed.rend(), takesTab);
+    if (before != m_placed.rend()) {
+        setTabOrder(before->widget, widget);
+    } else if (const auto after = std::find_if(at + 1, m_placed.end(), takesTab); after != m_placed.end()) {
+        setTabOrder(widget, after->widget);
+    }
+    if (isVisible())
+        widget->show();
 }
 
 QtNavigatorForm::Field* QtNavigatorForm::FieldAt(QPoint point)
@@ -504,6 +587,25 @@ QtNavigatorForm::Field* QtNavigatorForm::FieldAt(QPoint point)
     return nullptr;
 }
 
+QWidget* QtNavigatorForm::ReachAt(QPoint point)
+{
+    QWidget* made = nullptr;
+    if (Field* field = FieldAt(point)) {
+        made = Reach(static_cast<std::size_t>(field - m_fields.data()));
+    } else {
+        for (std::size_t i = 0; i < m_drawnLists.size() && !made; ++i) {
+            const DrawnList& l = m_drawnLists[i];
+            if (!l.lines->Made() && (l.descriptor->style & kHidden) == 0 && l.place.contains(point))
+                made = ReachList(i);
+        }
+    }
+    if (!made)
+        return nullptr;
+    // A list takes the mouse over its lines through its viewport.
+    QWidget* inner = made->childAt(made->mapFrom(this, point));
+    return inner ? inner : made;
+}
+
 void QtNavigatorForm::SetAccessibleName(int id, const QString& name)
 {
     const Target* target = Find(id);
@@ -511,8 +613,10 @@ void QtNavigatorForm::SetAccessibleName(int id, const QString& name)
         return;
     if (target->field)
         target->field->accessibleName = name;
-    else
+    else if (target->widget)
         target->widget->setAccessibleName(name);
+    else
+        target->list->accessibleName = name;
 }
 
 bool QtNavigatorForm::focusNextPrevChild(bool next)
@@ -534,10 +638,13 @@ bool QtNavigatorForm::focusNextPrevChild(bool next)
             continue;
         QWidget* widget = p.widget;
         if (!widget) {
-            const Field* field = m_targets[static_cast<std::size_t>(p.descriptor->id - kFirstControlId)].field;
-            if (!field || !field->enabled)
+            const Target& target = m_targets[static_cast<std::size_t>(p.descriptor->id - kFirstControlId)];
+            if (target.field && target.field->enabled)
+                widget = Reach(static_cast<std::size_t>(target.field - m_fields.data()));
+            else if (target.list && target.list->enabled)
+                widget = ReachList(static_cast<std::size_t>(target.list - m_drawnLists.data()));
+            else
                 continue;
-            widget = Reach(static_cast<std::size_t>(field - m_fields.data()));
         }
         if (!widget->isVisible() || !widget->isEnabled() || !(widget->focusPolicy() & Qt::TabFocus))
             continue;
@@ -547,33 +654,44 @@ bool QtNavigatorForm::focusNextPrevChild(bool next)
     return QWidget::focusNextPrevChild(next);
 }
 
-// The mouse reaching a drawn field makes its edit, which then takes the mouse
-// as it would have: the I-beam, a press, a drag selecting, a double click.
+namespace {
+
+// As the window system gives the focus to what the mouse presses or turns the
+// wheel over: the widget, or the nearest of its parents, that takes it so.
+void GiveFocus(QWidget* widget, const QWidget* form, Qt::FocusPolicy policy)
+{
+    for (QWidget* w = widget; w && w != form; w = w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & policy) == policy) {
+            w->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+// The mouse reaching a drawn field or list makes its widget, which then takes
+// the mouse as it would have: the I-beam, a press, a drag selecting, a double click.
 void QtNavigatorForm::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_pressed) {
         ForwardMouse(event);
         return;
     }
-    if (Field* field = event->buttons() == Qt::NoButton ? FieldAt(event->position().toPoint()) : nullptr) {
-        Reach(static_cast<std::size_t>(field - m_fields.data()));
+    if (event->buttons() == Qt::NoButton && ReachAt(event->position().toPoint()))
         return;
-    }
     QWidget::mouseMoveEvent(event);
 }
 
 void QtNavigatorForm::mousePressEvent(QMouseEvent* event)
 {
-    Field* field = FieldAt(event->position().toPoint());
-    if (!field && !m_pressed) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
     if (!m_pressed) {
-        m_pressed = Reach(static_cast<std::size_t>(field - m_fields.data()));
-        // A press the window system sent the edit would give it the focus so.
-        if (m_pressed->focusPolicy() & Qt::ClickFocus)
-            m_pressed->setFocus(Qt::MouseFocusReason);
+        m_pressed = ReachAt(event->position().toPoint());
+        if (!m_pressed) {
+            QWidget::mousePressEvent(event);
+            return;
+        }
+        GiveFocus(m_pressed, this, Qt::ClickFocus);
     }
     ForwardMouse(event);
 }
@@ -607,17 +725,17 @@ void QtNavigatorForm::ForwardMouse(QMouseEvent* event)
 
 void QtNavigatorForm::contextMenuEvent(QContextMenuEvent* event)
 {
-    Field* field = FieldAt(event->pos());
-    if (!field) {
+    QWidget* target = ReachAt(event->pos());
+    if (!target) {
         QWidget::contextMenuEvent(event);
         return;
     }
-    QLineEdit* edit = Reach(static_cast<std::size_t>(field - m_fields.data()));
-    QContextMenuEvent passed(event->reason(), edit->mapFrom(this, event->pos()), event->globalPos(), event->modifiers());
-    QCoreApplication::sendEvent(edit, &passed);
+    QContextMenuEvent passed(event->reason(), target->mapFrom(this, event->pos()), event->globalPos(), event->modifiers());
+    QCoreApplication::sendEvent(target, &passed);
+    event->setAccepted(passed.isAccepted());
 }
 
-// A drag over a drawn field makes its edit, which the drag enters as it moves on.
+// A drag over a drawn field or list makes its widget, which the drag enters as it moves on.
 void QtNavigatorForm::dragEnterEvent(QDragEnterEvent* event)
 {
     dragMoveEvent(event);
@@ -625,9 +743,23 @@ void QtNavigatorForm::dragEnterEvent(QDragEnterEvent* event)
 
 void QtNavigatorForm::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (Field* field = FieldAt(event->position().toPoint()))
-        Reach(static_cast<std::size_t>(field - m_fields.data()));
+    ReachAt(event->position().toPoint());
     event->ignore();
+}
+
+void QtNavigatorForm::wheelEvent(QWheelEvent* event)
+{
+    QWidget* target = ReachAt(event->position().toPoint());
+    if (!target) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    GiveFocus(target, this, Qt::WheelFocus);
+    QWheelEvent passed(target->mapFrom(this, event->position()), event->globalPosition(), event->pixelDelta(),
+        event->angleDelta(), event->buttons(), event->modifiers(), event->phase(), event->inverted(), event->source(),
+        event->pointingDevice());
+    QCoreApplication::sendEvent(target, &passed);
+    event->setAccepted(passed.isAccepted());
 }
 
 bool QtNavigatorForm::eventFilter(QObject* watched, QEvent* event)
@@ -691,6 +823,8 @@ QWidget* QtNavigatorForm::Control(int id) const
 
 QWidget* QtNavigatorForm::WidgetOf(const Target& target)
 {
+    if (target.list)
+        return target.lines->List();
     if (target.lines)
         target.lines->PutIn();
     return target.widget;
@@ -702,7 +836,7 @@ const QtNavigatorForm::Target* QtNavigatorForm::Find(int id) const
     if (index < 0 || index >= static_cast<int>(m_targets.size()))
         return nullptr;
     const Target& target = m_targets[static_cast<std::size_t>(index)];
-    return target.widget || target.field ? &target : nullptr;
+    return target.widget || target.field || target.list ? &target : nullptr;
 }
 
 const QtNavigatorForm::Target& QtNavigatorForm::At(int id) const
@@ -751,6 +885,9 @@ void QtNavigatorForm::SelectLine(int id, int index)
         combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
         return;
     }
+    // A list not made yet has no line to select.
+    if (lines.Unmade())
+        return;
     ListBox* list = lines.List();
     const QSignalBlocker blocker(list);
     if (index >= 0 && index < list->count()) {
@@ -766,7 +903,7 @@ int QtNavigatorForm::SelectedLine(int id) const
     const HeldLines& lines = LinesAt(id);
     if (const QComboBox* combo = lines.Combo())
         return combo->currentIndex();
-    return lines.List()->SelectedRow();
+    return lines.Unmade() ? -1 : lines.List()->SelectedRow();
 }
 
 int QtNavigatorForm::GetCount(int id) const
@@ -774,7 +911,7 @@ int QtNavigatorForm::GetCount(int id) const
     const HeldLines& lines = LinesAt(id);
     if (const QComboBox* combo = lines.Combo())
         return combo->count();
-    return lines.List()->count();
+    return lines.Unmade() ? 0 : lines.List()->count();
 }
 
 std::string QtNavigatorForm::GetLineText(int id, int index) const
@@ -782,6 +919,8 @@ std::string QtNavigatorForm::GetLineText(int id, int index) const
     const HeldLines& lines = LinesAt(id);
     if (const QComboBox* combo = lines.Combo())
         return index >= 0 && index < combo->count() ? combo->itemText(index).toStdString() : std::string();
+    if (lines.Unmade())
+        return {};
     const ListBox* list = lines.List();
     return index >= 0 && index < list->count() ? list->item(index)->text().toStdString() : std::string();
 }
@@ -851,14 +990,22 @@ std::string QtNavigatorForm::GetText(int id) const
 
 void QtNavigatorForm::WriteEnabled(int id, bool enabled)
 {
-    if (Field* field = At(id).field) {
+    const Target& target = At(id);
+    if (Field* field = target.field) {
         if (field->enabled != enabled) {
             field->enabled = enabled;
             update(field->place);
         }
         return;
     }
-    WidgetOf(At(id))->setEnabled(enabled);
+    if (DrawnList* list = target.list; list && !list->lines->Made()) {
+        if (list->enabled != enabled) {
+            list->enabled = enabled;
+            update(list->place);
+        }
+        return;
+    }
+    WidgetOf(target)->setEnabled(enabled);
 }
 
 } // namespace zephalon

@@ -25,6 +25,7 @@ class QPlainTextEdit;
 namespace zephalon {
 
 class ListBox;
+class ListLook;
 class UpDownControl;
 
 class QtNavigatorForm final : public QWidget, public ControlOps, public NotificationSource {
@@ -57,7 +58,8 @@ public:
 
     // Every control of the template with its widget, in template order; the
     // captions and group boxes the form draws itself have none, nor do the pane
-    // fields it still draws, nor the hidden edits no caller has asked for.
+    // fields it still draws, the lists not given a line yet, nor the hidden edits
+    // no caller has asked for.
     struct Placed {
         const ControlDescriptor* descriptor;
         QWidget* widget;
@@ -97,7 +99,23 @@ public:
     // The hidden single-line edits, kept as their text and state until a caller
     // asks for one (then `edit` is set). In template order.
     const std::vector<Field>& KeptHidden() const { return m_hidden; }
-    // Names a control for screen readers, a drawn field too.
+    // A list box that has not been given a line, drawn by the form as its empty
+    // ListBox would draw itself there until it is given lines or the user or a
+    // caller reaches it: then it becomes that list, made at its place, for good.
+    // Most lists stay empty until the first pick, and a list made and shown costs
+    // the start more than drawing its frame.
+    struct DrawnList {
+        const ControlDescriptor* descriptor;
+        QRect place;
+        bool enabled = true;
+        QString accessibleName;
+        HeldLines* lines; // `lines->Made()` once made
+    };
+    // In template order, the hidden list too (never drawn).
+    const std::vector<DrawnList>& DrawnLists() const { return m_drawnLists; }
+    // The list's widget, made now if it is still drawn.
+    ListBox* ReachList(std::size_t list) const;
+    // Names a control for screen readers, a drawn field or list too.
     void SetAccessibleName(int id, const QString& name);
 
     // ControlOps
@@ -119,6 +137,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void WriteText(int id, std::string_view text) override;
@@ -136,6 +155,7 @@ private:
         QPlainTextEdit* multiLine = nullptr;
         HeldLines* lines = nullptr;
         Field* field = nullptr; // a pane field while drawn, a hidden edit until made
+        DrawnList* list = nullptr; // a list's place and state, its widget made or not
     };
 
     QWidget* CreateWidget(const ControlDescriptor& c);
@@ -146,6 +166,13 @@ private:
     QLineEdit* MakeLineEdit(const ControlDescriptor& c);
     QWidget* CreateUpDown(const ControlDescriptor& c);
     void DrawField(QPainter& painter, const Field& field);
+    void DrawList(QPainter& painter, const DrawnList& list);
+    // The list m_drawnLists[index], made at its place with its state and name.
+    ListBox* MakeList(std::size_t index);
+    // Puts a widget made for a drawn or kept control where the template has it:
+    // among the form's controls, stacked and in the tab order, shown with the form
+    // unless hidden.
+    void Place(const ControlDescriptor& c, QWidget* widget);
     // The hidden edit kept as m_hidden[index], made now.
     QLineEdit* MakeHidden(std::size_t index) const;
     // The edit of a drawn or kept field, at the place given, with the field's text,
@@ -153,7 +180,10 @@ private:
     QLineEdit* MakeEditOf(Field& field, const QRect& place);
     // The drawn field under a point of the form, or nullptr.
     Field* FieldAt(QPoint point);
-    // Passes a mouse event on to the edit a press on a drawn field made.
+    // The drawn field or list under a point of the form made now, and the widget in
+    // it that the window system would send an event there: nullptr where neither is.
+    QWidget* ReachAt(QPoint point);
+    // Passes a mouse event on to the widget a press on a drawn field or list made.
     void ForwardMouse(QMouseEvent* event);
     void SetTabOrder();
     const Target* Find(int id) const;
@@ -177,7 +207,11 @@ private:
     // Edits never shown, one for each alignment style of the template, that lend
     // the drawn fields their style, font, palette, margins and alignment.
     std::vector<std::pair<unsigned, QLineEdit*>> m_stamps;
-    QLineEdit* m_pressed = nullptr; // made by the press the form has the mouse for
+    std::vector<DrawnList> m_drawnLists;
+    // A list never shown, made when one is first drawn, that lends the drawn lists
+    // their style, palette and frame.
+    ListLook* m_listStamp = nullptr;
+    QWidget* m_pressed = nullptr; // made by the press the form has the mouse for
     std::vector<Target> m_targets; // by id, from kFirstControlId
     int m_batches = 0;
     std::vector<std::unique_ptr<HeldLines>> m_lists; // every list and combo box

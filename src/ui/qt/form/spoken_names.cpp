@@ -288,7 +288,7 @@ private:
     {
         QtNavigatorForm* form = Form();
         const std::vector<QtNavigatorForm::Placed>& placed = form->Controls();
-        // The children change only as fields become edits.
+        // The children change only as fields and lists become widgets.
         std::vector<QWidget*> widgets;
         widgets.reserve(placed.size());
         for (const QtNavigatorForm::Placed& p : placed)
@@ -319,7 +319,8 @@ private:
             const auto field = std::find_if(fields.begin(), fields.end(),
                 [&p](const QtNavigatorForm::Field& f) { return f.descriptor == p.descriptor; });
             if (field == fields.end()) {
-                // A hidden edit the form keeps as its text: a reader finds its edit.
+                // A hidden edit the form keeps as its text, or a list it draws: a
+                // reader finds its widget.
                 m_children.push_back({form->Control(p.descriptor->id), false, 0});
                 continue;
             }
