@@ -6,7 +6,8 @@
 #include "ui/qt/form/spoken_names.h"
 
 #include "data/compendium.h"
-#include "text/kana_fold.h"
+#include "data/level_index.h"
+#include "plan/typed_names.h"
 #include "ui/qt/tools/window_strings.h"
 
 #include <QBoxLayout>
@@ -153,9 +154,6 @@ void TakeTypedNames(QComboBox* demons)
 {
     demons->setEditable(true);
     demons->setInsertPolicy(QComboBox::NoInsert);
-    auto folded = std::make_shared<std::vector<std::string>>();
-    for (int row = 0; row < demons->count(); ++row)
-        folded->push_back(FoldKana(demons->itemText(row).toStdString()));
     auto* matches = new DemonRowProxy(demons);
     matches->setSourceModel(demons->model());
     auto* completer = new QCompleter(matches, demons);
@@ -164,12 +162,14 @@ void TakeTypedNames(QComboBox* demons)
     completer->setMaxVisibleItems(12);
     demons->setCompleter(completer);
     QLineEdit* edit = demons->lineEdit();
-    QObject::connect(edit, &QLineEdit::textEdited, demons, [matches, completer, folded](const QString& typed) {
-        const std::string wanted = FoldKana(typed.trimmed().toStdString());
-        matches->SetPredicate([folded, wanted](int row) {
-            return (*folded)[static_cast<std::size_t>(row)].find(wanted) != std::string::npos;
-        });
-        if (!wanted.empty())
+    QObject::connect(edit, &QLineEdit::textEdited, demons, [matches, completer](const QString& typed) {
+        const std::string text = typed.trimmed().toStdString();
+        auto offered = std::make_shared<std::vector<bool>>(kLevelEntryCount);
+        for (const int p : OfferedEntries(text))
+            (*offered)[static_cast<std::size_t>(p)] = true;
+        matches->SetPredicate([offered](int row) { return (*offered)[static_cast<std::size_t>(row)]; });
+        // Offers shown for a text that matches something, none for one of spaces.
+        if (EnteredEntry(text) >= 0)
             completer->complete();
     });
     QObject::connect(completer, qOverload<const QModelIndex&>(&QCompleter::activated), demons,
@@ -182,20 +182,8 @@ void TakeTypedNames(QComboBox* demons)
         });
     // Enter on a typed name, no offer moved to, picks the demon of that very name,
     // or else the first one offered. Enter comes before the end of the editing below.
-    QObject::connect(edit, &QLineEdit::returnPressed, demons, [demons, matches, folded, edit] {
-        const QString typed = edit->text();
-        const std::string wanted = FoldKana(typed.trimmed().toStdString());
-        if (wanted.empty() || typed == demons->itemText(demons->currentIndex()))
-            return;
-        int chosen = demons->findText(typed, Qt::MatchExactly);
-        for (int i = 0; chosen < 0 && i < matches->rowCount(); ++i) {
-            const int row = matches->mapToSource(matches->index(i, 0)).row();
-            const std::string& entry = (*folded)[static_cast<std::size_t>(row)];
-            if (entry.substr(entry.rfind(' ') + 1) == wanted)
-                chosen = row;
-        }
-        if (chosen < 0 && matches->rowCount() > 0)
-            chosen = matches->mapToSource(matches->index(0, 0)).row();
+    QObject::connect(edit, &QLineEdit::returnPressed, demons, [demons, edit] {
+        const int chosen = EnteredEntry(edit->text().trimmed().toStdString());
         if (chosen >= 0)
             demons->setCurrentIndex(chosen);
     });
