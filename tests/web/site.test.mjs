@@ -88,6 +88,10 @@ test('a megabyte pasted into a filter or a combo box leaves the page answering',
   assert.match(await p.locator('#message').textContent(), /入力が長すぎます/);
   assert.equal((await p.inputValue('#compendium-text')).length, 64);
   assert.equal(await p.locator('#compendium-count').textContent(), '0 / 168 体');
+  await p.click('[data-view="forward"]');
+  await p.fill('#forward-demon', huge);
+  assert.equal((await p.inputValue('#forward-demon')).length, 64);
+  assert.equal(await p.locator('#forward-demon ~ .no-offer').textContent(), `「${'ア'.repeat(64)}」に合う悪魔はいません。`);
   assert.deepEqual(p.errors, []);
   await context.close();
 });

@@ -13,6 +13,13 @@ async function page(context) {
   return openPage(context || await browser.newContext({ viewport: { width: 1280, height: 800 } }), fileUrl());
 }
 
+// A demon chosen in a tool's demon choice as a player does: its name typed, then Enter.
+async function chooseDemon(p, choice, name) {
+  await p.fill(choice, name);
+  await p.press(choice, 'Enter');
+}
+const chosenDemon = (p, choice) => p.inputValue(choice);
+
 // "LV93 魔神    ヴィシュヌ" as the level and the name a table shows.
 function levelAndName(label) {
   const words = label.replace(/^LV\s*/, '').trim().split(/[\s\u3000]+/);
@@ -31,12 +38,10 @@ const kWhyWordings = [
 test('forward fusion lists, for each partner, what the command line says the pair makes', async () => {
   const p = await page();
   await p.click('[data-view="forward"]');
-  const labels = await p.locator('#forward-demon option').allTextContents();
   for (const name of kDemons) {
     const expected = JSON.parse(runCli(['fuse', name, '--json']));
-    const index = labels.findIndex((l) => l === expected.demon.label);
-    assert.ok(index >= 0, `${name} is offered`);
-    await p.locator('#forward-demon').selectOption({ index });
+    await chooseDemon(p, '#forward-demon', name);
+    assert.equal(await chosenDemon(p, '#forward-demon'), expected.demon.label, `${name} is chosen`);
     const rows = await p.locator('#forward-table tbody tr').evaluateAll((trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
     assert.equal(rows.length, expected.rows.length, name);
     expected.rows.forEach((row, i) => {
@@ -74,14 +79,13 @@ test('the planner shows the tree the command line plans, and the owned demons su
   let p = await page(context);
   p.on('dialog', (dialog) => dialog.accept());
   await p.click('[data-view="planner"]');
-  const labels = await p.locator('#planner-target option').allTextContents();
   const nameOf = (label) => levelAndName(label)[1];
   for (const plan of kPlans) {
     if (await p.locator('#planner-clear').isEnabled()) await p.click('#planner-clear');
     for (const have of plan.have) {
       await p.locator('#planner-owned label').filter({ hasText: new RegExp(`\\s${have}$`) }).locator('input').check();
     }
-    await p.locator('#planner-target').selectOption({ index: labels.findIndex((l) => nameOf(l) === plan.target) });
+    await chooseDemon(p, '#planner-target', plan.target);
     await p.locator('#planner-cap').setChecked(plan.maxLevel !== undefined);
     if (plan.maxLevel !== undefined) await p.fill('#planner-cap-level', String(plan.maxLevel));
     const args = ['plan', plan.target, '--have', plan.have.join(','), '--json'];
@@ -196,13 +200,12 @@ test('the tools word their filters as the window writes them', async () => {
 test('the planner shows a special demon\'s recipe as the window does: its lines unnumbered, none of the empty ones at its end', async () => {
   const p = await page();
   await p.click('[data-view="planner"]');
-  const labels = await p.locator('#planner-target option').allTextContents();
   for (const [name, lines] of [
     ['シヴァ', ['特殊合体', 'LV72 鬼女ランダ', 'LV60 神獣バロン']],
     ['アマテラス', ['特殊合体', 'LV45 鬼神タケミカヅチ', 'LV46 神獣ヤタガラス', '', 'イケニエ', 'LV18 女神アメノウズメ']],
     ['フレイミーズ', ['同種族合体', '', '聖獣', '大天使']],
   ]) {
-    await p.locator('#planner-target').selectOption({ index: labels.findIndex((l) => l.endsWith(` ${name}`)) });
+    await chooseDemon(p, '#planner-target', name);
     const items = p.locator('#planner-recipe li');
     assert.deepEqual(await items.allTextContents(), lines, name);
     const shown = await items.evaluateAll((lis) => lis.map((li) => [getComputedStyle(li).listStyleType, li.getBoundingClientRect().height]));
@@ -251,7 +254,7 @@ test('forward fusion and the planner open on the navigator\'s target the first t
     await p.locator('[data-id="1005"] [role="option"]').nth(raceEntry).click();
     await p.locator('[data-id="1002"] [role="option"]').nth(member).click();
   };
-  const chosen = (select) => p.locator(select).evaluate((s) => s.options[s.selectedIndex].textContent);
+  const chosen = (choice) => chosenDemon(p, choice);
   await choose(6, 2); // ジン
   await p.click('[data-view="forward"]');
   assert.equal(await chosen('#forward-demon'), 'LV44 妖魔    ジン');
@@ -359,8 +362,7 @@ test('a demon chosen in the compendium, by a click on its row or its name reache
 test('forward fusion sorts by the column whose title is pressed, with the mouse or the keyboard, as the window\'s headers do', async () => {
   const p = await page();
   await p.click('[data-view="forward"]');
-  const labels = await p.locator('#forward-demon option').allTextContents();
-  const choose = (name) => p.locator('#forward-demon').selectOption({ index: labels.findIndex((l) => l.endsWith(` ${name}`)) });
+  const choose = (name) => chooseDemon(p, '#forward-demon', name);
   const rows = () => p.locator('#forward-table tbody tr').evaluateAll((trs) => trs.map((tr) => ({
     partner: tr.dataset.partner, cells: [...tr.cells].map((td) => td.textContent) })));
   const titles = p.locator('#forward-table thead th');
@@ -530,7 +532,7 @@ test('a tool table\'s demon names are one stop of the Tab key, walked with the a
   assert.deepEqual(await press(['Shift+Tab']), ['シヴァ', 0, 2], 'and comes back to the name it left');
 
   await p.click('[data-view="forward"]');
-  await p.locator('#forward-demon').selectOption({ index: (await p.locator('#forward-demon option').allTextContents()).findIndex((l) => l.endsWith(' ピクシー')) });
+  await chooseDemon(p, '#forward-demon', 'ピクシー');
   await p.locator('#forward-race').selectOption({ label: '夜魔' });
   await p.locator('#forward-table thead .sort').last().focus();
   assert.deepEqual(await press(['Tab']), ['リリス', 0, 2]);
@@ -545,7 +547,7 @@ test('a tool table\'s demon names are one stop of the Tab key, walked with the a
   assert.match((await p.evaluate(() => window.Zephalon.form.dump([1024])))['1024'].text, / リリム$/, 'Enter makes the name the navigator\'s target');
 
   await p.click('[data-view="planner"]');
-  await p.locator('#planner-target').selectOption({ index: (await p.locator('#planner-target option').allTextContents()).findIndex((l) => l.endsWith(' モムノフ')) });
+  await chooseDemon(p, '#planner-target', 'モムノフ');
   for (const have of ['ピクシー', 'シキガミ', 'ウィルオウィスプ']) {
     await p.locator('#planner-owned label').filter({ hasText: new RegExp(`\\s${have}$`) }).locator('input').check();
   }
@@ -561,7 +563,6 @@ test('the planner copies its steps as the window does, one a line, and offers th
   await context.grantPermissions(['clipboard-read', 'clipboard-write']);
   const p = await page(context);
   await p.click('[data-view="planner"]');
-  const labels = await p.locator('#planner-target option').allTextContents();
   const copy = p.locator('#planner-copy');
   for (const { target, have, steps } of [
     { target: 'モムノフ', have: ['ピクシー', 'シキガミ', 'ウィルオウィスプ'], steps: true },
@@ -575,7 +576,7 @@ test('the planner copies its steps as the window does, one a line, and offers th
       await p.click('#planner-clear');
     }
     for (const name of have) await p.locator('#planner-owned label').filter({ hasText: new RegExp(`\\s${name}$`) }).locator('input').check();
-    await p.locator('#planner-target').selectOption({ index: labels.findIndex((l) => levelAndName(l)[1] === target) });
+    await chooseDemon(p, '#planner-target', target);
     assert.equal(await copy.isEnabled(), steps, target);
     if (!steps) continue;
     await p.evaluate(() => navigator.clipboard.writeText(''));
@@ -596,8 +597,7 @@ test('where the browser refuses the clipboard, the planner selects its steps and
   const p = await page(context);
   await p.click('[data-view="planner"]');
   for (const name of ['ジン']) await p.locator('#planner-owned label').filter({ hasText: new RegExp(`\\s${name}$`) }).locator('input').check();
-  const labels = await p.locator('#planner-target option').allTextContents();
-  await p.locator('#planner-target').selectOption({ index: labels.findIndex((l) => levelAndName(l)[1] === 'イフリート') });
+  await chooseDemon(p, '#planner-target', 'イフリート');
   await p.click('#planner-copy');
   await p.waitForFunction(() => !document.getElementById('message').hidden);
   assert.match(await p.locator('#message').textContent(), /コピーできませんでした/);
@@ -631,11 +631,8 @@ test('a filter that leaves nothing says so where the rows were, and what to do, 
 test('a reload, as a phone\'s browser does to a page it put aside, comes back to the view and the demons the tools showed', async () => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
   const p = await page(context);
-  const chosen = (select) => p.locator(select).evaluate((s) => s.options[s.selectedIndex].textContent);
-  const choose = async (select, name) => {
-    const labels = await p.locator(`${select} option`).allTextContents();
-    await p.locator(select).selectOption({ index: labels.findIndex((l) => l.endsWith(` ${name}`)) });
-  };
+  const chosen = (choice) => chosenDemon(p, choice);
+  const choose = (choice, name) => chooseDemon(p, choice, name);
   await p.click('[data-view="forward"]');
   const first = await chosen('#forward-demon');
   await choose('#forward-demon', 'ピクシー');
@@ -653,7 +650,7 @@ test('a reload, as a phone\'s browser does to a page it put aside, comes back to
   const other = await page(context);
   assert.equal(await other.locator('#view-navigator').isVisible(), true);
   await other.click('[data-view="forward"]');
-  assert.equal(await other.locator('#forward-demon').evaluate((s) => s.options[s.selectedIndex].textContent), first);
+  assert.equal(await chosenDemon(other, '#forward-demon'), first);
   assert.deepEqual([...p.errors, ...other.errors], []);
   await context.close();
 });
@@ -669,9 +666,9 @@ test('a view or demons kept for a reload that the page cannot show are left out'
     const expected = ['compendium', 'forward'].includes(view) ? view : 'navigator';
     assert.equal(await p.locator(`#view-${expected}`).isVisible(), true, `${view} ${shown}`);
     const target = await p.evaluate(() => window.Zephalon.form.dump([1024]));
-    for (const [tab, select] of [['forward', '#forward-demon'], ['planner', '#planner-target']]) {
+    for (const [tab, choice] of [['forward', '#forward-demon'], ['planner', '#planner-target']]) {
       await p.click(`[data-view="${tab}"]`);
-      assert.equal(await p.locator(select).evaluate((s) => s.selectedIndex), Math.max(0, target['1024'].selected), `${view} ${shown}: ${tab}`);
+      assert.equal(await chosenDemon(p, choice), target['1024'].lines[Math.max(0, target['1024'].selected)], `${view} ${shown}: ${tab}`);
     }
     assert.deepEqual(p.errors, [], `${view} ${shown}`);
     await context.close();
@@ -705,4 +702,144 @@ test('the planner\'s owned demons are one stop of the Tab key, walked with the a
   assert.equal(await press(['Tab', 'Tab']), 'ハイピクシー', 'past すべて外す, onto the first demon shown');
   assert.equal(await press(['ArrowDown', 'ArrowDown']), 'ピクシー', 'no demon below the last shown');
   assert.deepEqual(p.errors, []);
+});
+
+// The choice's offers as the player sees them: their texts, and the one moved to.
+const offers = (p, choice) => p.locator(`${choice}-offers`).evaluate((list) => (list.hidden ? null : {
+  texts: [...list.children].map((item) => item.textContent),
+  at: [...list.children].findIndex((item) => item.getAttribute('aria-selected') === 'true'),
+}));
+const noOffer = (p, choice) => p.locator(`${choice} ~ .no-offer`).evaluate((note) => (note.hidden ? null : note.textContent));
+
+test('forward fusion\'s and the planner\'s demon choices take a typed name, kana and width folded, as the window\'s do', async () => {
+  const p = await page();
+  const pixies = ['LV10 妖精    ハイピクシー', 'LV 2 妖精    ピクシー'];
+  const cases = [
+    { typed: 'ねこ', offered: ['LV18 魔獣    ネコマタ'], downs: 0, picked: 'LV18 魔獣    ネコマタ' },
+    { typed: 'ネコ', offered: ['LV18 魔獣    ネコマタ'], downs: 1, picked: 'LV18 魔獣    ネコマタ' },
+    { typed: 'ﾈｺ', offered: ['LV18 魔獣    ネコマタ'], downs: 0, picked: 'LV18 魔獣    ネコマタ' },
+    { typed: ' じん\u3000', downs: 0, picked: 'LV44 妖魔    ジン' },
+    { typed: 'ぴくしー', offered: pixies, downs: 0, picked: 'LV 2 妖精    ピクシー' }, // its very name, though ハイピクシー is offered first
+    { typed: 'ぴくしー', offered: pixies, downs: 1, picked: 'LV10 妖精    ハイピクシー' }, // the offer moved to
+    { typed: 'ぴくしー', offered: pixies, downs: 3, picked: 'LV 2 妖精    ピクシー' }, // no further than the last
+    { typed: 'てんぐ', downs: 0, picked: 'LV38 幻魔    クラマテング' }, // none of that name: the first offered
+    { typed: 'zz', offered: null, none: '「zz」に合う悪魔はいません。', downs: 0, picked: 'LV93 魔神    ヴィシュヌ' }, // the choice stays
+    { typed: '', offered: null, downs: 0, picked: 'LV93 魔神    ヴィシュヌ' },
+  ];
+  for (const [view, choice] of [['forward', '#forward-demon'], ['planner', '#planner-target']]) {
+    await p.click(`[data-view="${view}"]`);
+    for (const c of cases) {
+      const what = `${choice} "${c.typed}" ${c.downs}`;
+      await chooseDemon(p, choice, 'ヴィシュヌ');
+      await p.locator(choice).press('Control+A');
+      await p.keyboard.press('Backspace');
+      if (c.typed) await p.keyboard.insertText(c.typed);
+      const shown = await offers(p, choice);
+      if (c.offered !== undefined) assert.deepEqual(shown && shown.texts, c.offered, what);
+      else assert.ok(shown && shown.texts.includes(c.picked), what);
+      assert.equal(await noOffer(p, choice), c.none || null, what);
+      for (let i = 0; i < c.downs; ++i) await p.keyboard.press('ArrowDown');
+      if (c.downs) assert.equal((await offers(p, choice)).at, Math.min(c.downs, c.offered.length) - 1, what);
+      await p.keyboard.press('Enter');
+      if (c.offered !== null) assert.equal(await offers(p, choice), null, `${what}: the offers close`);
+      // Whatever was typed, the field shows the chosen demon once the focus leaves it.
+      await p.keyboard.press('Tab');
+      assert.equal(await chosenDemon(p, choice), c.picked, what);
+      assert.equal(await noOffer(p, choice), null, what);
+    }
+  }
+  // The tools show the demon chosen last.
+  const expected = JSON.parse(runCli(['fuse', 'ヴィシュヌ', '--json']));
+  await p.click('[data-view="forward"]');
+  const partners = await p.locator('#forward-table tbody tr').evaluateAll((trs) => trs.map((tr) => tr.cells[2].textContent));
+  assert.deepEqual(partners, expected.rows.map((row) => levelAndName(row.partner.label)[1]));
+  await p.click('[data-view="planner"]');
+  await p.locator('#planner-owned label').filter({ hasText: /\sピクシー$/ }).locator('input').check();
+  assert.match(await p.locator('#planner-message').textContent(), /LV93 魔神    ヴィシュヌ/);
+  assert.deepEqual(p.errors, []);
+});
+
+test('a demon choice opens the whole list from its button or the arrow key, and Escape backs out as in the window', async () => {
+  const p = await page();
+  await p.click('[data-view="forward"]');
+  const choice = '#forward-demon';
+  await chooseDemon(p, choice, 'ジン');
+  const labels = JSON.parse(runCli(['demons', '--json'])).lines;
+  // The button: every demon in level-list order, the chosen one marked and in view.
+  await p.locator(`${choice} + .drop`).click();
+  let shown = await offers(p, choice);
+  assert.deepEqual(shown.texts, labels);
+  assert.equal(shown.texts[shown.at], 'LV44 妖魔    ジン');
+  assert.equal(await p.locator(`${choice}-offers [aria-selected="true"]`).evaluate((item) => {
+    const list = item.parentElement.getBoundingClientRect();
+    const box = item.getBoundingClientRect();
+    return box.top >= list.top && box.bottom <= list.bottom;
+  }), true, 'the chosen demon is in view');
+  assert.equal(await p.getAttribute(choice, 'aria-expanded'), 'true');
+  // A click on another picks it, and the table follows.
+  await p.locator(`${choice}-offers [role="option"]`).filter({ hasText: /\sピクシー$/ }).click();
+  assert.equal(await offers(p, choice), null);
+  assert.equal(await chosenDemon(p, choice), 'LV 2 妖精    ピクシー');
+  assert.equal(await p.locator('#forward-table tbody tr[data-partner]').first().locator('td').nth(2).textContent(),
+    levelAndName(JSON.parse(runCli(['fuse', 'ピクシー', '--json'])).rows[0].partner.label)[1]);
+  assert.equal(await p.getAttribute(choice, 'aria-expanded'), 'false');
+  // The arrow key on the closed field opens the list at the chosen demon and moves on from it.
+  await p.locator(choice).focus();
+  await p.keyboard.press('ArrowDown');
+  shown = await offers(p, choice);
+  assert.equal(shown.texts[shown.at], 'LV 2 妖精    ピクシー');
+  await p.keyboard.press('ArrowUp');
+  await p.keyboard.press('Enter');
+  assert.equal(await chosenDemon(p, choice), labels[labels.indexOf('LV 2 妖精    ピクシー') - 1]);
+  // Escape closes the offers first, then puts back the chosen demon; the choice stays.
+  const before = await chosenDemon(p, choice);
+  await p.keyboard.insertText('ねこ');
+  await p.locator(choice).press('Escape');
+  assert.equal(await offers(p, choice), null);
+  assert.equal(await chosenDemon(p, choice), 'ねこ', 'what was typed stays while the offers close');
+  await p.locator(choice).press('Escape');
+  assert.equal(await chosenDemon(p, choice), before);
+  // And nothing that matches nothing is left said.
+  await p.fill(choice, 'zz');
+  assert.equal(await noOffer(p, choice), '「zz」に合う悪魔はいません。');
+  await p.locator(choice).press('Escape');
+  assert.equal(await noOffer(p, choice), null);
+  assert.equal(await chosenDemon(p, choice), before);
+  assert.deepEqual(p.errors, []);
+});
+
+test('on a 390 x 844 touch screen a demon choice\'s button and offers are a thumb\'s size, and a tap picks', async () => {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+  const p = await page(context);
+  const sideways = () => p.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+  for (const [view, choice] of [['forward', '#forward-demon'], ['planner', '#planner-target']]) {
+    await p.locator(`[data-view="${view}"]`).tap();
+    const drop = await p.locator(`${choice} + .drop`).boundingBox();
+    assert.ok(drop.width >= 32 && drop.height >= 32, `${choice}: the button is ${drop.width} x ${drop.height}`);
+    await p.locator(`${choice} + .drop`).tap();
+    // The keyboard stays down: the list the button opened is not covered.
+    assert.notEqual(await p.evaluate(() => document.activeElement.id), choice.slice(1));
+    const items = await p.locator(`${choice}-offers [role="option"]`).evaluateAll((lis) => lis.map((li) => {
+      const box = li.getBoundingClientRect();
+      return [box.height, box.right, parseFloat(getComputedStyle(li).fontSize)];
+    }));
+    assert.equal(items.length, 168);
+    for (const [height, right, size] of items) {
+      assert.ok(height >= 32 && size >= 16, `${choice}: an offer ${height} px high, its text ${size} px`);
+      assert.ok(right <= 390, `${choice}: an offer ends at ${right}`);
+    }
+    assert.equal(await sideways(), 0, choice);
+    await p.locator(`${choice}-offers [role="option"]`).filter({ hasText: /\sモムノフ$/ }).tap();
+    assert.equal(await chosenDemon(p, choice), 'LV20 妖鬼    モムノフ');
+    // Typed: the field's text is 16 px, which the phone does not zoom into; nothing found is said within the screen.
+    assert.ok(parseFloat(await p.locator(choice).evaluate((e) => getComputedStyle(e).fontSize)) >= 16);
+    await p.locator(choice).tap();
+    await p.keyboard.insertText('zz');
+    const note = await p.locator(`${choice} ~ .no-offer`).boundingBox();
+    assert.ok(note && note.x >= 0 && note.x + note.width <= 390, `${choice}: the note at ${JSON.stringify(note)}`);
+    assert.equal(await sideways(), 0, choice);
+    await p.keyboard.press('Escape');
+  }
+  assert.deepEqual(p.errors, []);
+  await context.close();
 });

@@ -16,6 +16,7 @@
 #include "plan/demon_record.h"
 #include "plan/forward_fusion.h"
 #include "plan/fusion_planner.h"
+#include "plan/typed_names.h"
 #include "search/event_map.h"
 #include "search/navigator.h"
 #include "ui/texts/tool_texts.h"
@@ -329,6 +330,21 @@ EMSCRIPTEN_KEEPALIVE const char* zw_matched_skills(const char* text)
         g_reply += ']';
     });
     return Reply();
+}
+
+// The level-list positions a demon choice offers below a typed name, kana and width
+// folded, as the window's do: every entry for a text of spaces or none.
+EMSCRIPTEN_KEEPALIVE const char* zw_offered_entries(const char* typed)
+{
+    g_reply.clear();
+    AppendArray(g_reply, OfferedEntries(typed), [](int p) { AppendNumber(g_reply, p); });
+    return Reply();
+}
+
+// The entry Enter on a typed name picks with no offer moved to, -1 for none.
+EMSCRIPTEN_KEEPALIVE int zw_entered_entry(const char* typed)
+{
+    return EnteredEntry(typed);
 }
 
 // The record of the demon at `position` as the compendium's detail shows it, in lines.

@@ -12,6 +12,7 @@
     tooLong: '入力が長すぎます。%1 文字までにしてください。', badStore: '保存されていた手持ちの悪魔を読み込めなかったため、空から始めます。',
     storeFailed: '手持ちの悪魔をこのブラウザに保存できませんでした（プライベートモードや容量の制限など）。',
     copySteps: 'コピー', stepsCopied: 'コピーしました',
+    noNameMatches: '「%1」に合う悪魔はいません。', openDemons: '悪魔の一覧を開く',
     copyFailed: 'このブラウザでは手順をコピーできませんでした。選択した手順をブラウザのメニューからコピーしてください。',
   };
   const format = (text, ...args) => args.reduce((out, arg, i) => out.replace('%' + (i + 1), String(arg)), text);
@@ -191,6 +192,169 @@
     }
   }
 
+  // A choice of every demon in level-list order that also takes a typed name, as
+  // the window's combo boxes do: the entries the module matches to what is typed
+  // (kana and width folded) are offered below it, the arrow keys move through them,
+  // Enter or a click picks one, Escape closes them and then puts the chosen demon
+  // back. Enter with no offer moved to picks the module's choice for the text.
+  // The button beside it, or Alt+Down, opens the whole list. `heard` are told of each pick.
+  class DemonChoice {
+    constructor(input, tools, guarded) {
+      this.input = input;
+      this.tools = tools;
+      this.position = 0;
+      this.offered = [];
+      this.active = -1;
+      this.heard = [];
+      const id = input.id;
+      this.box = element('span', { className: 'demon-choice' });
+      input.replaceWith(this.box);
+      Object.assign(input, { type: 'text', autocomplete: 'off', spellcheck: false });
+      input.setAttribute('role', 'combobox');
+      input.setAttribute('aria-autocomplete', 'list');
+      input.setAttribute('aria-expanded', 'false');
+      input.setAttribute('aria-controls', id + '-offers');
+      input.setAttribute('enterkeyhint', 'done');
+      this.drop = element('button', { type: 'button', className: 'drop', tabIndex: -1, textContent: '▼' });
+      this.drop.setAttribute('aria-label', T.openDemons);
+      this.list = element('ul', { id: id + '-offers', className: 'offers', hidden: true });
+      this.list.setAttribute('role', 'listbox');
+      this.none = element('p', { className: 'no-offer', hidden: true });
+      this.none.setAttribute('role', 'status');
+      this.box.append(input, this.drop, this.list, this.none);
+
+      input.addEventListener('input', guarded(() => this.typed()));
+      input.addEventListener('keydown', guarded((event) => this.key(event)));
+      input.addEventListener('focus', () => input.select());
+      // What was typed and not picked gives way to the chosen demon when the focus leaves.
+      input.addEventListener('blur', () => { this.close(); this.show(); });
+      // A press on the offers or the button leaves the focus where it is.
+      for (const held of [this.list, this.drop]) held.addEventListener('mousedown', (event) => event.preventDefault());
+      this.list.addEventListener('click', guarded((event) => {
+        const offer = event.target.closest('[role="option"]');
+        if (offer) this.pick(Number(offer.dataset.position));
+      }));
+      this.drop.addEventListener('click', () => {
+        if (!this.list.hidden) {
+          this.close();
+          return;
+        }
+        this.openAll();
+        // A phone's keyboard would cover the list the button opened.
+        if (!window.matchMedia('(pointer: coarse)').matches) input.focus();
+      });
+      document.addEventListener('pointerdown', (event) => { if (!this.box.contains(event.target)) this.close(); });
+      this.show();
+    }
+
+    // The chosen demon, its label in the field.
+    choose(position) {
+      this.position = position;
+      this.show();
+    }
+
+    show() {
+      this.input.value = this.tools.demons[this.position].label;
+      this.none.hidden = true;
+    }
+
+    pick(position) {
+      this.close();
+      this.choose(position);
+      if (document.activeElement === this.input) this.input.select();
+      for (const heard of this.heard) heard(position);
+    }
+
+    typed() {
+      const text = boundedText(this.input);
+      this.active = -1;
+      if (!text.trim()) {
+        this.close();
+        return;
+      }
+      this.offer(this.tools.call('zw_offered_entries', text));
+      this.none.textContent = format(T.noNameMatches, text.trim());
+      this.none.hidden = this.offered.length > 0;
+    }
+
+    openAll() {
+      this.offer(this.tools.demons.map((d, i) => i));
+      this.none.hidden = true;
+      this.move(this.position);
+    }
+
+    offer(positions) {
+      this.offered = positions;
+      this.list.replaceChildren(...positions.map((p) => {
+        const item = element('li', { id: `${this.list.id}-${p}`, className: 'offer', textContent: this.tools.demons[p].label });
+        item.setAttribute('role', 'option');
+        item.setAttribute('aria-selected', 'false');
+        item.dataset.position = String(p);
+        return item;
+      }));
+      this.list.hidden = !positions.length;
+      this.input.setAttribute('aria-expanded', String(!this.list.hidden));
+      this.input.removeAttribute('aria-activedescendant');
+    }
+
+    // The offer moved to, by level-list position.
+    move(position) {
+      const at = this.offered.indexOf(position);
+      this.active = at;
+      for (const item of this.list.children) item.setAttribute('aria-selected', String(item.dataset.position === String(position)));
+      if (at < 0) return;
+      const item = this.list.children[at];
+      this.input.setAttribute('aria-activedescendant', item.id);
+      item.scrollIntoView({ block: 'nearest' });
+    }
+
+    close() {
+      this.list.hidden = true;
+      this.active = -1;
+      this.input.setAttribute('aria-expanded', 'false');
+      this.input.removeAttribute('aria-activedescendant');
+    }
+
+    key(event) {
+      // An input method's keys compose the text; they pick nothing.
+      if (event.isComposing || event.keyCode === 229 || event.ctrlKey || event.metaKey || event.shiftKey) return;
+      const open = !this.list.hidden;
+      const step = (by) => {
+        const at = this.active < 0 ? (by > 0 ? 0 : this.offered.length - 1) : Math.min(this.offered.length - 1, Math.max(0, this.active + by));
+        this.move(this.offered[at]);
+      };
+      switch (event.key) {
+        case 'ArrowDown':
+          if (!open || event.altKey) {
+            if (!open) this.openAll();
+          } else step(1);
+          break;
+        case 'ArrowUp':
+          if (open && !event.altKey) step(-1);
+          else if (open) this.close();
+          else return;
+          break;
+        case 'PageDown': if (!open) return; step(8); break;
+        case 'PageUp': if (!open) return; step(-8); break;
+        case 'Enter': {
+          if (event.altKey) return;
+          const position = open && this.active >= 0 ? this.offered[this.active] : this.tools.module.ccall('zw_entered_entry', 'number', ['string'], [this.input.value]);
+          if (position >= 0) this.pick(position);
+          break;
+        }
+        case 'Escape':
+          if (open) this.close();
+          else if (this.input.value !== this.tools.demons[this.position].label) { this.show(); this.input.select(); }
+          else return;
+          break;
+        default:
+          return;
+      }
+      event.preventDefault();
+      event.stopPropagation();
+    }
+  }
+
   Z.Tools = class {
     constructor(module, guarded) {
       this.module = module;
@@ -216,20 +380,20 @@
     // each is shown, as the window's tool windows do when first opened; after a
     // reload of the page, on the demon each showed before it.
     showing(view) {
-      const choice = { forward: 'forward-demon', planner: 'planner-target' }[view];
+      const choice = { forward: this.forwardChoice, planner: this.plannerChoice }[view];
       if (!choice || this.opened.has(view)) return;
       this.opened.add(view);
       const shown = this.shownDemons[view];
-      byId(choice).value = String(Number.isInteger(shown) && shown >= 0 && shown < this.demons.length ? shown : this.module._zw_target_entry());
+      choice.choose(Number.isInteger(shown) && shown >= 0 && shown < this.demons.length ? shown : this.module._zw_target_entry());
       const keep = () => {
-        this.shownDemons[view] = Number(byId(choice).value);
+        this.shownDemons[view] = choice.position;
         try {
           window.sessionStorage.setItem(kShownKey, JSON.stringify(this.shownDemons));
         } catch (error) {
           // Not kept: a reload opens on the navigator's target again.
         }
       };
-      byId(choice).addEventListener('input', keep);
+      choice.heard.push(keep);
       keep();
       if (view === 'forward') this.showForward();
       else this.showPlan();
@@ -241,10 +405,6 @@
 
     fillRaces(select, anyText) {
       select.append(option(anyText, -1), ...this.races.map((r, i) => option(r.bare, i)));
-    }
-
-    fillDemons(select) {
-      select.append(...this.demons.map((d, i) => option(d.label, i)));
     }
 
     // A cell that names a demon: its pick makes the demon the navigator's target.
@@ -366,15 +526,15 @@
 
     // --- Forward fusion ---
     buildForward(guarded) {
-      const demon = byId('forward-demon');
-      this.fillDemons(demon);
       const race = byId('forward-race');
       this.fillRaces(race, T.anyRace);
       const update = guarded(() => this.showForward());
       this.forwardSort = new HeaderSort(byId('forward-table').tHead.rows[0],
         [T.level, T.race, T.partner, T.level, T.race, T.result, T.why], update);
       walkPicks(byId('forward-table').tBodies[0]);
-      for (const id of ['forward-demon', 'forward-text', 'forward-race', 'forward-made']) byId(id).addEventListener('input', update);
+      this.forwardChoice = new DemonChoice(byId('forward-demon'), this, guarded);
+      this.forwardChoice.heard.push(update);
+      for (const id of ['forward-text', 'forward-race', 'forward-made']) byId(id).addEventListener('input', update);
       byId('forward-made').addEventListener('change', update);
       // The demon is the navigator's target when first shown; the filters and the sort are kept.
       this.choices.controls(['forward-text', 'forward-race', 'forward-made']);
@@ -396,7 +556,7 @@
     }
 
     showForward() {
-      const position = Number(byId('forward-demon').value);
+      const position = this.forwardChoice.position;
       const found = this.call('zw_forward', position, boundedText(byId('forward-text')), Number(byId('forward-race').value),
         byId('forward-made').checked ? 1 : 0);
       // The partner's three columns, the result's three (none for a pair that makes nothing) and why it makes nothing.
@@ -463,10 +623,11 @@
       for (const id of ['planner-filter', 'planner-owned-only']) byId(id).addEventListener('input', guarded(() => this.showOwned()));
       byId('planner-owned-only').addEventListener('change', guarded(() => this.showOwned()));
       byId('planner-copy').addEventListener('click', guarded(() => this.copySteps()));
-      this.fillDemons(byId('planner-target'));
+      this.plannerChoice = new DemonChoice(byId('planner-target'), this, guarded);
       walkPicks(byId('planner-tree').tBodies[0]);
       const update = guarded(() => this.showPlan());
-      for (const id of ['planner-target', 'planner-cap', 'planner-cap-level']) byId(id).addEventListener('input', update);
+      this.plannerChoice.heard.push(update);
+      for (const id of ['planner-cap', 'planner-cap-level']) byId(id).addEventListener('input', update);
       byId('planner-cap').addEventListener('change', update);
       this.choices.controls(['planner-filter', 'planner-owned-only', 'planner-cap', 'planner-cap-level']);
       this.showOwned();
@@ -561,7 +722,7 @@
     }
 
     showPlan() {
-      const target = Number(byId('planner-target').value);
+      const target = this.plannerChoice.position;
       const capped = byId('planner-cap').checked;
       const capLevel = Math.min(99, Math.max(1, parseInt(byId('planner-cap-level').value, 10) || 1));
       byId('planner-cap-level').disabled = !capped;
