@@ -59,14 +59,22 @@ for (const [what, alter] of [
   test(`a broken host serving ${what}: the page says so in Japanese`, async () => {
     const server = await serve(alter);
     const context = await browser.newContext({ serviceWorkers: 'block' });
-    const p = await context.newPage();
-    await p.goto(server.url);
-    await p.waitForFunction(() => document.body.classList.contains('failed'), null, { timeout: 15000 });
-    const message = await p.locator('#message').textContent();
-    assert.match(message, /読み込めない|読み込めませんでした/);
-    assert.ok(await p.locator('#message').isVisible());
-    await context.close();
-    await server.close();
+    try {
+      const p = await context.newPage();
+      await p.goto(server.url);
+      await p.waitForFunction(() => document.body.classList.contains('failed'), null, { timeout: 15000 });
+      const message = await p.locator('#message').textContent();
+      assert.match(message, /読み込めない|読み込めませんでした/);
+      assert.ok(await p.locator('#message').isVisible());
+      // What stops the page stays: no close button, and a click leaves it.
+      assert.equal(await p.locator('#message-close').isVisible(), false);
+      await p.mouse.click(300, 400);
+      assert.ok(await p.locator('#message').isVisible());
+    } finally {
+      // A failed check must not leave the server holding the test run open.
+      await context.close();
+      await server.close();
+    }
   });
 }
 
@@ -94,6 +102,59 @@ test('a megabyte pasted into a filter or a combo box leaves the page answering',
   assert.equal(await p.locator('#forward-demon ~ .no-offer').textContent(), `「${'ア'.repeat(64)}」に合う悪魔はいません。`);
   assert.deepEqual(p.errors, []);
   await context.close();
+});
+
+test('a notice at the top of the page goes with its close button or the player\'s next act, and stays while the player copies', async () => {
+  for (const phone of [false, true]) {
+    const context = await browser.newContext(phone ? { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true }
+      : { viewport: { width: 1280, height: 800 } });
+    await context.addInitScript(() => {
+      Object.defineProperty(navigator, 'clipboard', { value: { writeText: () => Promise.reject(new Error('denied')) } });
+    });
+    const p = await openPage(context, fileUrl());
+    const message = p.locator('#message');
+    const close = p.locator('#message-close');
+    const press = (selector) => (phone ? p.locator(selector).tap() : p.locator(selector).click());
+    const tooLong = async () => {
+      await p.fill('#compendium-text', 'ア'.repeat(100));
+      assert.match(await message.textContent(), /入力が長すぎます/);
+      assert.equal(await close.isVisible(), true, 'it can be closed');
+    };
+    await p.locator('[data-view="compendium"]').click();
+    for (const [act, done] of [
+      ['its close button', () => press('#message-close')],
+      ['a click elsewhere', () => press('#compendium-count')],
+      ['another filter changed', () => p.locator('#compendium-race').selectOption({ index: 3 })],
+      ['a tab pressed', async () => { await press('[data-view="forward"]'); await press('[data-view="compendium"]'); }],
+    ]) {
+      await tooLong();
+      await done();
+      assert.equal(await message.isVisible(), false, `${phone ? 'phone' : 'desktop'}: gone after ${act}`);
+    }
+    // The refused copy's notice says to copy from the menu: opening the menu or the copy keys leave it.
+    await press('[data-view="planner"]');
+    await p.locator('#planner-owned label').filter({ hasText: /\sジン$/ }).locator('input').check();
+    await p.fill('#planner-target', 'イフリート');
+    await p.press('#planner-target', 'Enter');
+    await press('#planner-copy');
+    await p.waitForFunction(() => !document.getElementById('message').hidden);
+    await p.click('#planner-steps', { button: 'right' });
+    await p.keyboard.press('Control+C');
+    assert.match(await message.textContent(), /コピーできませんでした/);
+    assert.equal((await p.evaluate(() => window.getSelection().toString())).trim(), '1. ジン を 変化 → イフリート');
+    // Its close button is inside it, beside its text, however many lines the text takes.
+    const box = await close.boundingBox();
+    if (phone) assert.ok(box.width >= 32 && box.height >= 32, `the close button is ${box.width} x ${box.height}`);
+    const bar = await message.boundingBox();
+    const textRight = await message.evaluate((e) => {
+      const range = document.createRange();
+      range.selectNodeContents(e);
+      return Math.max(...[...range.getClientRects()].map((r) => r.right));
+    });
+    assert.ok(box.x + box.width <= bar.x + bar.width && textRight <= box.x, `beside the text (${textRight} ${box.x})`);
+    assert.deepEqual(p.errors, []);
+    await context.close();
+  }
 });
 
 test('on a 390 x 844 touch screen the columns stack, nothing scrolls sideways, and a thumb can pick', async () => {

@@ -5,13 +5,23 @@
 (function () {
   const Z = window.Zephalon;
   const messageBox = document.getElementById('message');
+  const closeBox = document.getElementById('message-close');
+  let failed = false;
 
+  // A notice (a cut input, a refused clipboard) goes when the player closes it or
+  // acts again: a click, a tap or a change anywhere but on it. What stops the page stays.
   Z.showMessage = function (text) {
     messageBox.textContent = text;
     messageBox.hidden = !text;
+    closeBox.hidden = !text || failed;
   };
+  closeBox.addEventListener('click', () => Z.showMessage(''));
+  // Caught on the way down, before the act itself may say something new.
+  const dismiss = (event) => {
+    if (!failed && !messageBox.hidden && !closeBox.parentElement.contains(event.target)) Z.showMessage('');
+  };
+  for (const type of ['click', 'input', 'change']) document.addEventListener(type, dismiss, true);
 
-  let failed = false;
   function fail(text) {
     failed = true;
     document.body.classList.remove('loading');
