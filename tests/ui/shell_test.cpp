@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -208,6 +209,123 @@ TEST_F(ShellTest, StartUpCaptionFrameAndStatusBar)
     // The frame is shrunk to the form: narrower than the form's 10240 and lower than 850 pixels.
     EXPECT_EQ(Frame().ScrollView().size(), Form().size());
     EXPECT_LT(Frame().height(), 850);
+}
+
+namespace {
+
+// How much of the widget the view shows, in the widget's own size.
+QSize ShownPart(const QWidget* widget, const QScrollArea& view)
+{
+    const QRect shown(widget->mapTo(view.viewport(), QPoint(0, 0)), widget->size());
+    return (shown & view.viewport()->rect()).size();
+}
+
+QString Place(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+// The main window on the screen it opens on. The screens and scales players use
+// run as cases of their own (tests/ui/CMakeLists.txt), each naming in
+// ZEPHALON_FORM_SCROLLS the scroll bars the form then needs: "none" (the plain
+// run's screen holds the whole window), "vertical" or "both". The window stays
+// inside the screen's available area, every control can be scrolled into view,
+// and the Tab key's focus is always in view.
+TEST_F(ShellTest, MainWindowStaysInsideItsScreenAndScrollsTheFormOnlyWhenItMust)
+{
+    const QString scrolls = qEnvironmentVariable("ZEPHALON_FORM_SCROLLS", QStringLiteral("none"));
+    ASSERT_TRUE(QStringList({"none", "vertical", "both"}).contains(scrolls)) << scrolls.toStdString();
+    const QRect room = Frame().screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(Frame().frameGeometry()))
+        << Place(Frame().frameGeometry()).toStdString() << " on " << Place(room).toStdString();
+    QScrollArea& view = Frame().ScrollView();
+    EXPECT_EQ(view.horizontalScrollBar()->isVisible(), scrolls == "both");
+    EXPECT_EQ(view.verticalScrollBar()->isVisible(), scrolls != "none");
+    if (scrolls == "none") {
+        EXPECT_EQ(view.viewport()->size(), Form().size());
+    } else if (scrolls == "vertical") {
+        EXPECT_EQ(view.viewport()->width(), Form().width()) << "the form's width is shown whole";
+    }
+
+    // Scrolled to it, each control shows whole, or as much of it as the view holds.
+    for (const QWidget* control : Form().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisible())
+            continue;
+        view.horizontalScrollBar()->setValue(control->x());
+        view.verticalScrollBar()->setValue(control->y());
+        EXPECT_EQ(ShownPart(control, view), control->size().boundedTo(view.viewport()->size()))
+            << control->metaObject()->className() << " at " << Place(control->geometry()).toStdString();
+    }
+
+    // Round the form with Tab from its first control: each focus is shown.
+    view.horizontalScrollBar()->setValue(0);
+    view.verticalScrollBar()->setValue(0);
+    Widget(IDC_RACE)->setFocus(Qt::TabFocusReason);
+    QWidget* const first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    bool scrolled = false;
+    int stops = 0;
+    do {
+        const int before = view.verticalScrollBar()->value() + view.horizontalScrollBar()->value();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && Form().isAncestorOf(focus));
+        scrolled |= view.verticalScrollBar()->value() + view.horizontalScrollBar()->value() != before;
+        EXPECT_EQ(ShownPart(focus, view), focus->size().boundedTo(view.viewport()->size()))
+            << "Tab " << stops + 1 << ": " << focus->metaObject()->className() << " at "
+            << Place(focus->geometry()).toStdString();
+    } while (QApplication::focusWidget() != first && ++stops < 500);
+    EXPECT_LT(stops, 500) << "Tab never came round";
+    // Where the form is cut short both ways, some controls are out of sight at first.
+    if (scrolls != "vertical") {
+        EXPECT_EQ(scrolled, scrolls == "both") << "the view follows the focus only when it must";
+    }
+}
+
+// Moved onto a smaller screen, the window is cut to it and scrolls the form;
+// moved back onto a screen that holds the form, or made larger, it shows the
+// whole form again (the plain run's screens: 1600 x 1000 beside 1280 x 480).
+TEST_F(ShellTest, OnAScreenThatHoldsTheFormAgainTheWindowShowsItWhole)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        GTEST_SKIP() << "one screen only: the plain run has two";
+    // The move changes the screen, which resizes the frame, which lays out the view.
+    const auto moveTo = [this](const QScreen* screen) {
+        Frame().move(screen->availableGeometry().topLeft() + QPoint(40, 30));
+        for (int round = 0; round < 3; ++round)
+            QApplication::processEvents();
+    };
+    QScrollArea& view = Frame().ScrollView();
+    const QSize whole = Frame().size();
+    ASSERT_EQ(view.viewport()->size(), Form().size());
+
+    QScreen* small = screens[1];
+    ASSERT_LT(small->availableGeometry().height(), whole.height()) << "the second screen is the lower";
+    moveTo(small);
+    ASSERT_EQ(Frame().screen(), small);
+    EXPECT_TRUE(small->availableGeometry().contains(Frame().frameGeometry()))
+        << Place(Frame().frameGeometry()).toStdString() << " on " << Place(small->availableGeometry()).toStdString();
+    EXPECT_TRUE(view.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(view.horizontalScrollBar()->isVisible()) << "the vertical scroll bar is given its room";
+
+    moveTo(screens[0]);
+    ASSERT_EQ(Frame().screen(), screens[0]);
+    EXPECT_EQ(Frame().size(), whole);
+    EXPECT_EQ(view.viewport()->size(), Form().size());
+    EXPECT_FALSE(view.verticalScrollBar()->isVisible());
+
+    // Made smaller by the user, then larger again.
+    Frame().resize(whole / 2);
+    QApplication::processEvents();
+    EXPECT_TRUE(view.verticalScrollBar()->isVisible());
+    Frame().resize(whole);
+    QApplication::processEvents();
+    EXPECT_EQ(view.viewport()->size(), Form().size());
+    EXPECT_FALSE(view.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
 }
 
 TEST_F(ShellTest, WindowIconOffersEveryShippedImageAsItIs)

@@ -26,8 +26,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QMoveEvent>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -38,6 +42,21 @@ namespace {
 // The frame is created this large; the first update shrinks it to the form.
 constexpr int kInitialWidth = 10240;
 constexpr int kInitialHeight = 850;
+
+// The title bar and borders that usual window managers add, until the frame's own are known.
+constexpr QMargins kLikelyFrameMargins(8, 32, 8, 8);
+
+// What the keyboard's focus brings into view around its control, where there is room.
+constexpr int kAroundFocus = 12;
+
+// The rectangle moved as little as it takes to lie inside `room`, its top left kept
+// inside when it is the larger.
+QRect MovedInside(QRect rect, const QRect& room)
+{
+    rect.moveLeft(std::clamp(rect.left(), room.left(), std::max(room.left(), room.right() + 1 - rect.width())));
+    rect.moveTop(std::clamp(rect.top(), room.top(), std::max(room.top(), room.bottom() + 1 - rect.height())));
+    return rect;
+}
 
 } // namespace
 
@@ -61,6 +80,7 @@ CMainFrame::CMainFrame(RecentFileList& recentFiles, QWidget* parent)
     m_scroll->setWidgetResizable(false);
     m_scroll->setWidget(m_form);
     setCentralWidget(m_scroll);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { KeepFocusInView(now); });
 
     CreateActions();
     CreateMenus();
@@ -146,6 +166,22 @@ bool CMainFrame::event(QEvent* event)
         return true;
     }
     return QMainWindow::event(event);
+}
+
+void CMainFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The frame's own borders are known now.
+    if (!event->spontaneous())
+        FitToScreen();
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // Moved onto another screen, the frame fits that one.
+    if (isVisible() && screen() != m_fittedScreen)
+        FitToScreen();
 }
 
 void CMainFrame::OnFileNew()
@@ -270,14 +306,77 @@ void CMainFrame::ResizeParentToFit()
     layout()->activate();
     const int frame = 2 * m_scroll->frameWidth();
     const QSize view = m_scroll->size() - QSize(frame, frame);
-    const QSize form = m_form->size();
-    // Only shrink: in each direction in which the view is larger than the form.
-    QSize fitted = size();
-    if (view.width() > form.width())
-        fitted.rwidth() -= view.width() - form.width();
-    if (view.height() > form.height())
-        fitted.rheight() -= view.height() - form.height();
-    resize(fitted);
+    m_wholeForm = size() + (m_form->size() - view);
+    // Only shrink: in each direction in which the view is larger than the form,
+    // and never past the room its screen has.
+    const QSize fit = ScreenFit();
+    m_cutByScreen = fit != m_wholeForm;
+    resize(size().boundedTo(fit));
+}
+
+QMargins CMainFrame::FrameMargins() const
+{
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    return margins.isNull() ? kLikelyFrameMargins : margins;
+}
+
+QSize CMainFrame::ScreenFit() const
+{
+    const QSize room = screen()->availableGeometry().marginsRemoved(FrameMargins()).size();
+    // A direction cut short scrolls: its scroll bar takes room across, given where the screen has it.
+    const int barWidth = m_scroll->verticalScrollBar()->sizeHint().width();
+    const int barHeight = m_scroll->horizontalScrollBar()->sizeHint().height();
+    QSize fit = m_wholeForm;
+    const bool tall = fit.height() > room.height();
+    if (tall)
+        fit.rwidth() += barWidth;
+    if (fit.width() > room.width()) {
+        fit.rheight() += barHeight;
+        if (!tall && fit.height() > room.height())
+            fit.rwidth() += barWidth;
+    }
+    return fit.boundedTo(room);
+}
+
+void CMainFrame::FitToScreen()
+{
+    if (m_wholeForm.isEmpty())
+        return;
+    const QSize fit = ScreenFit();
+    // Showing the whole form or cut short by a screen, the frame shows as much of
+    // it as this screen holds; sized by the user, it only shrinks into the screen.
+    if (m_cutByScreen || size() == m_wholeForm)
+        resize(fit);
+    else
+        resize(size().boundedTo(fit));
+    m_cutByScreen = fit != m_wholeForm;
+    m_fittedScreen = screen();
+    // Until the frame's borders are known, its geometry is the window's own.
+    const QRect room = screen()->availableGeometry();
+    QRect placed = frameGeometry();
+    if (placed.size() == size())
+        placed.setSize(size().grownBy(FrameMargins()));
+    if (!room.contains(placed))
+        move(MovedInside(placed, room).topLeft());
+}
+
+void CMainFrame::KeepFocusInView(QWidget* focus)
+{
+    // The keyboard's focus on a control scrolled out of sight brings the whole
+    // control into view, with a little of what is around it where there is room;
+    // a click leaves the view where it is, under the mouse.
+    if (!focus || !m_form->isAncestorOf(focus) || QGuiApplication::mouseButtons() != Qt::NoButton)
+        return;
+    const auto follow = [](QScrollBar* bar, int start, int length, int room) {
+        const int around = std::clamp((room - length) / 2, 0, kAroundFocus);
+        if (start + length + around > bar->value() + room)
+            bar->setValue(start + std::min(length + around, room) - room);
+        if (start - around < bar->value())
+            bar->setValue(start - around);
+    };
+    const QRect control(focus->mapTo(m_form, QPoint(0, 0)), focus->size());
+    follow(m_scroll->horizontalScrollBar(), control.x(), control.width(), m_scroll->viewport()->width());
+    follow(m_scroll->verticalScrollBar(), control.y(), control.height(), m_scroll->viewport()->height());
 }
 
 void CMainFrame::UpdateFrameTitle()

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QAction;
+class QScreen;
 class QScrollArea;
 
 namespace zephalon {
@@ -55,6 +56,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void CreateActions();
@@ -71,11 +74,24 @@ private:
     int TargetEntry() const;
     void OnInitialUpdate();
     void ResizeParentToFit();
+    // The frame's size that shows the whole form, or as much of it as the
+    // available area of its screen holds, with the scroll bars it then needs.
+    QSize ScreenFit() const;
+    // The borders and title bar the window manager adds around the frame.
+    QMargins FrameMargins() const;
+    // Fitted again to the screen it is on, kept inside that screen's available area.
+    void FitToScreen();
+    void KeepFocusInView(QWidget* focus);
     void UpdateFrameTitle();
 
     RecentFileList& m_recentFiles;
     CKorvoDoc m_doc;
     QScrollArea* m_scroll;
+    // The frame's size at which the view equals the form.
+    QSize m_wholeForm;
+    bool m_cutByScreen = false;
+    // The screen the frame was last fitted to; only compared, never reached.
+    const QScreen* m_fittedScreen = nullptr;
     QtNavigatorForm* m_form;
     std::unique_ptr<CKorvoView> m_view;
 
