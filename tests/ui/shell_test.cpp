@@ -286,7 +286,7 @@ TEST_F(ShellTest, MainWindowStaysInsideItsScreenAndScrollsTheFormOnlyWhenItMust)
 
 // Moved onto a smaller screen, the window is cut to it and scrolls the form;
 // moved back onto a screen that holds the form, or made larger, it shows the
-// whole form again (the plain run's screens: 1600 x 1000 beside 1280 x 480).
+// whole form again (the plain run's screens: 1920 x 1080 beside 1920 x 480).
 TEST_F(ShellTest, OnAScreenThatHoldsTheFormAgainTheWindowShowsItWhole)
 {
     const QList<QScreen*> screens = QGuiApplication::screens();

@@ -7,6 +7,10 @@
 
 int main(int argc, char* argv[])
 {
+    // Unless a run chooses its platform, the plain run's screens (Wine passes a
+    // Windows program no QT_ variable).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZEPHALON_PLAIN_SCREENS);
     // Test discovery runs the binary without the tests' environment; each test
     // process keeps its settings apart, as tests run in parallel.
     const zephalon::PrivateEnvironment environment;
