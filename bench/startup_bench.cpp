@@ -11,6 +11,7 @@
 // -noreset: a server that resets whenever its last client leaves, as xvfb-run's
 // does, would add its reset to every start, on both sides.
 #include "bench_report.h"
+#include "bench_screen.h"
 #include "private_environment.h"
 
 #include <benchmark/benchmark.h>
@@ -274,8 +275,7 @@ void PrintSteps(const Probe& p)
 
 void PrintGoals()
 {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    std::printf("\nStart-up on %s%s, to the window shown\n", platform ? platform : "the default platform", g_server.c_str());
+    std::printf("\nStart-up on %s%s, to the window shown\n", bench::PlatformName().constData(), g_server.c_str());
     if (g_probes.size() < 5) {
         std::printf("  (not run)\n");
         return;
@@ -307,6 +307,7 @@ int main(int argc, char** argv)
 {
     using namespace zephalon;
     // The probes inherit it, and the X server's display.
+    bench::ChooseScreenUnlessChosen();
     const PrivateEnvironment environment;
     std::unique_ptr<OwnXServer> server;
     std::vector<char*> args(argv, argv + argc);

@@ -18,6 +18,7 @@
 // benchmark's own, which goes on until the event loop has laid out and repainted
 // everything.
 #include "bench_report.h"
+#include "bench_screen.h"
 #include "event_loop_timing.h"
 #include "private_environment.h"
 #include "ui/qt/tools/compendium_window.h"
@@ -337,6 +338,7 @@ void BM_BareForwardTable(benchmark::State& state)
 int main(int argc, char** argv)
 {
     using namespace zephalon;
+    bench::ChooseScreenUnlessChosen();
     const PrivateEnvironment environment;
     if (!environment.Ready())
         return 1;

@@ -23,6 +23,7 @@
 // Which controls an action writes, and what they end up holding, comes from the
 // same controller driven over the in-memory form.
 #include "bench_report.h"
+#include "bench_screen.h"
 #include "event_loop_timing.h"
 #include "form/control_ids.h"
 #include "search/event_map.h"
@@ -853,6 +854,7 @@ void BM_BareReverse(benchmark::State& state)
 int main(int argc, char** argv)
 {
     using namespace zephalon;
+    bench::ChooseScreenUnlessChosen();
     const PrivateEnvironment environment;
     if (!environment.Ready())
         return 1;
