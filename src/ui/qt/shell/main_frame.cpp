@@ -80,7 +80,8 @@ CMainFrame::CMainFrame(RecentFileList& recentFiles, QWidget* parent)
     m_scroll->setWidgetResizable(false);
     m_scroll->setWidget(m_form);
     setCentralWidget(m_scroll);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { KeepFocusInView(now); });
+    m_focusFollower
+        = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { KeepFocusInView(now); });
 
     CreateActions();
     CreateMenus();
@@ -92,6 +93,7 @@ CMainFrame::~CMainFrame()
 {
     // The controller goes before the widgets; nothing may reach it while they are torn down.
     m_form->SetNotificationSink(nullptr);
+    disconnect(m_focusFollower);
 }
 
 void CMainFrame::CreateActions()

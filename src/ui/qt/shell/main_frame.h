@@ -87,6 +87,8 @@ private:
     RecentFileList& m_recentFiles;
     CKorvoDoc m_doc;
     QScrollArea* m_scroll;
+    // Torn down with the frame's own part: QWidget's destructor still moves the focus.
+    QMetaObject::Connection m_focusFollower;
     // The frame's size at which the view equals the form.
     QSize m_wholeForm;
     bool m_cutByScreen = false;
